@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 
 // Common base of every arithmetic error, so a caller can catch all three at once.
 class EMathError : public std::runtime_error {
@@ -29,6 +30,12 @@ class EOverflow : public EMathError {
  public:
   EOverflow() : EMathError("Gleitkommaüberlauf") {}
 };
+
+// One of the three, as a value: what a computation that stops on an error hands back.
+using Gleitkommafehler = std::variant<EInvalidOp, EZeroDivide, EOverflow>;
+
+// The message of a held error.
+std::string Meldung(const Gleitkommafehler& fehler);
 
 // The text of the error report: the message, with "." appended when its last byte sorts after ".".
 std::string FehlerberichtText(std::string_view meldung);

@@ -1,0 +1,31 @@
+#pragma once
+// The evaluation of the whole series into the texts of the result labels and what to show or hide.
+// Pure: reads only its arguments.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Unit_fuer_ALLE/Fehler.h"
+
+enum class Sichtbarkeit { zeigen, verbergen, unveraendert };
+
+struct Auswertung {
+  std::optional<std::string> textZahlWaeg;
+  std::optional<std::string> textMinAnz;
+  std::optional<std::string> textMaxAnz;
+  std::optional<std::string> textMittelwert;
+  std::optional<std::string> textAbwMittelw;
+  std::optional<std::string> textMathAbw;
+  std::optional<std::string> textStandardAbw;
+  std::optional<std::string> textStandardAbwProz;
+  Sichtbarkeit zeigeErgebnisse = Sichtbarkeit::unveraendert;
+  Sichtbarkeit zeigeWertLoe = Sichtbarkeit::unveraendert;
+  Sichtbarkeit zeigeStandardAbw = Sichtbarkeit::unveraendert;
+  std::optional<Gleitkommafehler> fehler;  // set: texts made before it, all visibility unveraendert
+};
+
+Auswertung MessreiheAuswerten(const std::vector<std::string>& zeilen, std::string_view lastText,
+                              std::string_view hoechstlastText, std::int32_t d, std::string_view einheit);

@@ -1,0 +1,22 @@
+#pragma once
+// The take-over of one typed measured value into the series.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Unit_fuer_ALLE/Fehler.h"
+
+struct Uebernahme {
+  std::optional<std::string> messwertText;  // the reformatted value for the input field, once made
+  std::optional<std::string> zeile;         // the entry line to append, once made
+  // Set when an arithmetic error stopped the take-over; what was made before it stays set above.
+  std::optional<Gleitkommafehler> fehler;
+};
+
+// Reformats the measured value in width 10 with d decimals and builds its entry line (value, unit,
+// deviation from the load, unit). Bad text is read as its partial value; only a number beyond the
+// double range stops it (EOverflow in `fehler`).
+Uebernahme MesswertUebernehmen(std::string_view messwertText, std::string_view lastText, std::int32_t d,
+                               std::string_view einheit);
