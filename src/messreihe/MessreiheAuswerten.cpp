@@ -1,0 +1,84 @@
+#include "messreihe/MessreiheAuswerten.h"
+
+#include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
+#include "messreihe/Eintragszeile.h"
+#include "messreihe/Fehlerfang.h"
+
+namespace {
+
+using namespace Rechenmodus;
+
+// Every quantity is stored as a double; each step is computed in extended precision and the squared
+// difference stays extended until it has been added.
+double QuadratAddiert(double a, double b, double summe) {
+  const Extended differenz = Differenz(a, b);
+  return AlsDouble(Summe(Produkt(differenz, differenz), summe));
+}
+
+std::string MitEinheit(double wert, std::int32_t nachkommastellen, std::string_view einheit) {
+  std::string text = ZahlAlsText(wert, 8, nachkommastellen);
+  text += einheit;
+  return text;
+}
+
+void Auswerten(const std::vector<std::string>& zeilen, std::string_view lastText,
+               std::string_view hoechstlastText, std::int32_t d, std::string_view einheit,
+               Auswertung& a) {
+  const std::size_t n = zeilen.size();
+  a.textZahlWaeg = GanzzahlAlsText(static_cast<std::int32_t>(n));
+
+  const double last = ZahlAusTextGetrimmt(lastText).wert;
+
+  // Minimum and maximum by value; an equal value keeps the earlier line.
+  double sum = WertAusZeile(zeilen[0]);
+  double sqLoad = QuadratAddiert(last, sum, 0.0);
+  std::size_t minZeile = 0, maxZeile = 0;
+  double minWert = sum, maxWert = sum;
+  for (std::size_t i = 1; i < n; ++i) {
+    const double v = WertAusZeile(zeilen[i]);
+    if (v < minWert) minWert = v, minZeile = i;
+    if (v > maxWert) maxWert = v, maxZeile = i;
+    sum = AlsDouble(Summe(sum, v));
+    sqLoad = QuadratAddiert(last, v, sqLoad);
+  }
+  a.textMinAnz = WertAusschnitt(zeilen[minZeile]) + std::string(einheit);
+  a.textMaxAnz = WertAusschnitt(zeilen[maxZeile]) + std::string(einheit);
+
+  const auto anzahl = static_cast<Extended>(n);
+  const double mean = AlsDouble(Quotient(sum, anzahl));
+  a.textMittelwert = MitEinheit(mean, d + 1, einheit);
+  a.textAbwMittelw = MitEinheit(AlsDouble(Differenz(mean, last)), d + 1, einheit);
+  a.textMathAbw = MitEinheit(AlsDouble(Wurzel(Quotient(sqLoad, anzahl))), d + 1, einheit);
+
+  if (n == 1) {
+    a.zeigeStandardAbw = Sichtbarkeit::verbergen;
+  } else {
+    // A second pass over every line, against the stored mean, from a fresh accumulator.
+    double sqMean = 0.0;
+    for (const std::string& zeile : zeilen) sqMean = QuadratAddiert(WertAusZeile(zeile), mean, sqMean);
+    const double s = AlsDouble(Wurzel(Quotient(sqMean, anzahl - 1)));
+    a.textStandardAbw = MitEinheit(s, d + 1, einheit);
+
+    const double maxCap = ZahlAusTextGetrimmt(hoechstlastText).wert;
+    // The product is formed first and kept extended for the division.
+    const double pct = AlsDouble(Quotient(Produkt(100, s), maxCap));
+    a.textStandardAbwProz = ZahlAlsText(pct, 8, 3) + " %";
+    a.zeigeStandardAbw = Sichtbarkeit::zeigen;
+  }
+  a.zeigeErgebnisse = Sichtbarkeit::zeigen;
+  a.zeigeWertLoe = Sichtbarkeit::unveraendert;
+}
+
+}  // namespace
+
+Auswertung MessreiheAuswerten(const std::vector<std::string>& zeilen, std::string_view lastText,
+                              std::string_view hoechstlastText, std::int32_t d, std::string_view einheit) {
+  Auswertung a;
+  if (zeilen.empty()) {
+    a.zeigeErgebnisse = a.zeigeWertLoe = a.zeigeStandardAbw = Sichtbarkeit::verbergen;
+    return a;
+  }
+  a.fehler = FehlerAbfangen([&] { Auswerten(zeilen, lastText, hoechstlastText, d, einheit, a); });
+  if (a.fehler) a.zeigeErgebnisse = a.zeigeWertLoe = a.zeigeStandardAbw = Sichtbarkeit::unveraendert;
+  return a;
+}

@@ -1,0 +1,27 @@
+#include "messreihe/MesswertUebernehmen.h"
+
+#include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
+#include "messreihe/Fehlerfang.h"
+
+Uebernahme MesswertUebernehmen(std::string_view messwertText, std::string_view lastText, std::int32_t d,
+                               std::string_view einheit) {
+  Uebernahme ergebnis;
+  ergebnis.fehler = FehlerAbfangen([&] {
+    const double v = ZahlAusTextGetrimmt(messwertText).wert;
+    ergebnis.messwertText = ZahlAlsText(v, 10, d);
+    const double last = ZahlAusTextGetrimmt(lastText).wert;
+    // The deviation is formatted straight from the extended difference of the typed value, not from
+    // the rounded value text: it is the rounding of the unrounded difference.
+    const std::string abweichung = ZahlAlsText(Rechenmodus::Differenz(v, last), 10, d);
+
+    std::string zeile = *ergebnis.messwertText;
+    zeile += ' ';
+    zeile += einheit;
+    zeile += "     ";
+    zeile += abweichung;
+    zeile += ' ';
+    zeile += einheit;
+    ergebnis.zeile = std::move(zeile);
+  });
+  return ergebnis;
+}
