@@ -11,6 +11,8 @@ struct Zeilenfall {
   double wert;
 };
 
+void PrintTo(const Zeilenfall& f, std::ostream* os) { *os << f.zeile; }
+
 class EintragszeileLesen : public testing::TestWithParam<Zeilenfall> {};
 
 TEST_P(EintragszeileLesen, AusschnittUndWert) {

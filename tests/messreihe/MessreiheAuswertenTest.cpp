@@ -47,6 +47,8 @@ std::optional<std::string> Text(const char* mitPunkten) {
   return Blanks(mitPunkten);
 }
 
+void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
+
 class Auswerten : public testing::TestWithParam<Fall> {};
 
 TEST_P(Auswerten, Ergebnistexte) {
@@ -112,6 +114,8 @@ struct Fehlerfall {
   const char* meldung;
   bool texteBisS;  // count through s made; otherwise only the count
 };
+
+void PrintTo(const Fehlerfall& f, std::ostream* os) { *os << f.name; }
 
 class AuswertenFehler : public testing::TestWithParam<Fehlerfall> {};
 

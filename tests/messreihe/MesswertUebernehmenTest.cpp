@@ -15,11 +15,13 @@ struct Uebernahmefall {
   const char* zeile;
 };
 
+void PrintTo(const Uebernahmefall& f, std::ostream* os) { *os << f.messwert << " | " << f.last << " | d=" << f.d; }
+
 class Uebernehmen : public testing::TestWithParam<Uebernahmefall> {};
 
 TEST_P(Uebernehmen, TextUndZeile) {
   const auto& fall = GetParam();
-  const Uebernahme u = MesswertUebernehmen(fall.messwert, fall.last, fall.d, fall.einheit);
+  const Uebernahme u = MesswertUebernehmen(Blanks(fall.messwert), Blanks(fall.last), fall.d, fall.einheit);
   ASSERT_FALSE(u.fehler);
   EXPECT_EQ(u.messwertText, Blanks(fall.neuerText));
   EXPECT_EQ(u.zeile, Blanks(fall.zeile));
@@ -43,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Text the field would not accept is taken as its partial value; the load likewise.
         Uebernahmefall{"12,5", "1000,5", 1, "g", "······12.0", "······12.0·g·········-988.0·g"},
         Uebernahmefall{"0.4", "0", 0, "g", "·········0", "·········0·g··············0·g"},
-        Uebernahmefall{"  999.5  ", "····500.00", 1, "µg", "·····999.5", "·····999.5·µg··········499.5·µg"}));
+        Uebernahmefall{"··999.5··", "····500.00", 1, "µg", "·····999.5", "·····999.5·µg··········499.5·µg"}));
 
 TEST(UebernehmenFehler, UeberlaufenderMesswertMachtNichts) {
   const Uebernahme u = MesswertUebernehmen("1e400", "1000", 2, "g");
