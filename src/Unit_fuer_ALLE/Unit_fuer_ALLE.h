@@ -24,11 +24,16 @@ ZahlAusTextErgebnis ZahlAusTextGetrimmt(std::string_view text);
 
 // The text without its trailing blanks (0x20 only), but never shorter than one character.
 std::string TrimRechts(std::string_view text);
+// The same, as a view into `text`, for callers that only read it.
+std::string_view TrimRechtsAnsicht(std::string_view text);
 
-// v scaled by 10^n in extended steps. Throws EOverflow beyond the extended range.
+// v scaled by 10^n in extended steps (powers of ten rounded to extended, one rounding per step).
+// n >= 5120 gives infinity (0 stays 0), n <= -5120 gives zero. Throws EOverflow beyond the
+// extended range.
 Extended ZehnerPotenz(Extended v, std::int32_t n);
 
-// Limits of ZahlAlsText: a larger width counts as kMaxBreite, more decimals as kMaxNachkommastellen.
+// Limits of ZahlAlsText: a larger width counts as kMaxBreite, more decimals as kMaxNachkommastellen
+// (a negative count as 0). The result is at most 255 characters long.
 inline constexpr std::int32_t kMaxBreite = 255;
 inline constexpr std::int32_t kMaxNachkommastellen = 216;
 
