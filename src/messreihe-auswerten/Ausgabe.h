@@ -1,0 +1,19 @@
+#pragma once
+// The three forms in which the batch evaluation writes its result to standard output.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "messreihe/MessreiheAuswerten.h"
+
+// The result panel: each caption of the window followed by the texts its labels would show, one
+// result per line; results the record does not carry are left out.
+std::string TextAusgabe(const Auswertung& auswertung);
+
+// A JSON object with the fields of the record by name (absent texts as null, the error as its
+// message) and the entry lines under "zeilen".
+std::string JsonAusgabe(const Auswertung& auswertung, const std::vector<std::string>& zeilen);
+
+// Value and deviation of each entry line, trimmed, comma-separated, with a header line.
+std::string CsvAusgabe(const std::vector<std::string>& zeilen, std::string_view einheit);

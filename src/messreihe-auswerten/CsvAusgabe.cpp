@@ -1,0 +1,54 @@
+#include "messreihe-auswerten/Ausgabe.h"
+
+#include "messreihe/Eintragszeile.h"
+
+namespace {
+
+std::string_view OhneBlanks(std::string_view text) {
+  const std::size_t anfang = text.find_first_not_of(' ');
+  if (anfang == std::string_view::npos) return {};
+  return text.substr(anfang, text.find_last_not_of(' ') - anfang + 1);
+}
+
+// A field is quoted only when it holds a comma, a quote or a line break; quotes inside are doubled.
+// Number texts never need it; a header with the unit may.
+void CsvFeld(std::string& aus, std::string_view feld) {
+  if (feld.find_first_of(",\"\r\n") == std::string_view::npos) {
+    aus += feld;
+    return;
+  }
+  aus += '"';
+  for (const char c : feld) {
+    if (c == '"') aus += '"';
+    aus += c;
+  }
+  aus += '"';
+}
+
+std::string MitEinheit(std::string_view spalte, std::string_view einheit) {
+  if (einheit.empty()) return std::string(spalte);
+  return std::string(spalte) + " (" + std::string(einheit) + ")";
+}
+
+}  // namespace
+
+std::string CsvAusgabe(const std::vector<std::string>& zeilen, std::string_view einheit) {
+  std::string aus;
+  aus.reserve(zeilen.size() * 20 + 64);
+  CsvFeld(aus, MitEinheit("Messwert", einheit));
+  aus += ',';
+  CsvFeld(aus, MitEinheit("Abweichung", einheit));
+  aus += '\n';
+  // An entry line is: value text, " ", unit, five blanks, deviation text, " ", unit.
+  const std::size_t vorAbweichung = 1 + einheit.size() + 5;
+  const std::size_t nachAbweichung = 1 + einheit.size();
+  for (const std::string& zeile : zeilen) {
+    const std::string_view wert = WertText(zeile);
+    const std::size_t anfang = wert.size() + vorAbweichung;
+    aus += OhneBlanks(wert);
+    aus += ',';
+    aus += OhneBlanks(std::string_view(zeile).substr(anfang, zeile.size() - anfang - nachAbweichung));
+    aus += '\n';
+  }
+  return aus;
+}

@@ -1,0 +1,126 @@
+// What messreihe-auswerten refuses: values the window would not take over, wrong calls and files that
+// cannot be read. Each ends with status 1, a German message and nothing on standard output.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Prozess.h"
+
+namespace {
+
+const std::string kProgramm = MESSREIHE_AUSWERTEN;
+const char* const kKurzaufruf =
+    "Aufruf: messreihe-auswerten --last TEXT --hoechstlast TEXT [OPTIONEN] [DATEI|-]\n"
+    "Mehr mit: messreihe-auswerten --help\n";
+
+TEST(FehlerhafteZeilen, JedeMitNummerTextUndGrundUndKeinErgebnis) {
+  const TempVerzeichnis dir;
+  const std::string datei = dir.Datei("reihe.txt",
+                                      "# Waage 3\r\n"  // 1
+                                      "999.5\r\n"      // 2
+                                      "\r\n"           // 3
+                                      "1000,5\r\n"     // 4: a comma is no decimal separator
+                                      "abc\n"          // 5
+                                      "0\n"            // 6: the window takes only values above 0
+                                      "-3\n"           // 7
+                                      "1e400\n"        // 8: beyond the double range
+                                      "1e5120\n"       // 9: reads as infinity, would count as 0
+                                      "\t1000\n"       // 10: a tab is no blank
+                                      "1e\n"           // 11
+                                      "Wägung 5\n"     // 12
+                                      "1001.0\n");
+  const Lauf lauf = Ausfuehren(kProgramm, {"--last", "1000", "--hoechstlast", "2000", datei});
+  const std::string ort = "messreihe-auswerten: " + datei + ", Zeile ";
+  EXPECT_EQ(lauf.fehler, ort + "4: „1000,5“: keine Zahl (Zeichen 5 passt nicht)\n" +  //
+                             ort + "5: „abc“: keine Zahl (Zeichen 1 passt nicht)\n" +     //
+                             ort + "6: „0“: nicht größer als 0\n" +                        //
+                             ort + "7: „-3“: nicht größer als 0\n" +                       //
+                             ort + "8: „1e400“: Gleitkommaüberlauf.\n" +                   //
+                             ort + "9: „1e5120“: unendlich groß\n" +                       //
+                             ort + "10: „\t1000“: keine Zahl (Zeichen 1 passt nicht)\n" +  //
+                             ort + "11: „1e“: keine Zahl (unvollständig)\n" +              //
+                             ort + "12: „Wägung 5“: keine Zahl (Zeichen 1 passt nicht)\n" +
+                             "messreihe-auswerten: 9 Zeilen werden nicht angenommen; keine Auswertung.\n");
+  EXPECT_EQ(lauf.aus, "");
+  EXPECT_EQ(lauf.status, 1);
+}
+
+struct Aufruffall {
+  const char* name;
+  std::vector<std::string> argumente;
+  const char* meldung;
+};
+
+void PrintTo(const Aufruffall& f, std::ostream* os) { *os << f.name; }
+
+class FalscherAufruf : public testing::TestWithParam<Aufruffall> {};
+
+TEST_P(FalscherAufruf, MeldungUndKurzaufruf) {
+  const Aufruffall& f = GetParam();
+  const Lauf lauf = Ausfuehren(kProgramm, f.argumente, "1000\n1001\n");
+  EXPECT_EQ(lauf.fehler, "messreihe-auswerten: " + std::string(f.meldung) + "\n" + kKurzaufruf);
+  EXPECT_EQ(lauf.aus, "");
+  EXPECT_EQ(lauf.status, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Aufrufe, FalscherAufruf,
+    testing::Values(
+        Aufruffall{"ohneLast", {"--hoechstlast", "2000"}, "--last fehlt"},
+        Aufruffall{"ohneHoechstlast", {"--last", "1000"}, "--hoechstlast fehlt"},
+        Aufruffall{"lastKeineZahl", {"--last", "abc", "--hoechstlast", "2000"}, "--last: „abc“ ist keine Zahl"},
+        Aufruffall{"lastLeer", {"--last", "", "--hoechstlast", "2000"}, "--last: „“ ist keine Zahl"},
+        Aufruffall{"hoechstlastKomma", {"--last", "1000", "--hoechstlast", "2000,5"},
+                   "--hoechstlast: „2000,5“ ist keine Zahl"},
+        Aufruffall{"lastUeberlauf", {"--last", "1e400", "--hoechstlast", "2000"},
+                   "--last: „1e400“: Gleitkommaüberlauf."},
+        Aufruffall{"statischeAnzeigeKeineZahl",
+                   {"--last", "1000", "--hoechstlast", "2000", "--statische-anzeige", "x"},
+                   "--statische-anzeige: „x“ ist keine Zahl"},
+        // The window's up-down goes from 0 to 9.
+        Aufruffall{"nachkommastellenZehn", {"--last", "1000", "--hoechstlast", "2000", "--nachkommastellen", "10"},
+                   "--nachkommastellen: „10“ ist keine Zahl von 0 bis 9"},
+        Aufruffall{"nachkommastellenNegativ",
+                   {"--last", "1000", "--hoechstlast", "2000", "--nachkommastellen", "-1"},
+                   "--nachkommastellen: „-1“ ist keine Zahl von 0 bis 9"},
+        Aufruffall{"formatUnbekannt", {"--last", "1000", "--hoechstlast", "2000", "--format", "xml"},
+                   "--format: „xml“ ist keine Ausgabeform (text, json oder csv)"},
+        Aufruffall{"optionUnbekannt", {"--last", "1000", "--hoechstlast", "2000", "--maxlast", "3"},
+                   "unbekannte Option „--maxlast“"},
+        Aufruffall{"optionDoppelt", {"--last", "1000", "--hoechstlast", "2000", "--last", "999"},
+                   "--last ist mehrfach angegeben"},
+        Aufruffall{"optionOhneWert", {"--hoechstlast", "2000", "--last"}, "--last braucht einen Wert"},
+        Aufruffall{"einheitKeinUtf8", {"--last", "1000", "--hoechstlast", "2000", "--einheit", "\xB5g"},
+                   "--einheit: der Text ist kein gültiges UTF-8"},
+        Aufruffall{"zweiDateien", {"--last", "1000", "--hoechstlast", "2000", "a.txt", "b.txt"},
+                   "mehr als eine Eingabedatei: „a.txt“ und „b.txt“"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Eingabedatei, FehlendeDateiWirdGenannt) {
+  const TempVerzeichnis dir;
+  const std::string datei = dir.pfad() + "/fehlt.txt";
+  const Lauf lauf = Ausfuehren(kProgramm, {"--last", "1000", "--hoechstlast", "2000", datei});
+  EXPECT_EQ(lauf.fehler,
+            "messreihe-auswerten: Die Datei „" + datei + "“ kann nicht gelesen werden: Datei nicht gefunden\n");
+  EXPECT_EQ(lauf.aus, "");
+  EXPECT_EQ(lauf.status, 1);
+}
+
+TEST(Eingabedatei, VerzeichnisWirdGenannt) {
+  const TempVerzeichnis dir;
+  const Lauf lauf = Ausfuehren(kProgramm, {"--last", "1000", "--hoechstlast", "2000", dir.pfad()});
+  EXPECT_EQ(lauf.fehler, "messreihe-auswerten: Die Datei „" + dir.pfad() +
+                             "“ kann nicht gelesen werden: ist ein Verzeichnis\n");
+  EXPECT_EQ(lauf.status, 1);
+}
+
+TEST(Eingabedatei, OhneMesswerteKeinErgebnis) {
+  const Lauf lauf = Ausfuehren(kProgramm, {"--last", "1000", "--hoechstlast", "2000"}, "# nur Kopf\n\n");
+  EXPECT_EQ(lauf.fehler, "messreihe-auswerten: Standardeingabe: keine Messwerte; nichts auszuwerten.\n");
+  EXPECT_EQ(lauf.aus, "");
+  EXPECT_EQ(lauf.status, 1);
+}
+
+}  // namespace

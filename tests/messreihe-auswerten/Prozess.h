@@ -1,0 +1,34 @@
+#pragma once
+// Runs a program as a whole process, as a user's shell would, and collects what it wrote.
+
+#include <string>
+#include <vector>
+
+struct Lauf {
+  int status = -1;   // exit status; -1 when the process did not end normally
+  std::string aus;   // standard output
+  std::string fehler;  // standard error
+};
+
+// Runs `programm` with `argumente`, `eingabe` as standard input and the test's environment with
+// `umgebung` ("NAME=wert") added or replacing entries of the same name.
+Lauf Ausfuehren(const std::string& programm, const std::vector<std::string>& argumente,
+                const std::string& eingabe = "", const std::vector<std::string>& umgebung = {});
+
+// A fresh directory under the system's temporary directory, removed with the object.
+class TempVerzeichnis {
+ public:
+  TempVerzeichnis();
+  ~TempVerzeichnis();
+  TempVerzeichnis(const TempVerzeichnis&) = delete;
+  TempVerzeichnis& operator=(const TempVerzeichnis&) = delete;
+
+  const std::string& pfad() const { return pfad_; }
+  // Writes `inhalt` to the file `name` in the directory and returns its path.
+  std::string Datei(const std::string& name, const std::string& inhalt) const;
+
+ private:
+  std::string pfad_;
+};
+
+std::string DateiInhalt(const std::string& pfad);
