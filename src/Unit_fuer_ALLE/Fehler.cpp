@@ -1,5 +1,7 @@
 #include "Unit_fuer_ALLE/Fehler.h"
 
+#include <exception>
+
 std::string Meldung(const Gleitkommafehler& fehler) {
   return std::visit([](const EMathError& e) { return std::string(e.what()); }, fehler);
 }
@@ -11,4 +13,9 @@ std::string FehlerberichtText(std::string_view meldung) {
     text += '.';
   }
   return text;
+}
+
+void Ausloesen(const Gleitkommafehler& fehler) {
+  std::visit([](const auto& e) { throw e; }, fehler);
+  std::terminate();  // not reached: every alternative throws
 }

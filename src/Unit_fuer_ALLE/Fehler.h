@@ -39,3 +39,6 @@ std::string Meldung(const Gleitkommafehler& fehler);
 
 // The text of the error report: the message, with "." appended when its last byte sorts after ".".
 std::string FehlerberichtText(std::string_view meldung);
+
+// Throws a held error again, as the exception of its own type.
+[[noreturn]] void Ausloesen(const Gleitkommafehler& fehler);
