@@ -2,13 +2,15 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <string_view>
 
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
 
 namespace {
 
-constexpr int kFolgenLaenge = 18;                     // digit positions 1 to 18 of the Ziffernfolge
-constexpr std::int32_t kFestkommaBisExponent = 35;    // beyond this the exponent form is used
+constexpr int kFolgenLaenge = 18;                   // digit positions 1 to 18 of the Ziffernfolge
+constexpr std::int32_t kFestkommaBisExponent = 35;  // beyond this the exponent form is used
 constexpr std::uint64_t kZehnHoch18 = 1'000'000'000'000'000'000ULL;
 
 // The Ziffernfolge: z[0] the lead (0 or 1), z[1..18] the digits, z[19..] appended zeros.
@@ -38,19 +40,54 @@ std::uint64_t GanzeZahl(Extended mStrich) {
 void FuelleZiffernfolge(Ziffernfolge& f, std::uint64_t d) {
   f.z[0] = d >= kZehnHoch18 ? 1 : 0;
   if (f.z[0] == 1) d -= kZehnHoch18;
-  for (int i = kFolgenLaenge; i >= 1; --i) {
-    f.z[i] = static_cast<std::uint8_t>(d % 10);
-    d /= 10;
+  // Four independent pieces of at most five digits, so the divisions do not wait on each other.
+  const auto oben = static_cast<std::uint32_t>(d / 1'000'000'000);
+  const auto unten = static_cast<std::uint32_t>(d % 1'000'000'000);
+  std::uint32_t teil[4] = {oben / 100'000, oben % 100'000, unten / 100'000, unten % 100'000};
+  constexpr int kLetzteStelle[4] = {4, 9, 13, 18};  // positions 1-4, 5-9, 10-13, 14-18
+  for (int i = 0; i < 5; ++i) {
+    for (int t = 0; t < 4; ++t) {
+      const int stelle = kLetzteStelle[t] - i;
+      if (stelle > (t == 0 ? 0 : kLetzteStelle[t - 1])) {
+        f.z[stelle] = static_cast<std::uint8_t>(teil[t] % 10);
+        teil[t] /= 10;
+      }
+    }
   }
 }
 
-// Writes the text right-aligned into a string of at least `breite` characters.
-std::string Rechtsbuendig(const char* text, int laenge, int breite) {
-  const int blanks = std::max(0, breite - laenge);
-  char puffer[kMaxBreite + 1];
-  std::memset(puffer, ' ', static_cast<std::size_t>(blanks));
-  std::memcpy(puffer + blanks, text, static_cast<std::size_t>(laenge));
-  return std::string(puffer, static_cast<std::size_t>(blanks + laenge));
+// The result text: blanks in front up to `breite`, then the `laenge` characters that the caller
+// writes from the position that Beginne returns. Built in place: no result exceeds 255 characters.
+class Ausgabe {
+ public:
+  char* Beginne(int laenge, int breite) {
+    gesamt_ = std::max(laenge, breite);
+    const int blanks = gesamt_ - laenge;
+    std::memset(zeichen_, ' ', static_cast<std::size_t>(blanks));
+    return zeichen_ + blanks;
+  }
+  std::string Text() const { return std::string(zeichen_, static_cast<std::size_t>(gesamt_)); }
+
+ private:
+  char zeichen_[kMaxBreite + 1];
+  int gesamt_ = 0;
+};
+
+std::string Rechtsbuendig(std::string_view text, int breite) {
+  Ausgabe ausgabe;
+  char* p = ausgabe.Beginne(static_cast<int>(text.size()), breite);
+  for (char c : text) *p++ = c;
+  return ausgabe.Text();
+}
+
+// The exponent e of a normal extended value (2^e <= m < 2^(e+1)), read from its biased
+// exponent field: the 15 bits above the 64-bit significand.
+int Zweierexponent(Extended m) {
+  static_assert(std::numeric_limits<Extended>::max_exponent == 16384);
+  unsigned char bytes[sizeof(Extended)];
+  std::memcpy(bytes, &m, sizeof bytes);
+  const int feld = (bytes[9] & 0x7F) << 8 | bytes[8];
+  return feld - 16383;
 }
 
 std::string Exponentenform(Ziffernfolge& f, std::int32_t k, bool negativ, int breite) {
@@ -58,24 +95,23 @@ std::string Exponentenform(Ziffernfolge& f, std::int32_t k, bool negativ, int br
   const int erste = f.z[0] == 1 ? 0 : 1;
   f.z[kFolgenLaenge + 1] = 0;
   if (f.z[erste + s] >= 5) f.Aufrunden(erste + s - 1);
-  const int fuehrend = f.z[0] == 1 ? 0 : 1;   // a carry may have made the lead the first digit
+  const int fuehrend = f.z[0] == 1 ? 0 : 1;  // a carry may have made the lead the first digit
   const std::int32_t exponent = k + (f.z[0] == 1 ? 1 : 0);
 
-  char text[kFolgenLaenge + 8];
-  int n = 0;
-  text[n++] = negativ ? '-' : ' ';
-  text[n++] = static_cast<char>('0' + f.z[fuehrend]);
-  text[n++] = '.';
-  for (int i = 1; i < s; ++i) text[n++] = static_cast<char>('0' + f.z[fuehrend + i]);
-  text[n++] = 'E';
-  text[n++] = exponent < 0 ? '-' : '+';
+  Ausgabe ausgabe;
+  char* p = ausgabe.Beginne(s + 8, breite);
+  *p++ = negativ ? '-' : ' ';
+  *p++ = static_cast<char>('0' + f.z[fuehrend]);
+  *p++ = '.';
+  for (int i = 1; i < s; ++i) *p++ = static_cast<char>('0' + f.z[fuehrend + i]);
+  *p++ = 'E';
+  *p++ = exponent < 0 ? '-' : '+';
   std::int32_t betrag = exponent < 0 ? -exponent : exponent;
   for (int i = 3; i >= 0; --i) {
-    text[n + i] = static_cast<char>('0' + betrag % 10);
+    p[i] = static_cast<char>('0' + betrag % 10);
     betrag /= 10;
   }
-  n += 4;
-  return Rechtsbuendig(text, n, breite);
+  return ausgabe.Text();
 }
 
 }  // namespace
@@ -84,8 +120,8 @@ std::string ZahlAlsText(Extended wert, std::int32_t breite, std::int32_t nachkom
   const int b = std::min(breite, kMaxBreite);
   const int nk = std::clamp(nachkommastellen, 0, kMaxNachkommastellen);
 
-  if (std::isnan(wert)) return Rechtsbuendig("Nan", 3, b);
-  if (std::isinf(wert)) return Rechtsbuendig(wert < 0 ? "-Inf" : "+Inf", 4, b);
+  if (std::isnan(wert)) return Rechtsbuendig("Nan", b);
+  if (std::isinf(wert)) return Rechtsbuendig(wert < 0 ? "-Inf" : "+Inf", b);
 
   const bool negativ = std::signbit(wert);
   Extended mStrich = std::fabs(wert);
@@ -94,7 +130,7 @@ std::string ZahlAlsText(Extended wert, std::int32_t breite, std::int32_t nachkom
     // 19728 / 65536 lies just below log10(2), so 10^j never exceeds m' and the loop ends with
     // 1 <= m' < 16.
     for (;;) {
-      const int e = std::ilogb(mStrich);
+      const int e = Zweierexponent(mStrich);
       const int j = (e * 19728) >> 16;
       if (j == 0) break;
       k += j;
@@ -106,21 +142,23 @@ std::string ZahlAlsText(Extended wert, std::int32_t breite, std::int32_t nachkom
   FuelleZiffernfolge(f, GanzeZahl(mStrich));
   if (k > kFestkommaBisExponent) return Exponentenform(f, k, negativ, b);
 
-  const int n = k + 1 + nk;   // position of the last decimal shown
+  const int n = k + 1 + nk;  // position of the last decimal shown
   if (n >= kFolgenLaenge) {
     std::memset(f.z + kFolgenLaenge + 1, 0, static_cast<std::size_t>(n - kFolgenLaenge));
   } else if (f.z[n + 1] >= 5) {
     f.Aufrunden(n);
   }
 
-  char text[kMaxBreite + 1];
-  int laenge = 0;
-  if (negativ) text[laenge++] = '-';
-  if (f.z[0] == 1) text[laenge++] = '1';
-  for (int i = 1; i <= k + 1; ++i) text[laenge++] = static_cast<char>('0' + f.z[i]);
+  const int ganzeStellen = (f.z[0] == 1 ? 1 : 0) + k + 1;
+  const int laenge = (negativ ? 1 : 0) + ganzeStellen + (nk > 0 ? 1 + nk : 0);
+  Ausgabe ausgabe;
+  char* p = ausgabe.Beginne(laenge, b);
+  if (negativ) *p++ = '-';
+  if (f.z[0] == 1) *p++ = '1';
+  for (int i = 1; i <= k + 1; ++i) *p++ = static_cast<char>('0' + f.z[i]);
   if (nk > 0) {
-    text[laenge++] = '.';
-    for (int i = k + 2; i <= n; ++i) text[laenge++] = static_cast<char>('0' + f.z[i]);
+    *p++ = '.';
+    for (int i = k + 2; i <= n; ++i) *p++ = static_cast<char>('0' + f.z[i]);
   }
-  return Rechtsbuendig(text, laenge, b);
+  return ausgabe.Text();
 }

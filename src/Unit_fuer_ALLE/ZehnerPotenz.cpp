@@ -10,6 +10,7 @@
 // the exact integers, because a chain of rounded multiplications would drift in the last bit.
 namespace {
 
+// clang-format off
 constexpr std::array<Extended, 32> kP1 = {
     1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
     1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
@@ -53,6 +54,7 @@ constexpr std::array<Extended, 10> kP3 = {
     0xC46052028A20979Bp+13543L,  // 10^4096
     0xAE3511626ED559F0p+15244L,  // 10^4608
 };
+// clang-format on
 
 constexpr std::int32_t kGrenze = 5120;
 
