@@ -17,7 +17,7 @@ constexpr Extended kNaN = std::numeric_limits<Extended>::quiet_NaN();
 TEST(Rechenmodus, DivisionDurchNull) {
   EXPECT_THROW(Quotient(1, 0), EZeroDivide);
   EXPECT_THROW(Quotient(-1, 0), EZeroDivide);
-  EXPECT_THROW(Quotient(1e-4940L, -0.0L), EZeroDivide);   // a subnormal is nonzero
+  EXPECT_THROW(Quotient(1e-4940L, -0.0L), EZeroDivide);  // a subnormal is nonzero
 }
 
 TEST(Rechenmodus, UngueltigeOperationen) {
@@ -68,23 +68,23 @@ TEST(Rechenmodus, UnendlichOhneFehler) {
 TEST(Rechenmodus, UnterlaufUndDenormaleOhneFehler) {
   EXPECT_EQ(Produkt(1e-4000L, 1e-4000L), 0);
   EXPECT_EQ(Quotient(1, kInf), 0);
-  EXPECT_GT(Quotient(1e-4940L, 2), 0);              // a smaller subnormal
+  EXPECT_GT(Quotient(1e-4940L, 2), 0);  // a smaller subnormal
   EXPECT_EQ(AlsDouble(1e-400L), 0);
-  EXPECT_EQ(AlsDouble(0x1p-1074L), 0x1p-1074);      // the smallest subnormal double
+  EXPECT_EQ(AlsDouble(0x1p-1074L), 0x1p-1074);  // the smallest subnormal double
   EXPECT_EQ(Wurzel(1e-4940L) > 0, true);
-  EXPECT_TRUE(std::signbit(Wurzel(-0.0L)));         // the root of minus zero is minus zero
+  EXPECT_TRUE(std::signbit(Wurzel(-0.0L)));  // the root of minus zero is minus zero
 }
 
 TEST(Rechenmodus, RundetAufVierundsechzigBitTiesToEven) {
   // 2^64 + 1 lies halfway between 2^64 and 2^64 + 2: ties to the even significand 2^64.
   EXPECT_EQ(Summe(0x1p64L, 1), 0x1p64L);
   EXPECT_EQ(Summe(0x1p64L, 3), 0x1p64L + 4);
-  EXPECT_EQ(Differenz(1, 0x1p-64L), 0x1p0L - 0x1p-64L);   // exact: 64 bits suffice
+  EXPECT_EQ(Differenz(1, 0x1p-64L), 0x1p0L - 0x1p-64L);  // exact: 64 bits suffice
   EXPECT_EQ(Quotient(1, 3), 0xAAAAAAAAAAAAAAABp-65L);
   // Stored as a double: 1 + 2^-53 is a tie and goes to the even 1.
   EXPECT_EQ(AlsDouble(1 + 0x1p-53L), 1.0);
   EXPECT_EQ(AlsDouble(1 + 0x1p-53L + 0x1p-63L), 1 + 0x1p-52);
-  EXPECT_EQ(Wurzel(2), 0xB504F333F9DE6484p-63L);   // sqrt(2) to 64 bits
+  EXPECT_EQ(Wurzel(2), 0xB504F333F9DE6484p-63L);  // sqrt(2) to 64 bits
 }
 
 TEST(Fehler, Meldungen) {
@@ -107,8 +107,8 @@ TEST(Fehler, BerichtHaengtPunktAn) {
   EXPECT_EQ(FehlerberichtText("Gleitkommadivision durch Null"), "Gleitkommadivision durch Null.");
   EXPECT_EQ(FehlerberichtText("Gleitkommaüberlauf"), "Gleitkommaüberlauf.");
   EXPECT_EQ(FehlerberichtText("Fertig."), "Fertig.");
-  EXPECT_EQ(FehlerberichtText("Halt!"), "Halt!");        // "!" sorts before "."
-  EXPECT_EQ(FehlerberichtText("Wert 5"), "Wert 5.");     // a digit sorts after "."
+  EXPECT_EQ(FehlerberichtText("Halt!"), "Halt!");       // "!" sorts before "."
+  EXPECT_EQ(FehlerberichtText("Wert 5"), "Wert 5.");    // a digit sorts after "."
   EXPECT_EQ(FehlerberichtText("Größe ä"), "Größe ä.");  // a non-ASCII byte sorts after "."
   EXPECT_EQ(FehlerberichtText(""), "");
 }

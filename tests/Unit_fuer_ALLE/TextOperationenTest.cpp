@@ -22,21 +22,27 @@ TEST_P(TrimRechtsTabelle, Ergebnis) {
   EXPECT_EQ(TrimRechtsAnsicht(GetParam().text), GetParam().ergebnis);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, TrimRechtsTabelle,
-                         testing::Values(TrimFall{"", ""},
-                                         TrimFall{" ", " "},
-                                         TrimFall{"   ", " "},   // never shorter than one character
-                                         TrimFall{"1.5  ", "1.5"},
-                                         TrimFall{"  1.5 ", "  1.5"},
-                                         TrimFall{"1.5\t", "1.5\t"},
-                                         TrimFall{"1.5\t ", "1.5\t"}));
+// clang-format off
+const TrimFall kTrimFaelle[] = {
+    TrimFall{"", ""},
+    TrimFall{" ", " "},
+    TrimFall{"   ", " "},  // never shorter than one character
+    TrimFall{"1.5  ", "1.5"},
+    TrimFall{"  1.5 ", "  1.5"},
+    TrimFall{"1.5\t", "1.5\t"},
+    TrimFall{"1.5\t ", "1.5\t"},
+};
+// clang-format on
+INSTANTIATE_TEST_SUITE_P(Faelle, TrimRechtsTabelle, testing::ValuesIn(kTrimFaelle));
 
 struct TeilFall {
   std::int32_t index;
   std::int32_t count;
   std::string ergebnis;
 };
-void PrintTo(const TeilFall& f, std::ostream* os) { *os << "(Messwert, " << f.index << ", " << f.count << ")"; }
+void PrintTo(const TeilFall& f, std::ostream* os) {
+  *os << "(Messwert, " << f.index << ", " << f.count << ")";
+}
 
 class TeilTextTabelle : public testing::TestWithParam<TeilFall> {};
 
@@ -44,15 +50,19 @@ TEST_P(TeilTextTabelle, Ergebnis) {
   EXPECT_EQ(TeilText("Messwert", GetParam().index, GetParam().count), GetParam().ergebnis);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, TeilTextTabelle,
-                         testing::Values(TeilFall{2, 3, "ess"},
-                                         TeilFall{0, 3, "Mes"},
-                                         TeilFall{-5, 3, "Mes"},
-                                         TeilFall{7, 10, "rt"},
-                                         TeilFall{9, 1, ""},
-                                         TeilFall{2, -1, ""},
-                                         TeilFall{2, 0, ""},
-                                         TeilFall{1, std::numeric_limits<std::int32_t>::max(), "Messwert"}));
+// clang-format off
+const TeilFall kTeilFaelle[] = {
+    TeilFall{2, 3, "ess"},
+    TeilFall{0, 3, "Mes"},
+    TeilFall{-5, 3, "Mes"},
+    TeilFall{7, 10, "rt"},
+    TeilFall{9, 1, ""},
+    TeilFall{2, -1, ""},
+    TeilFall{2, 0, ""},
+    TeilFall{1, std::numeric_limits<std::int32_t>::max(), "Messwert"},
+};
+// clang-format on
+INSTANTIATE_TEST_SUITE_P(Faelle, TeilTextTabelle, testing::ValuesIn(kTeilFaelle));
 
 TEST(TeilText, LeererText) { EXPECT_EQ(TeilText("", 1, 5), ""); }
 
@@ -69,15 +79,16 @@ TEST_P(TextVergleichTabelle, Ergebnis) {
   EXPECT_EQ(TextVergleich(GetParam().a, GetParam().b), GetParam().ergebnis);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, TextVergleichTabelle,
-    testing::Values(VergleichFall{"   12.50", "  112.50", Vergleich::kleiner},   // blank before 1
-                    VergleichFall{"  -1.00", "   0.50", Vergleich::groesser},    // 0x2D after 0x20
-                    VergleichFall{"12", "12.5", Vergleich::kleiner},             // prefix
-                    VergleichFall{"abc", "ABC", Vergleich::groesser},
-                    VergleichFall{"  12.50", "  12.50", Vergleich::gleich},
-                    VergleichFall{"\xC3\xA4", "z", Vergleich::groesser},        // unsigned bytes
-                    VergleichFall{"", "", Vergleich::gleich}));
+const VergleichFall kVergleichFaelle[] = {
+    VergleichFall{"   12.50", "  112.50", Vergleich::kleiner},  // blank before 1
+    VergleichFall{"  -1.00", "   0.50", Vergleich::groesser},   // 0x2D after 0x20
+    VergleichFall{"12", "12.5", Vergleich::kleiner},            // prefix
+    VergleichFall{"abc", "ABC", Vergleich::groesser},
+    VergleichFall{"  12.50", "  12.50", Vergleich::gleich},
+    VergleichFall{"\xC3\xA4", "z", Vergleich::groesser},  // unsigned bytes
+    VergleichFall{"", "", Vergleich::gleich},
+};
+INSTANTIATE_TEST_SUITE_P(Faelle, TextVergleichTabelle, testing::ValuesIn(kVergleichFaelle));
 
 TEST(GanzzahlAlsText, Faelle) {
   EXPECT_EQ(GanzzahlAlsText(0), "0");

@@ -29,59 +29,61 @@ TEST_P(ZahlAusTextTabelle, WertBitgenauUndFehlerstelle) {
   EXPECT_EQ(e.fehlerstelle, f.fehlerstelle);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AngenommeneTexte, ZahlAusTextTabelle,
-    testing::Values(Lesefall{"1000.00", 1000.0, 0},
-                    Lesefall{"  12.5", 12.5, 0},
-                    Lesefall{"+.5", 0.5, 0},
-                    Lesefall{"5.", 5.0, 0},
-                    Lesefall{"007", 7.0, 0},
-                    Lesefall{"1.5e3", 1500.0, 0},
-                    Lesefall{"1E-2", 0.01, 0},
-                    Lesefall{".", 0.0, 0},
-                    Lesefall{"-.", -0.0, 0},
-                    Lesefall{"-0", -0.0, 0},
-                    Lesefall{"e5", 0.0, 0},
-                    Lesefall{"1e-400", 0.0, 0},     // below the smallest subnormal double
-                    Lesefall{"1e5120", kInf, 0},   // scale 5120 and more reads as infinity
-                    Lesefall{"-1e5120", -kInf, 0},
-                    Lesefall{"0e5120", 0.0, 0},
-                    Lesefall{"1e-5120", 0.0, 0},
-                    Lesefall{"-1e-5120", -0.0, 0},
-                    Lesefall{"1e+3", 1000.0, 0},
-                    Lesefall{"-2.5E+0", -2.5, 0},
-                    Lesefall{"0.1", 0.1, 0},
-                    Lesefall{"999.50", 999.5, 0},
-                    // an exponent of any length is taken at its full value
-                    Lesefall{"1e99999999999999999999999999", kInf, 0},
-                    Lesefall{"1e-99999999999999999999999999", 0.0, 0},
-                    Lesefall{"1e0000000000000000000000000002", 100.0, 0}));
+const Lesefall kAngenommeneTexte[] = {
+    Lesefall{"1000.00", 1000.0, 0},
+    Lesefall{"  12.5", 12.5, 0},
+    Lesefall{"+.5", 0.5, 0},
+    Lesefall{"5.", 5.0, 0},
+    Lesefall{"007", 7.0, 0},
+    Lesefall{"1.5e3", 1500.0, 0},
+    Lesefall{"1E-2", 0.01, 0},
+    Lesefall{".", 0.0, 0},
+    Lesefall{"-.", -0.0, 0},
+    Lesefall{"-0", -0.0, 0},
+    Lesefall{"e5", 0.0, 0},
+    Lesefall{"1e-400", 0.0, 0},   // below the smallest subnormal double
+    Lesefall{"1e5120", kInf, 0},  // scale 5120 and more reads as infinity
+    Lesefall{"-1e5120", -kInf, 0},
+    Lesefall{"0e5120", 0.0, 0},
+    Lesefall{"1e-5120", 0.0, 0},
+    Lesefall{"-1e-5120", -0.0, 0},
+    Lesefall{"1e+3", 1000.0, 0},
+    Lesefall{"-2.5E+0", -2.5, 0},
+    Lesefall{"0.1", 0.1, 0},
+    Lesefall{"999.50", 999.5, 0},
+    // an exponent of any length is taken at its full value
+    Lesefall{"1e99999999999999999999999999", kInf, 0},
+    Lesefall{"1e-99999999999999999999999999", 0.0, 0},
+    Lesefall{"1e0000000000000000000000000002", 100.0, 0},
+};
+INSTANTIATE_TEST_SUITE_P(AngenommeneTexte, ZahlAusTextTabelle, testing::ValuesIn(kAngenommeneTexte));
 
-INSTANTIATE_TEST_SUITE_P(
-    FalscheZeichen, ZahlAusTextTabelle,
-    testing::Values(Lesefall{"", 0.0, 1},
-                    Lesefall{" ", 0.0, 2},
-                    Lesefall{"   ", 0.0, 4},
-                    Lesefall{"abc", 0.0, 1},
-                    Lesefall{"\t1.5", 0.0, 1},   // a tab is no blank
-                    Lesefall{"$10", 0.0, 1},
-                    Lesefall{"0x10", 0.0, 2},
-                    Lesefall{"-", 0.0, 2},
-                    Lesefall{"E", 0.0, 2},
-                    Lesefall{"1 000", 1.0, 2},
-                    Lesefall{"12,5", 12.0, 3},
-                    Lesefall{"-12,5", 12.0, 4},  // the Teilwert has no sign
-                    Lesefall{"1.2.3", 12.0, 4},
-                    Lesefall{"1.25x", 125.0, 5},
-                    Lesefall{"1.5  ", 15.0, 4},
-                    Lesefall{"1e", 1.0, 3},
-                    Lesefall{"1e+", 1.0, 4},
-                    Lesefall{"1e3.5", 1.0, 4},   // exponent digits do not count
-                    Lesefall{"1.5e3x", 15.0, 6},
-                    Lesefall{"+-1", 0.0, 2},
-                    Lesefall{"1e--2", 1.0, 4},
-                    Lesefall{"1.5\xC3\xA4", 15.0, 4},  // the first byte of a non-ASCII character
-                    Lesefall{"-1e5120x", 1.0, 8}));
+const Lesefall kFalscheZeichen[] = {
+    Lesefall{"", 0.0, 1},
+    Lesefall{" ", 0.0, 2},
+    Lesefall{"   ", 0.0, 4},
+    Lesefall{"abc", 0.0, 1},
+    Lesefall{"\t1.5", 0.0, 1},  // a tab is no blank
+    Lesefall{"$10", 0.0, 1},
+    Lesefall{"0x10", 0.0, 2},
+    Lesefall{"-", 0.0, 2},
+    Lesefall{"E", 0.0, 2},
+    Lesefall{"1 000", 1.0, 2},
+    Lesefall{"12,5", 12.0, 3},
+    Lesefall{"-12,5", 12.0, 4},  // the Teilwert has no sign
+    Lesefall{"1.2.3", 12.0, 4},
+    Lesefall{"1.25x", 125.0, 5},
+    Lesefall{"1.5  ", 15.0, 4},
+    Lesefall{"1e", 1.0, 3},
+    Lesefall{"1e+", 1.0, 4},
+    Lesefall{"1e3.5", 1.0, 4},  // exponent digits do not count
+    Lesefall{"1.5e3x", 15.0, 6},
+    Lesefall{"+-1", 0.0, 2},
+    Lesefall{"1e--2", 1.0, 4},
+    Lesefall{"1.5\xC3\xA4", 15.0, 4},  // the first byte of a non-ASCII character
+    Lesefall{"-1e5120x", 1.0, 8},
+};
+INSTANTIATE_TEST_SUITE_P(FalscheZeichen, ZahlAusTextTabelle, testing::ValuesIn(kFalscheZeichen));
 
 TEST(ZahlAusText, LangeTexteMitVollerStellenzahl) {
   // 6000 zeros after the point and exponent 6000: scale -1, taken at full value on both sides.

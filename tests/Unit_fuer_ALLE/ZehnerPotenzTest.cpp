@@ -31,22 +31,26 @@ TEST_P(ZehnerPotenzBitgenau, EinsMalPotenz) {
   EXPECT_EQ(ZehnerPotenz(1, GetParam().n), GetParam().wert);
 }
 
-INSTANTIATE_TEST_SUITE_P(Potenzen, ZehnerPotenzBitgenau,
-                         testing::Values(Potenz{27, 0xCECB8F27F4200F3Ap+26L},   // last exact one
-                                         Potenz{28, 0x813F3978F8940984p+30L},
-                                         Potenz{31, 0xFC6F7C4045812296p+39L},
-                                         Potenz{32, 0x9DC5ADA82B70B59Ep+43L},
-                                         Potenz{64, 0xC2781F49FFCFA6D5p+149L},
-                                         Potenz{480, 0xB83ED8DC0795A262p+1531L},
-                                         Potenz{512, 0xE319A0AEA60E91C7p+1637L},
-                                         Potenz{2048, 0x9E8B3B5DC53D5DE5p+6740L},
-                                         Potenz{4608, 0xAE3511626ED559F0p+15244L}));
+// clang-format off
+const Potenz kPotenzen[] = {
+    Potenz{27, 0xCECB8F27F4200F3Ap+26L},  // last exact one
+    Potenz{28, 0x813F3978F8940984p+30L},
+    Potenz{31, 0xFC6F7C4045812296p+39L},
+    Potenz{32, 0x9DC5ADA82B70B59Ep+43L},
+    Potenz{64, 0xC2781F49FFCFA6D5p+149L},
+    Potenz{480, 0xB83ED8DC0795A262p+1531L},
+    Potenz{512, 0xE319A0AEA60E91C7p+1637L},
+    Potenz{2048, 0x9E8B3B5DC53D5DE5p+6740L},
+    Potenz{4608, 0xAE3511626ED559F0p+15244L},
+};
+// clang-format on
+INSTANTIATE_TEST_SUITE_P(Potenzen, ZehnerPotenzBitgenau, testing::ValuesIn(kPotenzen));
 
 TEST(ZehnerPotenz, DreiSchritteMitJeEinerRundung) {
   // 10^545 = 10^1 * 10^32 * 10^512, each product rounded: the chain ends one unit in the last
   // place above the correctly rounded 10^545, which is 0xAEF3996593F8DAB3p+1747.
   EXPECT_EQ(ZehnerPotenz(1, 545), 0xAEF3996593F8DAB4p+1747L);
-  EXPECT_EQ(ZehnerPotenz(3, -1), 0x999999999999999Ap-65L);   // 0.3 rounded to 64 bits
+  EXPECT_EQ(ZehnerPotenz(3, -1), 0x999999999999999Ap-65L);  // 0.3 rounded to 64 bits
 }
 
 TEST(ZehnerPotenz, Grenzen) {

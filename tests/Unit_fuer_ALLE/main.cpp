@@ -13,7 +13,7 @@ namespace {
 bool KommaGebietsschemaWirksam() {
   return std::strcmp(std::localeconv()->decimal_point, ",") == 0 &&
          std::use_facet<std::numpunct<char>>(std::locale()).decimal_point() == ',' &&
-         std::strtod("1.5", nullptr) == 1.0;   // the C library now stops at the point
+         std::strtod("1.5", nullptr) == 1.0;  // the C library now stops at the point
 }
 
 }  // namespace
