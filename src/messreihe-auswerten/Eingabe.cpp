@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 // The system's error texts come from the C library in the process locale, which the program never
@@ -23,6 +25,9 @@ std::string Ursache(int fehlernummer) {
 }
 
 bool AllesLesen(std::FILE* datei, std::string& inhalt) {
+  struct stat info {};
+  if (fstat(fileno(datei), &info) == 0 && S_ISREG(info.st_mode))
+    inhalt.reserve(static_cast<std::size_t>(info.st_size));
   char puffer[1 << 16];
   for (;;) {
     const std::size_t gelesen = std::fread(puffer, 1, sizeof puffer, datei);
@@ -51,19 +56,21 @@ std::variant<Eingabedatei, Lesefehler> EingabeLesen(const std::string& pfad) {
   return eingabe;
 }
 
-std::vector<Eingabezeile> Messwertzeilen(std::string_view inhalt) {
-  std::vector<Eingabezeile> zeilen;
-  if (inhalt.starts_with("\xEF\xBB\xBF")) inhalt.remove_prefix(3);
-  std::size_t nummer = 0;
-  while (!inhalt.empty()) {
-    const std::size_t ende = inhalt.find('\n');
-    std::string_view zeile = inhalt.substr(0, ende);
-    inhalt.remove_prefix(ende == std::string_view::npos ? inhalt.size() : ende + 1);
-    ++nummer;
-    if (zeile.ends_with('\r')) zeile.remove_suffix(1);
-    const std::size_t erstes = zeile.find_first_not_of(' ');
-    if (erstes == std::string_view::npos || zeile[erstes] == '#') continue;
-    zeilen.push_back({nummer, zeile});
+Messwertzeilen::Messwertzeilen(std::string_view inhalt) : rest_(inhalt) {
+  if (rest_.starts_with("\xEF\xBB\xBF")) rest_.remove_prefix(3);
+}
+
+bool Messwertzeilen::Naechste(Eingabezeile& zeile) {
+  while (!rest_.empty()) {
+    const std::size_t ende = rest_.find('\n');
+    std::string_view text = rest_.substr(0, ende);
+    rest_.remove_prefix(ende == std::string_view::npos ? rest_.size() : ende + 1);
+    ++nummer_;
+    if (text.ends_with('\r')) text.remove_suffix(1);
+    const std::size_t erstes = text.find_first_not_of(' ');
+    if (erstes == std::string_view::npos || text[erstes] == '#') continue;
+    zeile = {nummer_, text};
+    return true;
   }
-  return zeilen;
+  return false;
 }

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 #include <variant>
-#include <vector>
 
 struct Eingabedatei {
   std::string name;    // as shown in messages
@@ -26,10 +25,19 @@ struct Eingabezeile {
   std::string_view text;  // without its line end; a view into the file's content
 };
 
-// The lines that carry a value, in file order: a trailing CR is dropped (CRLF files), and lines that
-// are empty or blank, or whose first non-blank character is "#", are skipped. A UTF-8 byte order mark
-// at the start of the file is not part of the first line.
-std::vector<Eingabezeile> Messwertzeilen(std::string_view inhalt);
+// The lines that carry a value, one after the other in file order: a trailing CR is dropped (CRLF
+// files), and lines that are empty or blank, or whose first non-blank character is "#", are skipped.
+// A UTF-8 byte order mark at the start of the file is not part of the first line.
+class Messwertzeilen {
+ public:
+  explicit Messwertzeilen(std::string_view inhalt);
+  // The next line with a value; false after the last one.
+  bool Naechste(Eingabezeile& zeile);
+
+ private:
+  std::string_view rest_;
+  std::size_t nummer_ = 0;
+};
 
 // A line number or error number as decimal text, independent of the process locale.
 inline std::string NummerAlsText(long long n) {

@@ -2,12 +2,20 @@
 
 namespace {
 
+bool MussMaskiert(char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }
+
 // Quotes, backslashes and control characters are escaped; every other byte, UTF-8 included, passes.
 void JsonText(std::string& aus, std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   aus += '"';
-  for (const char c : text) {
-    const auto b = static_cast<unsigned char>(c);
+  while (!text.empty()) {
+    // Runs without anything to escape, the whole text as a rule, are copied at once.
+    std::size_t lauf = 0;
+    while (lauf < text.size() && !MussMaskiert(text[lauf])) ++lauf;
+    aus.append(text.substr(0, lauf));
+    if (lauf == text.size()) break;
+    const char c = text[lauf];
+    text.remove_prefix(lauf + 1);
     switch (c) {
       case '"':
         aus += "\\\"";
@@ -25,13 +33,9 @@ void JsonText(std::string& aus, std::string_view text) {
         aus += "\\t";
         break;
       default:
-        if (b < 0x20) {
-          aus += "\\u00";
-          aus += kHex[b >> 4];
-          aus += kHex[b & 0xF];
-        } else {
-          aus += c;
-        }
+        aus += "\\u00";
+        aus += kHex[static_cast<unsigned char>(c) >> 4];
+        aus += kHex[static_cast<unsigned char>(c) & 0xF];
     }
   }
   aus += '"';
@@ -64,8 +68,11 @@ std::string_view Name(Sichtbarkeit s) {
 }  // namespace
 
 std::string JsonAusgabe(const Auswertung& a, const std::vector<std::string>& zeilen) {
-  std::string aus = "{\n";
-  aus.reserve(zeilen.size() * 40 + 1024);
+  std::size_t laenge = 1024;
+  for (const std::string& zeile : zeilen) laenge += zeile.size() + 8;
+  std::string aus;
+  aus.reserve(laenge);
+  aus += "{\n";
   Feld(aus, "textZahlWaeg", a.textZahlWaeg);
   Feld(aus, "textMinAnz", a.textMinAnz);
   Feld(aus, "textMaxAnz", a.textMaxAnz);

@@ -18,5 +18,5 @@ struct Messreihe {
 // 0"), or empty when it would.
 std::string Ablehnungsgrund(std::string_view messwertText);
 
-Messreihe MessreiheUebernehmen(const std::vector<Eingabezeile>& eingabe, std::string_view dateiname,
-                               const Aufruf& aufruf);
+// Takes over every line of the file's content that carries a value.
+Messreihe MessreiheUebernehmen(std::string_view inhalt, std::string_view dateiname, const Aufruf& aufruf);

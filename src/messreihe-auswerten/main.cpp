@@ -47,7 +47,7 @@ int Auswerten(const Aufruf& aufruf) {
   }
   const Eingabedatei& datei = std::get<Eingabedatei>(gelesen);
 
-  const Messreihe reihe = MessreiheUebernehmen(Messwertzeilen(datei.inhalt), datei.name, aufruf);
+  const Messreihe reihe = MessreiheUebernehmen(datei.inhalt, datei.name, aufruf);
   if (!reihe.fehler.empty()) {
     for (const std::string& meldung : reihe.fehler) Melden(meldung);
     Melden(NummerAlsText(static_cast<long long>(reihe.fehler.size())) +

@@ -102,6 +102,16 @@ const Fall kFaelle[] = {
      "1000.5,0.5\n"
      "1001.0,1.0\n",
      ""},
+    // Repeated indications keep their places in the series.
+    {"wiederholteWerte", Mit(kDreiWerteAufruf, {"--format", "csv", "reihe.txt"}),
+     "1000.5\n999.5\n1000.5\n1000.5\n999.5\n", 0,
+     "Messwert·(g),Abweichung·(g)\n"
+     "1000.5,0.5\n"
+     "999.5,-0.5\n"
+     "1000.5,0.5\n"
+     "1000.5,0.5\n"
+     "999.5,-0.5\n",
+     ""},
     // Comments, empty and blank lines, CRLF line ends and a byte order mark change nothing.
     {"crlfUndKommentare", Mit(kDreiWerteAufruf, {"reihe.txt"}),
      "\xEF\xBB\xBF# Waage 3, 2026-12-15\r\n999.5\r\n\r\n   \r\n  # Mitte\r\n1000.5\r\n1001.0", 0,

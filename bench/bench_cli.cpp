@@ -1,0 +1,110 @@
+// messreihe-auswerten on a file of 1,000,000 values, as whole processes and wall time, against an awk
+// one-liner that computes count, mean and standard deviation of the same file: the least a user
+// would otherwise run.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr int kAnzahl = 1'000'000;
+
+// Indications around a load of 1000 g with two decimals, as a logger writes them one per line.
+const std::string& Messwertdatei() {
+  static const std::string pfad = [] {
+    std::string muster = (std::filesystem::temp_directory_path() / "bench_cli-XXXXXX").string();
+    if (mkdtemp(muster.data()) == nullptr) throw std::runtime_error("mkdtemp");
+    const std::string datei = muster + "/messwerte.txt";
+    std::mt19937 zufall(42);
+    std::uniform_int_distribution<int> hundertstel(99'000, 101'000);
+    std::string inhalt;
+    char puffer[16];
+    for (int i = 0; i < kAnzahl; ++i) {
+      const int h = hundertstel(zufall);
+      inhalt.append(puffer, std::to_chars(puffer, puffer + sizeof puffer, h / 100).ptr);
+      inhalt += '.';
+      inhalt += static_cast<char>('0' + h % 100 / 10);
+      inhalt += static_cast<char>('0' + h % 10);
+      inhalt += '\n';
+    }
+    std::ofstream(datei, std::ios::binary) << inhalt;
+    return datei;
+  }();
+  return pfad;
+}
+
+// Runs the program with its standard output thrown away and returns its exit status.
+int Prozess(const std::vector<std::string>& argumente) {
+  std::vector<char*> argv;
+  for (const std::string& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t aktionen;
+  posix_spawn_file_actions_init(&aktionen);
+  posix_spawn_file_actions_addopen(&aktionen, 1, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, argv[0], &aktionen, nullptr, argv.data(), environ) != 0)
+    throw std::runtime_error("posix_spawn " + argumente[0]);
+  posix_spawn_file_actions_destroy(&aktionen);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+double awkSekunden = 0;
+
+void Lauf(benchmark::State& state, const std::vector<std::string>& argumente, double* sekunden) {
+  const std::string datei = Messwertdatei();
+  std::vector<std::string> aufruf = argumente;
+  aufruf.push_back(datei);
+  double summe = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    if (Prozess(aufruf) != 0) state.SkipWithError("exit status not 0");
+    summe += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  const double mittel = summe / static_cast<double>(state.iterations());
+  if (sekunden != nullptr) *sekunden = mittel;
+  if (awkSekunden > 0) state.counters["zu_awk"] = mittel / awkSekunden;
+  state.SetItemsProcessed(state.iterations() * kAnzahl);
+}
+
+void BM_awk_Anzahl_Mittel_Standardabweichung(benchmark::State& state) {
+  Lauf(state,
+       {"awk", "{ n++; s += $1; q += $1 * $1 } END { m = s / n; print n, m, sqrt((q - n * m * m) / (n - 1)) }"},
+       &awkSekunden);
+}
+
+void BM_messreihe_auswerten(benchmark::State& state) {
+  Lauf(state, {MESSREIHE_AUSWERTEN, "--last", "1000", "--hoechstlast", "2000", "--nachkommastellen", "2"},
+       nullptr);
+}
+
+void BM_messreihe_auswerten_json(benchmark::State& state) {
+  Lauf(state,
+       {MESSREIHE_AUSWERTEN, "--last", "1000", "--hoechstlast", "2000", "--nachkommastellen", "2", "--format",
+        "json"},
+       nullptr);
+}
+
+}  // namespace
+
+// awk first: the others report their time as a multiple of its time ("zu_awk").
+BENCHMARK(BM_awk_Anzahl_Mittel_Standardabweichung)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_messreihe_auswerten)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_messreihe_auswerten_json)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK_MAIN();
