@@ -28,3 +28,34 @@ bench: deps
 .PHONY: screenshot
 # Pictures of what a user sees, under build/screenshots/.
 screenshot: screenshot-start screenshot-protokoll
+
+# Robustness: the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer (clang), the core
+# suites unoptimised, and the fuzz targets. Each has its own build directory.
+SANITIZER_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+# Qt and fontconfig are not instrumented; their own leaks at exit are suppressed in fuzz/lsan.supp.
+SANITIZER_ENV = ASAN_OPTIONS=detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1 \
+	UBSAN_OPTIONS=print_stacktrace=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan.supp:print_suppressions=0
+FUZZ_SECONDS ?= 60
+
+.PHONY: test-asan test-o0 fuzz
+
+test-asan: deps
+	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DCMAKE_CXX_FLAGS="$(SANITIZER_FLAGS)" $(CMAKE_FLAGS)
+	$(SANITIZER_ENV) cmake --build $(BUILD)-asan -j $(JOBS)
+	cd $(BUILD)-asan && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The core suites built with -O0: the number texts must not depend on the optimisation level
+# (`make test` runs them at -O2).
+test-o0: deps
+	cmake -S . -B $(BUILD)-o0 -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g" -DWAEGEN_GUI=OFF $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-o0 -j $(JOBS)
+	cd $(BUILD)-o0 && ctest --output-on-failure -j $(JOBS)
+
+# Each fuzz target for FUZZ_SECONDS seconds; new inputs and findings go to fuzz/out/.
+fuzz: deps
+	cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DWAEGEN_GUI=OFF -DWAEGEN_FUZZ=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzzers
+	@fuzz/alle-laufen-lassen $(BUILD)-fuzz/fuzz $(FUZZ_SECONDS)
