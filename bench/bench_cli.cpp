@@ -85,7 +85,8 @@ void Lauf(benchmark::State& state, const std::vector<std::string>& argumente, do
 
 void BM_awk_Anzahl_Mittel_Standardabweichung(benchmark::State& state) {
   Lauf(state,
-       {"awk", "{ n++; s += $1; q += $1 * $1 } END { m = s / n; print n, m, sqrt((q - n * m * m) / (n - 1)) }"},
+       {"awk",
+        "{ n++; s += $1; q += $1 * $1 } END { m = s / n; print n, m, sqrt((q - n * m * m) / (n - 1)) }"},
        &awkSekunden);
 }
 

@@ -101,17 +101,21 @@ AufrufErgebnis AufrufLesen(const std::vector<std::string>& argumente) {
     std::optional<std::string>* ziel;
   };
   const Option optionen[] = {
-      {"--last", &last},         {"--hoechstlast", &hoechstlast},
-      {"--nachkommastellen", &nachkommastellen}, {"--einheit", &einheit},
-      {"--statische-anzeige", &statischeAnzeige}, {"--format", &format},
+      {"--last", &last},
+      {"--hoechstlast", &hoechstlast},
+      {"--nachkommastellen", &nachkommastellen},
+      {"--einheit", &einheit},
+      {"--statische-anzeige", &statischeAnzeige},
+      {"--format", &format},
       {"--pdf", &pdf},
   };
 
   for (std::size_t i = 0; i < argumente.size(); ++i) {
     const std::string& arg = argumente[i];
     if (nurNochDateien || arg == "-" || !arg.starts_with("-")) {
-      if (datei) return Aufruffehler{"mehr als eine Eingabedatei: " + InAnfuehrung(*datei) + " und " +
-                                     InAnfuehrung(arg)};
+      if (datei)
+        return Aufruffehler{"mehr als eine Eingabedatei: " + InAnfuehrung(*datei) + " und " +
+                            InAnfuehrung(arg)};
       datei = arg;
       continue;
     }
@@ -168,7 +172,8 @@ AufrufErgebnis AufrufLesen(const std::vector<std::string>& argumente) {
     } else if (*format == "csv") {
       aufruf.format = Ausgabeformat::csv;
     } else {
-      return Aufruffehler{"--format: " + InAnfuehrung(*format) + " ist keine Ausgabeform (text, json oder csv)"};
+      return Aufruffehler{"--format: " + InAnfuehrung(*format) +
+                          " ist keine Ausgabeform (text, json oder csv)"};
     }
   }
   if (pdf) {

@@ -1,5 +1,4 @@
 #include "messreihe-auswerten/Ausgabe.h"
-
 #include "messreihe/Eintragszeile.h"
 
 namespace {

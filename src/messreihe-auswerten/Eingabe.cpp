@@ -1,10 +1,10 @@
 #include "messreihe-auswerten/Eingabe.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <memory>
-
-#include <sys/stat.h>
 
 namespace {
 

@@ -60,8 +60,9 @@ Messreihe MessreiheUebernehmen(std::string_view inhalt, std::string_view dateina
       }
       grund = FehlerberichtText(Meldung(*u.fehler));
     }
-    reihe.fehler.push_back(std::string(dateiname) + ", Zeile " + NummerAlsText(static_cast<long long>(e.nummer)) +
-                           ": „" + std::string(e.text) + "“: " + grund);
+    reihe.fehler.push_back(std::string(dateiname) + ", Zeile " +
+                           NummerAlsText(static_cast<long long>(e.nummer)) + ": „" + std::string(e.text) +
+                           "“: " + grund);
   }
   return reihe;
 }

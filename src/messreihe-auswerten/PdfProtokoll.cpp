@@ -34,7 +34,8 @@ std::optional<std::string> PdfProtokollSchreiben(const Aufruf& aufruf, const std
   daten.mathAbw = a.textMathAbw.value_or("");
   daten.zeitpunkt = QDateTime::currentDateTime();
 
-  const auto fehler = ProtokollAlsPdfSpeichern(QFile::decodeName(QByteArray::fromStdString(*aufruf.pdfDatei)), daten);
+  const auto fehler =
+      ProtokollAlsPdfSpeichern(QFile::decodeName(QByteArray::fromStdString(*aufruf.pdfDatei)), daten);
   if (!fehler) return std::nullopt;
   return fehler->toStdString();
 }

@@ -27,7 +27,8 @@ void Melden(std::string_view meldung) {
   Schreiben(stderr, "messreihe-auswerten: " + std::string(meldung) + "\n");
 }
 
-std::string Ergebnis(const Aufruf& aufruf, const Auswertung& auswertung, const std::vector<std::string>& zeilen) {
+std::string Ergebnis(const Aufruf& aufruf, const Auswertung& auswertung,
+                     const std::vector<std::string>& zeilen) {
   switch (aufruf.format) {
     case Ausgabeformat::json:
       return JsonAusgabe(auswertung, zeilen);

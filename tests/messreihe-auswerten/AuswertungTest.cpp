@@ -17,8 +17,8 @@ const std::string kProgramm = MESSREIHE_AUSWERTEN;
 // 999.5, 1000.5, 1001.0 with load 1000, maximum capacity 2000 and one decimal, as in the window:
 // rms = sqrt(0.5), s = sqrt(7/12), 100 s / 2000 = 0.038.
 const std::string kDreiWerte = "999.5\n1000.5\n1001.0\n";
-const std::vector<std::string> kDreiWerteAufruf = {"--last", "1000", "--hoechstlast", "2000",
-                                                   "--nachkommastellen", "1"};
+const std::vector<std::string> kDreiWerteAufruf = {
+    "--last", "1000", "--hoechstlast", "2000", "--nachkommastellen", "1"};
 
 const char* const kDreiWerteText =
     "Zahl der Wägungen:······3\n"
@@ -75,7 +75,10 @@ const Fall kFaelle[] = {
      "1001.0,1.0\n",
      ""},
     // Decimals 0 and unit g unless given. s = sqrt(8) = 2.83, 100 s / 2000 = 0.141.
-    {"vorgaben", {"--last", "1000", "--hoechstlast", "2000", "reihe.txt"}, "1002\n998\n", 0,
+    {"vorgaben",
+     {"--last", "1000", "--hoechstlast", "2000", "reihe.txt"},
+     "1002\n998\n",
+     0,
      "Zahl der Wägungen:······2\n"
      "min. Anzeige:·················998·g\n"
      "max. Anzeige:················1002·g\n"
@@ -85,8 +88,10 @@ const Fall kFaelle[] = {
      "math. Abweichung.:···········2.0g\n",
      ""},
     // One value: the window hides the group of s.
-    {"einWert", {"--last", "1000", "--hoechstlast", "2000", "--nachkommastellen", "2", "reihe.txt"},
-     "999.5\n", 0,
+    {"einWert",
+     {"--last", "1000", "--hoechstlast", "2000", "--nachkommastellen", "2", "reihe.txt"},
+     "999.5\n",
+     0,
      "Zahl der Wägungen:······1\n"
      "min. Anzeige:··············999.50·g\n"
      "max. Anzeige:··············999.50·g\n"
@@ -118,12 +123,17 @@ const Fall kFaelle[] = {
      kDreiWerteText, ""},
     {"standardeingabeStrich", Mit(kDreiWerteAufruf, {"-"}), kDreiWerte, 0, kDreiWerteText, ""},
     {"standardeingabeOhneDatei", kDreiWerteAufruf, kDreiWerte, 0, kDreiWerteText, ""},
-    {"gleichFormAngegeben", {"--last=1000", "--hoechstlast=2000", "--nachkommastellen=1", "reihe.txt"},
-     kDreiWerte, 0, kDreiWerteText, ""},
+    {"gleichFormAngegeben",
+     {"--last=1000", "--hoechstlast=2000", "--nachkommastellen=1", "reihe.txt"},
+     kDreiWerte,
+     0,
+     kDreiWerteText,
+     ""},
     // Quotes, backslashes and control characters in the unit are escaped in JSON; UTF-8 passes.
-    {"jsonMaskiert", {"--last", "1000", "--hoechstlast", "2000", "--einheit", "µ\"g\\\t", "--format", "json",
-                      "reihe.txt"},
-     "1000\n", 0,
+    {"jsonMaskiert",
+     {"--last", "1000", "--hoechstlast", "2000", "--einheit", "µ\"g\\\t", "--format", "json", "reihe.txt"},
+     "1000\n",
+     0,
      "{\n"
      "··\"textZahlWaeg\":·\"1\",\n"
      "··\"textMinAnz\":·\"·····1000·µ\\\"g\\\\\\t\",\n"
@@ -142,22 +152,26 @@ const Fall kFaelle[] = {
      "··]\n"
      "}\n",
      ""},
-    {"csvKopfMaskiert", {"--last", "1000", "--hoechstlast", "2000", "--einheit", "k,\"g\"", "--format", "csv",
-                         "reihe.txt"},
-     "1002\n", 0,
+    {"csvKopfMaskiert",
+     {"--last", "1000", "--hoechstlast", "2000", "--einheit", "k,\"g\"", "--format", "csv", "reihe.txt"},
+     "1002\n",
+     0,
      "\"Messwert·(k,\"\"g\"\")\",\"Abweichung·(k,\"\"g\"\")\"\n"
      "1002,2\n",
      ""},
-    {"csvOhneEinheit", {"--last", "1000", "--hoechstlast", "2000", "--einheit", "", "--format", "csv",
-                        "reihe.txt"},
-     "1002\n998\n", 0,
+    {"csvOhneEinheit",
+     {"--last", "1000", "--hoechstlast", "2000", "--einheit", "", "--format", "csv", "reihe.txt"},
+     "1002\n998\n",
+     0,
      "Messwert,Abweichung\n"
      "1002,2\n"
      "998,-2\n",
      ""},
     // Maximum capacity 0: everything up to s, then the error; the window's per-cent label stays.
-    {"hoechstlastNull", {"--last", "1000", "--hoechstlast", "0", "--nachkommastellen", "1", "reihe.txt"},
-     kDreiWerte, 2,
+    {"hoechstlastNull",
+     {"--last", "1000", "--hoechstlast", "0", "--nachkommastellen", "1", "reihe.txt"},
+     kDreiWerte,
+     2,
      "Zahl der Wägungen:······3\n"
      "min. Anzeige:···············999.5·g\n"
      "max. Anzeige:··············1001.0·g\n"
@@ -167,15 +181,19 @@ const Fall kFaelle[] = {
      "math. Abweichung.:··········0.71g\n",
      "messreihe-auswerten:·Gleitkommadivision·durch·Null.\n"},
     // s = 0 as well: 0 / 0.
-    {"hoechstlastNullGleicheWerte", {"--last", "1000", "--hoechstlast", "0", "--format", "csv", "reihe.txt"},
-     "1000\n1000\n", 2,
+    {"hoechstlastNullGleicheWerte",
+     {"--last", "1000", "--hoechstlast", "0", "--format", "csv", "reihe.txt"},
+     "1000\n1000\n",
+     2,
      "Messwert·(g),Abweichung·(g)\n"
      "1000,0\n"
      "1000,0\n",
      "messreihe-auswerten:·Ungültige·Gleitkommaoperation.\n"},
     // (L - v)² beyond the double range stops the evaluation after the count.
-    {"quadratUeberlaufJson", {"--last", "1e200", "--hoechstlast", "2000", "--format", "json", "reihe.txt"},
-     "1000\n1001\n", 2,
+    {"quadratUeberlaufJson",
+     {"--last", "1e200", "--hoechstlast", "2000", "--format", "json", "reihe.txt"},
+     "1000\n1001\n",
+     2,
      "{\n"
      "··\"textZahlWaeg\":·\"2\",\n"
      "··\"textMinAnz\":·null,\n"
@@ -233,7 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Aufruf, HilfeUndVersion) {
   const Lauf hilfe = Ausfuehren(kProgramm, {"--help"});
   EXPECT_EQ(hilfe.status, 0);
-  EXPECT_TRUE(hilfe.aus.starts_with("Aufruf: messreihe-auswerten --last TEXT --hoechstlast TEXT")) << hilfe.aus;
+  EXPECT_TRUE(hilfe.aus.starts_with("Aufruf: messreihe-auswerten --last TEXT --hoechstlast TEXT"))
+      << hilfe.aus;
   EXPECT_NE(hilfe.aus.find("Rückgabewerte:"), std::string::npos);
 
   const Lauf version = Ausfuehren(kProgramm, {"--version"});

@@ -33,8 +33,8 @@ TEST(FehlerhafteZeilen, JedeMitNummerTextUndGrundUndKeinErgebnis) {
                                       "1001.0\n");
   const Lauf lauf = Ausfuehren(kProgramm, {"--last", "1000", "--hoechstlast", "2000", datei});
   const std::string ort = "messreihe-auswerten: " + datei + ", Zeile ";
-  EXPECT_EQ(lauf.fehler, ort + "4: „1000,5“: keine Zahl (Zeichen 5 passt nicht)\n" +  //
-                             ort + "5: „abc“: keine Zahl (Zeichen 1 passt nicht)\n" +     //
+  EXPECT_EQ(lauf.fehler, ort + "4: „1000,5“: keine Zahl (Zeichen 5 passt nicht)\n" +       //
+                             ort + "5: „abc“: keine Zahl (Zeichen 1 passt nicht)\n" +      //
                              ort + "6: „0“: nicht größer als 0\n" +                        //
                              ort + "7: „-3“: nicht größer als 0\n" +                       //
                              ort + "8: „1e400“: Gleitkommaüberlauf.\n" +                   //
@@ -70,31 +70,40 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Aufruffall{"ohneLast", {"--hoechstlast", "2000"}, "--last fehlt"},
         Aufruffall{"ohneHoechstlast", {"--last", "1000"}, "--hoechstlast fehlt"},
-        Aufruffall{"lastKeineZahl", {"--last", "abc", "--hoechstlast", "2000"}, "--last: „abc“ ist keine Zahl"},
+        Aufruffall{
+            "lastKeineZahl", {"--last", "abc", "--hoechstlast", "2000"}, "--last: „abc“ ist keine Zahl"},
         Aufruffall{"lastLeer", {"--last", "", "--hoechstlast", "2000"}, "--last: „“ ist keine Zahl"},
-        Aufruffall{"hoechstlastKomma", {"--last", "1000", "--hoechstlast", "2000,5"},
+        Aufruffall{"hoechstlastKomma",
+                   {"--last", "1000", "--hoechstlast", "2000,5"},
                    "--hoechstlast: „2000,5“ ist keine Zahl"},
-        Aufruffall{"lastUeberlauf", {"--last", "1e400", "--hoechstlast", "2000"},
+        Aufruffall{"lastUeberlauf",
+                   {"--last", "1e400", "--hoechstlast", "2000"},
                    "--last: „1e400“: Gleitkommaüberlauf."},
         Aufruffall{"statischeAnzeigeKeineZahl",
                    {"--last", "1000", "--hoechstlast", "2000", "--statische-anzeige", "x"},
                    "--statische-anzeige: „x“ ist keine Zahl"},
         // The window's up-down goes from 0 to 9.
-        Aufruffall{"nachkommastellenZehn", {"--last", "1000", "--hoechstlast", "2000", "--nachkommastellen", "10"},
+        Aufruffall{"nachkommastellenZehn",
+                   {"--last", "1000", "--hoechstlast", "2000", "--nachkommastellen", "10"},
                    "--nachkommastellen: „10“ ist keine Zahl von 0 bis 9"},
         Aufruffall{"nachkommastellenNegativ",
                    {"--last", "1000", "--hoechstlast", "2000", "--nachkommastellen", "-1"},
                    "--nachkommastellen: „-1“ ist keine Zahl von 0 bis 9"},
-        Aufruffall{"formatUnbekannt", {"--last", "1000", "--hoechstlast", "2000", "--format", "xml"},
+        Aufruffall{"formatUnbekannt",
+                   {"--last", "1000", "--hoechstlast", "2000", "--format", "xml"},
                    "--format: „xml“ ist keine Ausgabeform (text, json oder csv)"},
-        Aufruffall{"optionUnbekannt", {"--last", "1000", "--hoechstlast", "2000", "--maxlast", "3"},
+        Aufruffall{"optionUnbekannt",
+                   {"--last", "1000", "--hoechstlast", "2000", "--maxlast", "3"},
                    "unbekannte Option „--maxlast“"},
-        Aufruffall{"optionDoppelt", {"--last", "1000", "--hoechstlast", "2000", "--last", "999"},
+        Aufruffall{"optionDoppelt",
+                   {"--last", "1000", "--hoechstlast", "2000", "--last", "999"},
                    "--last ist mehrfach angegeben"},
         Aufruffall{"optionOhneWert", {"--hoechstlast", "2000", "--last"}, "--last braucht einen Wert"},
-        Aufruffall{"einheitKeinUtf8", {"--last", "1000", "--hoechstlast", "2000", "--einheit", "\xB5g"},
+        Aufruffall{"einheitKeinUtf8",
+                   {"--last", "1000", "--hoechstlast", "2000", "--einheit", "\xB5g"},
                    "--einheit: der Text ist kein gültiges UTF-8"},
-        Aufruffall{"zweiDateien", {"--last", "1000", "--hoechstlast", "2000", "a.txt", "b.txt"},
+        Aufruffall{"zweiDateien",
+                   {"--last", "1000", "--hoechstlast", "2000", "a.txt", "b.txt"},
                    "mehr als eine Eingabedatei: „a.txt“ und „b.txt“"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -102,8 +111,8 @@ TEST(Eingabedatei, FehlendeDateiWirdGenannt) {
   const TempVerzeichnis dir;
   const std::string datei = dir.pfad() + "/fehlt.txt";
   const Lauf lauf = Ausfuehren(kProgramm, {"--last", "1000", "--hoechstlast", "2000", datei});
-  EXPECT_EQ(lauf.fehler,
-            "messreihe-auswerten: Die Datei „" + datei + "“ kann nicht gelesen werden: Datei nicht gefunden\n");
+  EXPECT_EQ(lauf.fehler, "messreihe-auswerten: Die Datei „" + datei +
+                             "“ kann nicht gelesen werden: Datei nicht gefunden\n");
   EXPECT_EQ(lauf.aus, "");
   EXPECT_EQ(lauf.status, 1);
 }

@@ -44,8 +44,7 @@ TEST_P(Protokoll, ZeigtDieWerteDerAuswertung) {
     EXPECT_NE(text.find(erwartet), std::string::npos) << erwartet << " fehlt in\n" << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Gebietsschema, Protokoll,
-                         testing::Values("LC_ALL=C", "LC_ALL=de_DE.UTF-8"),
+INSTANTIATE_TEST_SUITE_P(Gebietsschema, Protokoll, testing::Values("LC_ALL=C", "LC_ALL=de_DE.UTF-8"),
                          [](const auto& info) { return std::string(info.index == 0 ? "C" : "deutsch"); });
 
 struct OhneProtokollFall {
@@ -75,8 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, OhneProtokoll,
     testing::Values(
         // An incomplete evaluation gives no protocol.
-        OhneProtokollFall{"rechenfehler", "0", kDreiWerte, 2,
-                          "messreihe-auswerten: Die Auswertung ist unvollständig; kein Protokoll geschrieben."},
+        OhneProtokollFall{
+            "rechenfehler", "0", kDreiWerte, 2,
+            "messreihe-auswerten: Die Auswertung ist unvollständig; kein Protokoll geschrieben."},
         // The window offers its protocol from two values on.
         OhneProtokollFall{"einWert", "2000", "1000\n", 1,
                           "messreihe-auswerten: --pdf: ein Protokoll gibt es erst ab zwei Messwerten."}),
@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ProtokollFehler, UnbeschreibbarerOrtGibtStatusEinsUndKeinErgebnis) {
   const TempVerzeichnis dir;
   const std::string pdf = dir.pfad() + "/fehlt/protokoll.pdf";
-  const Lauf lauf = Ausfuehren(kProgramm, {"--last", "1000", "--hoechstlast", "2000", "--pdf", pdf}, kDreiWerte);
+  const Lauf lauf =
+      Ausfuehren(kProgramm, {"--last", "1000", "--hoechstlast", "2000", "--pdf", pdf}, kDreiWerte);
   EXPECT_EQ(lauf.status, 1);
   EXPECT_EQ(lauf.aus, "");
   EXPECT_NE(lauf.fehler.find(pdf), std::string::npos) << lauf.fehler;

@@ -5,8 +5,8 @@
 #include <vector>
 
 struct Lauf {
-  int status = -1;   // exit status; -1 when the process did not end normally
-  std::string aus;   // standard output
+  int status = -1;     // exit status; -1 when the process did not end normally
+  std::string aus;     // standard output
   std::string fehler;  // standard error
 };
 
