@@ -1,0 +1,16 @@
+#pragma once
+// Inside the layer only: the modal message box behind MessageDlg and the error report.
+
+#include <QMessageBox>
+#include <string_view>
+#include <vector>
+
+struct Meldungsknopf {
+  QString text;
+  int ergebnis;
+};
+
+// Shows a modal box centred on the screen and returns the result of the button pressed; Esc and
+// closing the box press the escape button.
+int ZeigeMeldung(std::string_view titel, std::string_view text, QMessageBox::Icon symbol,
+                 const std::vector<Meldungsknopf>& knoepfe, int standardKnopf, int escapeKnopf);

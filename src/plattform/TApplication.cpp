@@ -1,0 +1,96 @@
+#include "plattform/TApplication.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QStyleFactory>
+#include <cstdio>
+#include <filesystem>
+
+#include "Unit_fuer_ALLE/Fehler.h"
+#include "plattform/Meldungsfenster.h"
+#include "plattform/QtBruecke.h"
+
+TApplication Application;
+
+namespace {
+
+std::string ProgrammPfad() {
+  if (QCoreApplication::instance()) return ZuUtf8(QCoreApplication::applicationFilePath());
+  std::error_code fehler;
+  return std::filesystem::read_symlink("/proc/self/exe", fehler).string();
+}
+
+}  // namespace
+
+std::string TitleFromExecutablePath(std::string_view path) {
+  const std::size_t schraegstrich = path.find_last_of('/');
+  std::string_view name = schraegstrich == std::string_view::npos ? path : path.substr(schraegstrich + 1);
+  name = name.substr(0, name.find('.'));
+  const QString text = ZuQString(name);
+  if (text.isEmpty()) return {};
+  return ZuUtf8(text.left(1) + text.mid(1).toLower());
+}
+
+TApplication::TApplication() = default;
+TApplication::~TApplication() = default;
+
+void TApplication::Initialize() {
+  if (!QCoreApplication::instance()) {
+    // The program reads no command line: Qt sees only the program's own path.
+    static std::string programm = ProgrammPfad();
+    static char* argv[] = {programm.data(), nullptr};
+    static int argc = 1;
+    ownQt_ = std::make_unique<QApplication>(argc, argv);
+  }
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QCoreApplication::setApplicationName(ZuQString(Title()));
+  // The program's icon, when the program carries one.
+  if (QFile::exists(":/MAINICON.png")) QApplication::setWindowIcon(QIcon(":/MAINICON.png"));
+}
+
+void TApplication::AdoptForm(std::unique_ptr<TForm> form) {
+  if (!mainForm_) mainForm_ = form.get();
+  forms_.push_back(std::move(form));
+}
+
+void TApplication::Run() {
+  if (mainForm_ && !terminated_) {
+    mainForm_->Show();
+    QApplication::exec();
+  }
+  // The end of the program: the forms and their controls go first, then Qt.
+  mainForm_ = nullptr;
+  forms_.clear();
+  ownQt_.reset();
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  QCoreApplication::quit();
+}
+
+std::string TApplication::Title() const { return title_ ? *title_ : TitleFromExecutablePath(ProgrammPfad()); }
+
+void TApplication::SetTitle(std::string_view title) { title_ = std::string(title); }
+
+void TApplication::ShowException(const std::exception& error) { ShowException(std::string_view(error.what())); }
+
+void TApplication::ShowException(std::string_view message) {
+  const std::string text = FehlerberichtText(message);
+  if (!QCoreApplication::instance()) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+    return;
+  }
+  ZeigeMeldung(Title(), text, QMessageBox::Critical, {{QStringLiteral("OK"), 1}}, 1, 1);
+}
+
+void TApplication::HandleEvent(const TNotifyEvent& event, TObject* sender) {
+  try {
+    event(sender);
+  } catch (const std::exception& error) {
+    ShowException(error);
+  } catch (...) {
+    ShowException(std::string_view("Unbekannter Fehler"));
+  }
+}

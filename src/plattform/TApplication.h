@@ -1,0 +1,73 @@
+#pragma once
+// The application object: start-up, the forms it owns, the message loop, the title and the error
+// guard around every bound event.
+//
+// Error guard: an exception that escapes an event handler ends that handler only and is shown at
+// once by the error report (ShowException); the program then goes on with the next event. A handler
+// set off by a text write inside another handler has its own guard, so its error is reported inside
+// the write and the writing handler carries on. No exception ever reaches Qt's event loop.
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "plattform/TControl.h"
+#include "plattform/TForm.h"
+
+class QApplication;
+
+class TApplication {
+ public:
+  TApplication();
+  ~TApplication();
+
+  // Creates the Qt application unless one exists already (tests make their own).
+  void Initialize();
+
+  // Creates a form and sets the reference as soon as the form exists; the first form created
+  // this way becomes the main form, whose closing ends the program.
+  template <class TF>
+  void CreateForm(TF*& reference) {
+    auto form = std::make_unique<TF>();
+    reference = form.get();
+    AdoptForm(std::move(form));
+  }
+
+  // Shows the main form and runs the message loop until Terminate; then destroys the forms.
+  void Run();
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+
+  // The title: set by SetTitle, else made from the executable's file name (TitleFromExecutablePath).
+  // The error report uses it as its caption.
+  std::string Title() const;
+  void SetTitle(std::string_view title);
+
+  TForm* MainForm() const { return mainForm_; }
+
+  // The error report: a modal message box with a stop icon, one OK button, the title as caption
+  // and FehlerberichtText(message) as text.
+  void ShowException(const std::exception& error);
+  void ShowException(std::string_view message);
+
+  // Runs a bound event inside the error guard.
+  void HandleEvent(const TNotifyEvent& event, TObject* sender);
+
+ private:
+  void AdoptForm(std::unique_ptr<TForm> form);
+
+  std::unique_ptr<QApplication> ownQt_;
+  std::vector<std::unique_ptr<TForm>> forms_;
+  TForm* mainForm_ = nullptr;
+  std::optional<std::string> title_;
+  bool terminated_ = false;
+};
+
+extern TApplication Application;
+
+// The default title: the file name without its directory, cut before its first ".", with every
+// character after the first turned to lower case ("/opt/bin/DYNAMISCH.bin" gives "Dynamisch").
+std::string TitleFromExecutablePath(std::string_view path);

@@ -1,0 +1,126 @@
+#pragma once
+// The common ground of every control: name, owner form, parent, place and size in pixels of the
+// parent's client area, visibility, enabled state and font. A control wraps one Qt widget; the
+// window code never sees Qt. Events are plain std::function objects; the control runs them
+// inside the application's error guard (see TApplication.h).
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "plattform/TFont.h"
+
+class QWidget;
+class TForm;
+class TWinControl;
+
+class TObject {
+ public:
+  virtual ~TObject() = default;
+};
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+class TComponent : public TObject {
+ public:
+  explicit TComponent(std::string name) : name_(std::move(name)) {}
+  TComponent(const TComponent&) = delete;
+  TComponent& operator=(const TComponent&) = delete;
+
+  const std::string& Name() const { return name_; }
+  virtual std::string_view ClassName() const = 0;
+
+ private:
+  std::string name_;
+};
+
+class TControl : public TComponent {
+ public:
+  TWinControl* Parent() const { return parent_; }
+  TForm* Owner() const { return owner_; }
+
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // Controls that size themselves (labels, edits) may override the size asked for here.
+  virtual void SetBounds(int left, int top, int width, int height);
+
+  bool Visible() const { return visible_; }
+  virtual void SetVisible(bool visible);  // writing the value it already has does nothing
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+
+  const TFont& Font() const { return font_; }
+  void SetFont(const TFont& font);
+
+  // Windowed controls (edits, buttons, panels, ...) can take the focus and always lie above the
+  // labels and pictures of the same parent.
+  virtual bool IsWindowed() const = 0;
+
+  // The Qt widget behind the control, for the layer itself and for tests that drive it.
+  QWidget* Widget() const { return widget_; }
+
+ protected:
+  TControl(TWinControl* parent, std::string name);
+  // Called once by the derived constructor with the widget it created under ParentWidget().
+  void Attach(QWidget* widget);
+  QWidget* ParentWidget() const;
+  // Applies the font to the widget; text colour roles differ between kinds of control.
+  virtual void ApplyFont();
+  // Runs a bound event inside the application's error guard; does nothing while the form dies.
+  void Fire(const TNotifyEvent& event);
+  virtual void PlaceWidget();
+  void SetVisibleFlag(bool visible) { visible_ = visible; }
+
+ private:
+  TWinControl* parent_;
+  TForm* owner_;
+  QWidget* widget_ = nullptr;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool visible_ = true;
+  bool enabled_ = true;
+  TFont font_;
+};
+
+// A control with a window of its own: it can contain other controls and take part in the tab order.
+class TWinControl : public TControl {
+ public:
+  bool IsWindowed() const override { return true; }
+
+  // Position in the tab order among the windowed controls of the same parent.
+  int TabOrder() const { return tabOrder_; }
+  void SetTabOrder(int order) { tabOrder_ = order; }
+  bool TabStop() const { return tabStop_; }
+  void SetTabStop(bool tabStop);
+
+  // Background colour of the control (for containers: the colour their labels are drawn on).
+  TColor Color() const { return color_; }
+  void SetColor(TColor color);  // writing the colour it already has does nothing
+
+  // The widget that holds the children of this control.
+  virtual QWidget* ContainerWidget() const;
+  // The form that owns the children of this control.
+  virtual TForm* OwningForm();
+
+ protected:
+  TWinControl(TWinControl* parent, std::string name, bool tabStop, TColor color);
+  // Attach for windowed controls: also applies colour and focus policy.
+  void AttachWindowed(QWidget* widget);
+  virtual void ApplyColor();
+  virtual void ApplyFocusPolicy();
+
+ private:
+  int tabOrder_ = -1;
+  bool tabStop_;
+  TColor color_;
+};
+
+// A control drawn on its parent: labels and pictures.
+class TGraphicControl : public TControl {
+ public:
+  bool IsWindowed() const override { return false; }
+
+ protected:
+  TGraphicControl(TWinControl* parent, std::string name) : TControl(parent, std::move(name)) {}
+};

@@ -1,0 +1,102 @@
+#pragma once
+// A top-level window. It owns its controls; its client area scrolls when it is smaller than the
+// extent of the visible controls (AutoScroll). Width and Height are the outer size, frame and
+// caption bar included.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "plattform/TControl.h"
+
+class QScrollArea;
+
+struct TPoint {
+  int X = 0;
+  int Y = 0;
+  bool operator==(const TPoint&) const = default;
+};
+
+enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+using TBorderIcons = unsigned;
+
+enum TPosition { poDesigned, poDesktopCenter };
+
+// Left and top of a window of the given outer size centred on a desktop of the given size:
+// halves truncated towards zero, a negative result replaced by 0.
+TPoint DesktopCenterPosition(int desktopWidth, int desktopHeight, int width, int height);
+
+class TForm : public TWinControl {
+ public:
+  explicit TForm(std::string name = "");
+  ~TForm() override;
+  std::string_view ClassName() const override { return "TForm"; }
+
+  // Creates a control owned by this form, under the given parent (this form or a panel on it).
+  template <class T>
+  T* Create(TWinControl* parent, std::string name) {
+    auto control = std::make_unique<T>(parent, std::move(name));
+    T* raw = control.get();
+    components_.push_back(std::move(control));
+    return raw;
+  }
+  TComponent* FindComponent(std::string_view name) const;
+  int ComponentCount() const { return static_cast<int>(components_.size()); }
+  TComponent* Components(int index) const { return components_.at(static_cast<std::size_t>(index)).get(); }
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string_view caption);
+
+  void SetBorderIcons(TBorderIcons icons);
+  void SetPosition(TPosition position) { position_ = position; }
+  void SetAutoScroll(bool autoScroll);
+
+  // The client area: the window without frame and caption bar.
+  int ClientWidth() const;
+  int ClientHeight() const;
+  void SetClientSize(int width, int height);
+
+  // The largest right and bottom edge among the visible controls placed directly on the form.
+  TPoint ScrollExtent() const;
+
+  // Shows the form. The first showing centres it (poDesktopCenter) and puts the focus on the first
+  // control in tab order that is visible, enabled and a tab stop.
+  void Show();
+  void SetVisible(bool visible) override;
+  void Close();
+
+  // The control that holds the keyboard focus, or nullptr.
+  TWinControl* ActiveControl() const;
+
+  QWidget* ContainerWidget() const override;
+  TForm* OwningForm() override { return this; }
+  bool Destroying() const { return destroying_; }
+
+  // Layer-internal: a control changed its place, size or visibility.
+  void ControlChanged(const TControl& control);
+  // Layer-internal: the window system closed the window or reported its frame.
+  void Closed();
+  void FrameKnown();
+
+ protected:
+  void PlaceWidget() override;
+  void ApplyColor() override;
+  void ApplyFocusPolicy() override {}
+
+ private:
+  void ApplyTabOrder();
+  void UpdateScrollArea();
+  TWinControl* FirstTabStop() const;
+
+  std::vector<std::unique_ptr<TComponent>> components_;
+  QScrollArea* scrollArea_ = nullptr;
+  QWidget* client_ = nullptr;
+  std::string caption_;
+  TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
+  TPosition position_ = poDesigned;
+  bool autoScroll_ = true;
+  bool shownOnce_ = false;
+  bool frameAdjusted_ = false;
+  bool destroying_ = false;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// A one-line label drawn on its parent. It always takes the size of its text (AutoSize): the width
+// and height of the text in one line, tabs expanded, an empty text measured as one blank. A
+// right-justified label keeps its right edge, a left-justified one its left edge. "&x" shows x
+// underlined, "&&" shows "&". The background is the parent's colour.
+
+#include <string>
+#include <string_view>
+
+#include "plattform/TControl.h"
+
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+class TLabel : public TGraphicControl {
+ public:
+  TLabel(TWinControl* parent, std::string name);
+  std::string_view ClassName() const override { return "TLabel"; }
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string_view caption);  // equal text: nothing happens
+
+  TAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TAlignment alignment);
+
+  // The size asked for is replaced by the size of the text.
+  void SetBounds(int left, int top, int width, int height) override;
+
+ protected:
+  void ApplyFont() override;
+
+ private:
+  void AdjustSize();
+
+  std::string caption_;
+  TAlignment alignment_ = taLeftJustify;
+};

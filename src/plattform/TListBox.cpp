@@ -1,0 +1,94 @@
+#include "plattform/TListBox.h"
+
+#include <QListWidget>
+
+#include "plattform/QtBruecke.h"
+
+namespace {
+
+class ListWidget : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+ protected:
+  // A click with Ctrl on the selected line keeps it selected, as a single-selection list should.
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override {
+    auto flags = QListWidget::selectionCommand(index, event);
+    if (index.isValid() && (flags & (QItemSelectionModel::Toggle | QItemSelectionModel::Deselect)))
+      return QItemSelectionModel::ClearAndSelect;
+    return flags;
+  }
+};
+
+// Marks changes made by the program, so that they set off no OnClick.
+class ProgrammAenderung {
+ public:
+  explicit ProgrammAenderung(bool& flag) : flag_(flag), vorher_(flag) { flag_ = true; }
+  ~ProgrammAenderung() { flag_ = vorher_; }
+
+ private:
+  bool& flag_;
+  bool vorher_;
+};
+
+}  // namespace
+
+TListBox::TListBox(TWinControl* parent, std::string name) : TWinControl(parent, std::move(name), true, clWindow) {
+  list_ = new ListWidget(ParentWidget());
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  list_->setUniformItemSizes(true);
+  AttachWindowed(list_);
+  QObject::connect(list_, &QListWidget::itemSelectionChanged, list_, [this] {
+    if (!programmAendert_) Fire(OnClick);
+  });
+}
+
+int TListBox::Count() const { return list_->count(); }
+
+std::string TListBox::Item(int index) const {
+  if (index < 0 || index >= Count()) throw std::out_of_range("Listenindex außerhalb des gültigen Bereichs");
+  return ZuUtf8(list_->item(index)->text());
+}
+
+std::vector<std::string> TListBox::Items() const {
+  std::vector<std::string> items;
+  items.reserve(static_cast<std::size_t>(Count()));
+  for (int i = 0; i < Count(); ++i) items.push_back(ZuUtf8(list_->item(i)->text()));
+  return items;
+}
+
+void TListBox::Add(std::string_view line) {
+  if (static_cast<std::size_t>(Count()) >= capacity_) throw EListBoxVoll();
+  ProgrammAenderung programm(programmAendert_);
+  list_->addItem(ZuQString(line));
+}
+
+void TListBox::Delete(int index) {
+  if (index < 0 || index >= Count()) return;
+  ProgrammAenderung programm(programmAendert_);
+  const bool warGewaehlt = index == ItemIndex();
+  delete list_->takeItem(index);
+  if (warGewaehlt) {
+    // The deleted line took the selection with it; no other line becomes selected.
+    list_->selectionModel()->clear();
+  }
+}
+
+void TListBox::Clear() {
+  ProgrammAenderung programm(programmAendert_);
+  list_->clear();
+}
+
+int TListBox::ItemIndex() const {
+  const QModelIndexList gewaehlt = list_->selectionModel()->selectedIndexes();
+  return gewaehlt.isEmpty() ? -1 : gewaehlt.front().row();
+}
+
+void TListBox::ApplyColor() {
+  QPalette palette = list_->palette();
+  palette.setColor(QPalette::Active, QPalette::Base, ZuQColor(Color()));
+  palette.setColor(QPalette::Inactive, QPalette::Base, ZuQColor(Color()));
+  list_->setPalette(palette);
+}

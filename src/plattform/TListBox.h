@@ -1,0 +1,52 @@
+#pragma once
+// A list of text lines, not sorted, one line selectable, a vertical scroll bar when the lines do
+// not fit. OnClick fires when the operator changes the selection, by mouse or keyboard; never when
+// the program changes the lines.
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "plattform/TControl.h"
+
+class QListWidget;
+
+// The list cannot take another line.
+class EListBoxVoll : public std::runtime_error {
+ public:
+  EListBoxVoll() : std::runtime_error("Zeile kann nicht eingefügt werden") {}
+};
+
+class TListBox : public TWinControl {
+ public:
+  // The most lines a list takes by default; Add beyond it throws EListBoxVoll.
+  static constexpr std::size_t kStandardKapazitaet = 10'000'000;
+
+  TListBox(TWinControl* parent, std::string name);
+  std::string_view ClassName() const override { return "TListBox"; }
+
+  int Count() const;
+  std::string Item(int index) const;  // std::out_of_range for an index outside 0..Count()-1
+  std::vector<std::string> Items() const;
+
+  void Add(std::string_view line);  // at the end; EListBoxVoll when the list is full
+  void Delete(int index);           // an index outside 0..Count()-1 (e.g. -1) deletes nothing
+  void Clear();
+
+  int ItemIndex() const;  // the selected line, -1 when none
+
+  std::size_t Capacity() const { return capacity_; }
+  void SetCapacity(std::size_t capacity) { capacity_ = capacity; }
+
+  TNotifyEvent OnClick;
+
+ protected:
+  void ApplyColor() override;
+
+ private:
+  QListWidget* list_;
+  std::size_t capacity_ = kStandardKapazitaet;
+  bool programmAendert_ = false;
+};

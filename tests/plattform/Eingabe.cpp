@@ -1,0 +1,68 @@
+#include "Eingabe.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QToolButton>
+
+#include "plattform/Plattform.h"
+
+namespace {
+
+QWidget* Tastaturziel(TControl& control) {
+  QWidget* w = control.Widget();
+  return w->focusProxy() ? w->focusProxy() : w;
+}
+
+}  // namespace
+
+void Tippe(TControl& control, std::string_view text) {
+  // QTest::keyClicks knows ASCII only; the key code of a Latin-1 character is its upper case.
+  for (const QChar zeichen : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) {
+    QTest::sendKeyEvent(QTest::Click, Tastaturziel(control), Qt::Key(zeichen.toUpper().unicode()), QString(zeichen),
+                        Qt::NoModifier);
+  }
+}
+
+void Ueberschreibe(TControl& control, std::string_view text) {
+  Taste(control, Qt::Key_Home);
+  Taste(control, Qt::Key_End, Qt::ShiftModifier);
+  if (text.empty()) {
+    Taste(control, Qt::Key_Delete);
+  } else {
+    Tippe(control, text);
+  }
+}
+
+void Taste(TControl& control, Qt::Key taste, Qt::KeyboardModifiers mit) {
+  QTest::keyClick(Tastaturziel(control), taste, mit);
+}
+
+void TasteAmFokus(Qt::Key taste, Qt::KeyboardModifiers mit) {
+  QWidget* fokus = QApplication::focusWidget();
+  if (fokus) QTest::keyClick(fokus, taste, mit);
+}
+
+void Klicke(TControl& control) { QTest::mouseClick(control.Widget(), Qt::LeftButton); }
+
+void KlickeZeile(TListBox& liste, int zeile) {
+  auto* list = static_cast<QListWidget*>(liste.Widget());
+  const QRect feld = list->visualItemRect(list->item(zeile));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, feld.center());
+}
+
+void WaehleAus(TComboBox& combo, int item) {
+  auto* box = static_cast<QComboBox*>(combo.Widget());
+  box->showPopup();
+  QAbstractItemView* liste = box->view();
+  const QRect feld = liste->visualRect(liste->model()->index(item, 0));
+  QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, feld.center());
+}
+
+void KlickePfeil(TUpDown& updown, int richtung) {
+  const auto pfeile = updown.Widget()->findChildren<QToolButton*>();
+  for (QToolButton* pfeil : pfeile) {
+    if (pfeil->arrowType() == (richtung > 0 ? Qt::UpArrow : Qt::DownArrow)) QTest::mouseClick(pfeil, Qt::LeftButton);
+  }
+}

@@ -1,0 +1,81 @@
+// The list: lines in the order added, deletion by index, a capacity, OnClick only for the user.
+
+#include <QListWidget>
+
+#include "Testfenster.h"
+
+class ListBoxTest : public Testfenster {
+ protected:
+  void SetUp() override {
+    liste->SetBounds(200, 10, 200, 200);
+    liste->SetTabOrder(3);
+    liste->OnClick = [this](TObject*) { protokoll.push_back("Klick " + std::to_string(liste->ItemIndex())); };
+    Testfenster::SetUp();
+  }
+  void Fuelle() {
+    for (const char* zeile : {"      1000 g", "      1001 g", "       999 g"}) liste->Add(zeile);
+  }
+  TListBox* liste = form.Create<TListBox>(&form, "Liste");
+};
+
+TEST_F(ListBoxTest, ZeilenInDerReihenfolgeDesAnfuegens) {
+  Fuelle();
+  EXPECT_EQ(liste->Count(), 3);
+  EXPECT_EQ(liste->Item(2), "       999 g");
+  EXPECT_EQ(liste->Items(), (std::vector<std::string>{"      1000 g", "      1001 g", "       999 g"}));
+  EXPECT_THROW(liste->Item(3), std::out_of_range);
+  EXPECT_EQ(liste->ItemIndex(), -1);
+  EXPECT_TRUE(protokoll.empty());  // program changes click nothing
+}
+
+TEST_F(ListBoxTest, LoeschenMitIndexAusserhalbLoeschtNichtsUndMeldetNichts) {
+  Fuelle();
+  liste->Delete(-1);
+  liste->Delete(3);
+  EXPECT_EQ(liste->Count(), 3);
+  liste->Delete(0);
+  EXPECT_EQ(liste->Items(), (std::vector<std::string>{"      1001 g", "       999 g"}));
+  liste->Clear();
+  EXPECT_EQ(liste->Count(), 0);
+  EXPECT_TRUE(protokoll.empty());
+}
+
+TEST_F(ListBoxTest, VolleListeWirftMitDemTextFuerDenBenutzer) {
+  liste->SetCapacity(2);
+  liste->Add("a");
+  liste->Add("b");
+  try {
+    liste->Add("c");
+    FAIL() << "no error";
+  } catch (const EListBoxVoll& fehler) {
+    EXPECT_STREQ(fehler.what(), "Zeile kann nicht eingefügt werden");
+  }
+  EXPECT_EQ(liste->Count(), 2);
+  EXPECT_EQ(TListBox::kStandardKapazitaet, 10'000'000u);
+}
+
+TEST_F(ListBoxTest, MausUndTastaturWaehlenUndLoesenOnClickAus) {
+  Fuelle();
+  KlickeZeile(*liste, 1);
+  EXPECT_EQ(liste->ItemIndex(), 1);
+  Taste(*liste, Qt::Key_Down);
+  EXPECT_EQ(liste->ItemIndex(), 2);
+  KlickeZeile(*liste, 2);  // the selected line again: no change of the selection
+  auto* list = static_cast<QListWidget*>(liste->Widget());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(list->item(2)).center());
+  EXPECT_EQ(liste->ItemIndex(), 2);  // Ctrl+click keeps the one selected line
+  EXPECT_EQ(protokoll, (std::vector<std::string>{"Klick 1", "Klick 2"}));
+}
+
+TEST_F(ListBoxTest, LoeschenDerGewaehltenZeileHebtDieAuswahlAuf) {
+  Fuelle();
+  KlickeZeile(*liste, 1);
+  liste->Delete(liste->ItemIndex());
+  EXPECT_EQ(liste->ItemIndex(), -1);
+  KlickeZeile(*liste, 0);
+  liste->Delete(1);  // another line: the selection stays where it is
+  EXPECT_EQ(liste->ItemIndex(), 0);
+  liste->Add("neu");
+  EXPECT_EQ(liste->ItemIndex(), 0);
+  EXPECT_EQ(protokoll, (std::vector<std::string>{"Klick 1", "Klick 0"}));
+}
