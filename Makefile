@@ -59,3 +59,10 @@ fuzz: deps
 		-DWAEGEN_GUI=OFF -DWAEGEN_FUZZ=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzzers
 	@fuzz/alle-laufen-lassen $(BUILD)-fuzz/fuzz $(FUZZ_SECONDS)
+
+.PHONY: screenshot-start
+# The main window as it stands at start, rendered offscreen.
+screenshot-start: configure
+	cmake --build $(BUILD) -j $(JOBS) --target dynamisch_bildschirmfoto
+	mkdir -p $(BUILD)/screenshots
+	QT_QPA_PLATFORM=offscreen $(BUILD)/src/Dynamisch/dynamisch_bildschirmfoto $(BUILD)/screenshots/start.png
