@@ -83,45 +83,53 @@ void TForm_Haupt::LayoutLesen() {
   Image_Logo->LoadFromFile(":/Logo.bmp");
 
   Label_Einheit = Beschriftung(*this, this, "Label_Einheit", {16, 84, 48, 16}, "Einheit:", weiss13);
-  Label_NkStellen = Beschriftung(*this, this, "Label_NkStellen", {232, 84, 132, 16}, "Nachkomma-Stellen:", weiss13);
+  Label_NkStellen =
+      Beschriftung(*this, this, "Label_NkStellen", {232, 84, 132, 16}, "Nachkomma-Stellen:", weiss13);
   Label_maxLast = Beschriftung(*this, this, "Label_maxLast", {16, 116, 61, 16}, "Höhstlast:", weiss13);
   Label_maxLastEinh = Beschriftung(*this, this, "Label_maxLastEinh", {164, 116, 10, 19}, "g", weiss16);
-  Label_statAnzeige =
-      Beschriftung(*this, this, "Label_statAnzeige", {208, 148, 115, 16}, "statische Anzeige:", gelb13, false);
+  Label_statAnzeige = Beschriftung(*this, this, "Label_statAnzeige", {208, 148, 115, 16},
+                                   "statische Anzeige:", gelb13, false);
   Label_statAnzEinh = Beschriftung(*this, this, "Label_statAnzEinh", {404, 148, 10, 19}, "g", gelb16, false);
   Label_Last = Beschriftung(*this, this, "Label_Last", {16, 148, 30, 16}, "Last:", gelb13, false);
   Label_LastEinh = Beschriftung(*this, this, "Label_LastEinh", {166, 148, 10, 19}, "g", gelb16, false);
-  Label_Messreihe =
-      Beschriftung(*this, this, "Label_Messreihe", {488, 16, 181, 19}, "dynamische Messreihe:", weiss16, false);
+  Label_Messreihe = Beschriftung(*this, this, "Label_Messreihe", {488, 16, 181, 19},
+                                 "dynamische Messreihe:", weiss16, false);
   Label_nMessw = Beschriftung(*this, this, "Label_nMessw", {456, 452, 63, 16}, "Messwert:", weiss13, false);
   Label_MesswEing = Beschriftung(*this, this, "Label_MesswEing", {604, 452, 10, 19}, "g", weiss16, false);
 
-  Panel_Ergebnisse = Fenster<TPanel>(*this, "Panel_Ergebnisse", {16, 184, 401, 289}, 7, kFensterschrift, false);
+  Panel_Ergebnisse =
+      Fenster<TPanel>(*this, "Panel_Ergebnisse", {16, 184, 401, 289}, 7, kFensterschrift, false);
   Panel_Ergebnisse->SetBevelOuter(bvRaised);
   Panel_Ergebnisse->SetBevelInner(bvNone);
   Panel_Ergebnisse->SetBevelWidth(1);
   Panel_Ergebnisse->SetColor(clAqua);
   TPanel* p = Panel_Ergebnisse;
-  Label_ZahlWaeg = Beschriftung(*this, p, "Label_ZahlWaeg", {16, 12, 154, 19}, "Zahl der Wägungen:", navy16fett);
+  Label_ZahlWaeg =
+      Beschriftung(*this, p, "Label_ZahlWaeg", {16, 12, 154, 19}, "Zahl der Wägungen:", navy16fett);
   Label_minAnz = Beschriftung(*this, p, "Label_minAnz", {16, 44, 94, 18}, "min. Anzeige:", navy16);
   Label_maxAnz = Beschriftung(*this, p, "Label_maxAnz", {16, 76, 98, 18}, "max. Anzeige:", navy16);
   Label_Mittelwert = Beschriftung(*this, p, "Label_Mittelwert", {16, 116, 70, 18}, "Mittelwert:", navy16);
-  Label_AbwMittelw = Beschriftung(*this, p, "Label_AbwMittelw", {16, 148, 125, 18}, "Abw. des Mittelw.:", navy16);
-  Label_StandardAbw = Beschriftung(*this, p, "Label_StandardAbw", {16, 188, 233, 22}, "Standardabweichung (s):",
-                                   Arial(-19, fsBold, clNavy));
+  Label_AbwMittelw =
+      Beschriftung(*this, p, "Label_AbwMittelw", {16, 148, 125, 18}, "Abw. des Mittelw.:", navy16);
+  Label_StandardAbw = Beschriftung(*this, p, "Label_StandardAbw", {16, 188, 233, 22},
+                                   "Standardabweichung (s):", Arial(-19, fsBold, clNavy));
   Label_mathAbw = Beschriftung(*this, p, "Label_mathAbw", {16, 252, 135, 18}, "math. Abweichung.:", navy16);
-  Label_minAnzZ = Beschriftung(*this, p, "Label_minAnzZ", {350, 44, 11, 22}, "0", purpur19, true, taRightJustify);
-  Label_ZahlWaegZ = Beschriftung(*this, p, "Label_ZahlWaegZ", {350, 12, 11, 22}, "0", purpur19, true, taRightJustify);
-  Label_maxAnzZ = Beschriftung(*this, p, "Label_maxAnzZ", {350, 76, 11, 22}, "0", purpur19, true, taRightJustify);
+  Label_minAnzZ =
+      Beschriftung(*this, p, "Label_minAnzZ", {350, 44, 11, 22}, "0", purpur19, true, taRightJustify);
+  Label_ZahlWaegZ =
+      Beschriftung(*this, p, "Label_ZahlWaegZ", {350, 12, 11, 22}, "0", purpur19, true, taRightJustify);
+  Label_maxAnzZ =
+      Beschriftung(*this, p, "Label_maxAnzZ", {350, 76, 11, 22}, "0", purpur19, true, taRightJustify);
   Label_MittelwertZ =
       Beschriftung(*this, p, "Label_MittelwertZ", {350, 116, 11, 22}, "0", purpur19, true, taRightJustify);
   Label_AbwMittelwZ =
       Beschriftung(*this, p, "Label_AbwMittelwZ", {350, 148, 11, 22}, "0", purpur19, true, taRightJustify);
   Label_StandardAbwZ = Beschriftung(*this, p, "Label_StandardAbwZ", {349, 188, 12, 24}, "0",
                                     Arial(-21, fsBold, clBlack), true, taRightJustify);
-  Label_StandardAbwProz =
-      Beschriftung(*this, p, "Label_StandardAbwProz", {350, 212, 11, 22}, "0", purpur19, true, taRightJustify);
-  Label_mathAbwZ = Beschriftung(*this, p, "Label_mathAbwZ", {350, 252, 11, 22}, "0", purpur19, true, taRightJustify);
+  Label_StandardAbwProz = Beschriftung(*this, p, "Label_StandardAbwProz", {350, 212, 11, 22}, "0", purpur19,
+                                       true, taRightJustify);
+  Label_mathAbwZ =
+      Beschriftung(*this, p, "Label_mathAbwZ", {350, 252, 11, 22}, "0", purpur19, true, taRightJustify);
 
   Panel_Titel = Fenster<TPanel>(*this, "Panel_Titel", {24, 8, 385, 57}, 6, Arial(-35, 0, clAqua), true);
   Panel_Titel->SetBevelOuter(bvNone);
@@ -149,9 +157,10 @@ void TForm_Haupt::LayoutLesen() {
   Edit_Kopfzeile->SetEnabled(false);
 
   Edit_Messw = Eingabe(*this, "Edit_Messw", {528, 448, 73, 26}, 10, "1000.00", eingabe15, false);
-  Button_uebern = Knopf(*this, "Button_uebern", {632, 448, 83, 25}, 11, "übernehmen", Arial(-13, 0, clWindowText));
-  Button_WertLoe =
-      Knopf(*this, "Button_WertLoe", {448, 480, 129, 25}, 12, "gew. Messwert löschen", Arial(-11, 0, clWindowText));
+  Button_uebern =
+      Knopf(*this, "Button_uebern", {632, 448, 83, 25}, 11, "übernehmen", Arial(-13, 0, clWindowText));
+  Button_WertLoe = Knopf(*this, "Button_WertLoe", {448, 480, 129, 25}, 12, "gew. Messwert löschen",
+                         Arial(-11, 0, clWindowText));
   Button_alleMesswLoe = Knopf(*this, "Button_alleMesswLoe", {586, 480, 129, 25}, 13, "alle Messwerte löschen",
                               Arial(-11, 0, clWindowText));
   Button_Protokoll = Knopf(*this, "Button_Protokoll", {32, 480, 369, 25}, 14,

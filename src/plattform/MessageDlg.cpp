@@ -28,15 +28,30 @@ constexpr std::array<Knopfart, 10> kKnoepfe{{
 
 }  // namespace
 
-TModalResult MessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons, int /*helpContext*/) {
+TModalResult MessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons,
+                        int /*helpContext*/) {
   std::string titel;
   QMessageBox::Icon symbol = QMessageBox::NoIcon;
   switch (type) {
-    case mtWarning: titel = "Warnung"; symbol = QMessageBox::Warning; break;
-    case mtError: titel = "Fehler"; symbol = QMessageBox::Critical; break;
-    case mtInformation: titel = "Information"; symbol = QMessageBox::Information; break;
-    case mtConfirmation: titel = "Bestätigung"; symbol = QMessageBox::Question; break;
-    case mtCustom: titel = Application.Title(); break;
+    case mtWarning:
+      titel = "Warnung";
+      symbol = QMessageBox::Warning;
+      break;
+    case mtError:
+      titel = "Fehler";
+      symbol = QMessageBox::Critical;
+      break;
+    case mtInformation:
+      titel = "Information";
+      symbol = QMessageBox::Information;
+      break;
+    case mtConfirmation:
+      titel = "Bestätigung";
+      symbol = QMessageBox::Question;
+      break;
+    case mtCustom:
+      titel = Application.Title();
+      break;
   }
   std::vector<Meldungsknopf> knoepfe;
   for (const Knopfart& art : kKnoepfe) {
@@ -45,12 +60,17 @@ TModalResult MessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons 
   if (knoepfe.empty()) knoepfe.push_back({QStringLiteral("OK"), mrOk});
 
   TModalResult standard = knoepfe.front().ergebnis;
-  if (buttons.Contains(mbOK)) standard = mrOk;
-  else if (buttons.Contains(mbYes)) standard = mrYes;
+  if (buttons.Contains(mbOK))
+    standard = mrOk;
+  else if (buttons.Contains(mbYes))
+    standard = mrYes;
   TModalResult escape = knoepfe.back().ergebnis;
-  if (buttons.Contains(mbCancel)) escape = mrCancel;
-  else if (buttons.Contains(mbNo)) escape = mrNo;
-  else if (buttons.Contains(mbOK)) escape = mrOk;
+  if (buttons.Contains(mbCancel))
+    escape = mrCancel;
+  else if (buttons.Contains(mbNo))
+    escape = mrNo;
+  else if (buttons.Contains(mbOK))
+    escape = mrOk;
 
   return ZeigeMeldung(titel, text, symbol, knoepfe, standard, escape);
 }

@@ -74,7 +74,9 @@ std::string TApplication::Title() const { return title_ ? *title_ : TitleFromExe
 
 void TApplication::SetTitle(std::string_view title) { title_ = std::string(title); }
 
-void TApplication::ShowException(const std::exception& error) { ShowException(std::string_view(error.what())); }
+void TApplication::ShowException(const std::exception& error) {
+  ShowException(std::string_view(error.what()));
+}
 
 void TApplication::ShowException(std::string_view message) {
   const std::string text = FehlerberichtText(message);

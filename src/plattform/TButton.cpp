@@ -13,7 +13,8 @@ class ButtonWidget : public QPushButton {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
       click();
       return;
     }
@@ -23,7 +24,8 @@ class ButtonWidget : public QPushButton {
 
 }  // namespace
 
-TButton::TButton(TWinControl* parent, std::string name) : TWinControl(parent, std::move(name), true, clBtnFace) {
+TButton::TButton(TWinControl* parent, std::string name)
+    : TWinControl(parent, std::move(name), true, clBtnFace) {
   button_ = new ButtonWidget(ParentWidget());
   button_->setAutoDefault(false);
   button_->setDefault(false);

@@ -35,7 +35,8 @@ class ComboWidget : public QComboBox {
 
 }  // namespace
 
-TComboBox::TComboBox(TWinControl* parent, std::string name) : TWinControl(parent, std::move(name), true, clWindow) {
+TComboBox::TComboBox(TWinControl* parent, std::string name)
+    : TWinControl(parent, std::move(name), true, clWindow) {
   auto* combo = new ComboWidget(ParentWidget());
   combo_ = combo;
   combo_->setEditable(true);

@@ -43,7 +43,8 @@ class FormWidget : public QWidget {
 // Keeps the client area at least as large as the visible part and as the controls' extent.
 class ScrollArea : public QScrollArea {
  public:
-  ScrollArea(QWidget* parent, std::function<void()> anpassen) : QScrollArea(parent), anpassen_(std::move(anpassen)) {}
+  ScrollArea(QWidget* parent, std::function<void()> anpassen)
+      : QScrollArea(parent), anpassen_(std::move(anpassen)) {}
 
  protected:
   void resizeEvent(QResizeEvent* event) override {
@@ -216,7 +217,8 @@ bool KannFokusHaben(const TWinControl& control) {
 void TForm::ApplyTabOrder() {
   std::vector<TWinControl*> kette;
   TabKette(components_, this, kette);
-  for (std::size_t i = 1; i < kette.size(); ++i) QWidget::setTabOrder(kette[i - 1]->Widget(), kette[i]->Widget());
+  for (std::size_t i = 1; i < kette.size(); ++i)
+    QWidget::setTabOrder(kette[i - 1]->Widget(), kette[i]->Widget());
 }
 
 TWinControl* TForm::FirstTabStop() const {

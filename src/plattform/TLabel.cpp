@@ -66,7 +66,8 @@ void TLabel::ApplyFont() {
 void TLabel::AdjustSize() {
   if (!Widget()) return;
   const QString text = Zeichenflaeche(Widget())->text;
-  const QSize groesse = QFontMetrics(Widget()->font()).size(kTextFlags, text.isEmpty() ? QStringLiteral(" ") : text);
+  const QSize groesse =
+      QFontMetrics(Widget()->font()).size(kTextFlags, text.isEmpty() ? QStringLiteral(" ") : text);
   int left = Left();
   if (alignment_ == taRightJustify) left = Left() + Width() - groesse.width();
   if (alignment_ == taCenter) left = Left() + (Width() - groesse.width()) / 2;

@@ -12,7 +12,8 @@ class ListWidget : public QListWidget {
 
  protected:
   // A click with Ctrl on the selected line keeps it selected, as a single-selection list should.
-  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override {
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override {
     auto flags = QListWidget::selectionCommand(index, event);
     if (index.isValid() && (flags & (QItemSelectionModel::Toggle | QItemSelectionModel::Deselect)))
       return QItemSelectionModel::ClearAndSelect;
@@ -33,7 +34,8 @@ class ProgrammAenderung {
 
 }  // namespace
 
-TListBox::TListBox(TWinControl* parent, std::string name) : TWinControl(parent, std::move(name), true, clWindow) {
+TListBox::TListBox(TWinControl* parent, std::string name)
+    : TWinControl(parent, std::move(name), true, clWindow) {
   list_ = new ListWidget(ParentWidget());
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -50,7 +50,8 @@ PanelWidget* Flaeche(QWidget* widget) { return static_cast<PanelWidget*>(widget)
 
 }  // namespace
 
-TPanel::TPanel(TWinControl* parent, std::string name) : TWinControl(parent, std::move(name), false, clBtnFace) {
+TPanel::TPanel(TWinControl* parent, std::string name)
+    : TWinControl(parent, std::move(name), false, clBtnFace) {
   AttachWindowed(new PanelWidget(ParentWidget(), *this));
 }
 

@@ -63,7 +63,8 @@ int UpDownPositionAusText(std::string_view text, int min, int max, int bisher) {
   return static_cast<int>(std::clamp<long long>(wert, min, max));
 }
 
-TUpDown::TUpDown(TWinControl* parent, std::string name) : TWinControl(parent, std::move(name), false, clBtnFace) {
+TUpDown::TUpDown(TWinControl* parent, std::string name)
+    : TWinControl(parent, std::move(name), false, clBtnFace) {
   auto* widget = new QWidget(ParentWidget());
   auto* layout = new QVBoxLayout(widget);
   layout->setContentsMargins(0, 0, 0, 0);

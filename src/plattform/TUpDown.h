@@ -33,7 +33,7 @@ class TUpDown : public TWinControl {
   // One step up (+1) or down (-1), as an arrow click does.
   void Step(int richtung);
 
- // Attached, the control stands at the edit's right edge, top and height, whatever is asked.
+  // Attached, the control stands at the edit's right edge, top and height, whatever is asked.
   void SetBounds(int left, int top, int width, int height) override;
 
  private:

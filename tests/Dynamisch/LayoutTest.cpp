@@ -22,11 +22,15 @@ struct Erwartet {
   bool aktiv;
 };
 
+// clang-format off
 #define STEUERELEMENT(x) #x, [](TForm_Haupt& f) -> TControl* { return f.x; }
+// clang-format on
 
 const TFont kFensterschrift{"MS Sans Serif", -11, 0, clWindowText};
 TFont Arial(int h, TFontStyles s, TColor c) { return TFont{"Arial", h, s, c}; }
 
+// One control per line, in creation order.
+// clang-format off
 const Erwartet kSteuerelemente[] = {
     {STEUERELEMENT(Image_Logo), "TImage", "Form_Haupt", 144, 288, 121, 57, nullptr, kFensterschrift, true, true},
     {STEUERELEMENT(Label_Einheit), "TLabel", "Form_Haupt", 16, 84, 48, 15, "Einheit:", Arial(-13, fsBold, clWhite), true, true},  // Windows: 48 x 16
@@ -72,6 +76,7 @@ const Erwartet kSteuerelemente[] = {
     {STEUERELEMENT(Button_alleMesswLoe), "TButton", "Form_Haupt", 586, 480, 129, 25, "alle Messwerte löschen", Arial(-11, 0, clWindowText), false, true},
     {STEUERELEMENT(Button_Protokoll), "TButton", "Form_Haupt", 32, 480, 369, 25, "Messergebnisse als Protokoll drucken oder als PDF-Datei speicheren", Arial(-11, 0, clWindowText), false, true},
 };
+// clang-format on
 
 std::string TextVon(TControl& c) {
   if (auto* l = dynamic_cast<TLabel*>(&c)) return l->Caption();
@@ -115,9 +120,10 @@ TEST_P(Layout, SteuerelementWieGelesen) {
   EXPECT_EQ(c->Enabled(), e.aktiv);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabellen, Layout, ::testing::Range(0, 42), [](const ::testing::TestParamInfo<int>& info) {
-  return std::string(kSteuerelemente[info.param].name);
-});
+INSTANTIATE_TEST_SUITE_P(Tabellen, Layout, ::testing::Range(0, 42),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(kSteuerelemente[info.param].name);
+                         });
 
 TEST_F(FensterTest, FensterEigenschaften) {
   EXPECT_EQ(F().Name(), "Form_Haupt");
@@ -134,7 +140,8 @@ TEST_F(FensterTest, FensterEigenschaften) {
 }
 
 TEST_F(FensterTest, FarbenAmStart) {
-  for (TEdit* edit : {F().Edit_NkStellen, F().Edit_maxLast, F().Edit_statAnzeige, F().Edit_Last, F().Edit_Messw})
+  for (TEdit* edit :
+       {F().Edit_NkStellen, F().Edit_maxLast, F().Edit_statAnzeige, F().Edit_Last, F().Edit_Messw})
     EXPECT_EQ(edit->Color(), clWindow) << edit->Name();
   EXPECT_EQ(F().ComboBox_Einheit->Color(), clWindow);
   EXPECT_EQ(F().ListBox_Messr->Color(), clWindow);
@@ -148,8 +155,9 @@ TEST_F(FensterTest, FarbenAmStart) {
 }
 
 TEST_F(FensterTest, WertlabelsRechtsbuendigMitKanteBei361) {
-  for (TLabel* z : {F().Label_ZahlWaegZ, F().Label_minAnzZ, F().Label_maxAnzZ, F().Label_MittelwertZ,
-                    F().Label_AbwMittelwZ, F().Label_StandardAbwZ, F().Label_StandardAbwProz, F().Label_mathAbwZ}) {
+  for (TLabel* z :
+       {F().Label_ZahlWaegZ, F().Label_minAnzZ, F().Label_maxAnzZ, F().Label_MittelwertZ,
+        F().Label_AbwMittelwZ, F().Label_StandardAbwZ, F().Label_StandardAbwProz, F().Label_mathAbwZ}) {
     EXPECT_EQ(z->Alignment(), taRightJustify) << z->Name();
     z->SetCaption("   1000.000");
     EXPECT_EQ(z->Left() + z->Width(), 361) << z->Name();

@@ -1,9 +1,10 @@
 // The start-up sequence as the program entry runs it, and its end when the window is closed.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include "Dynamisch/TForm_Haupt.h"
 

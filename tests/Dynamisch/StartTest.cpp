@@ -26,15 +26,16 @@ TEST_F(FensterTest, TabKreislaufAmStart) {
 }
 
 TEST_F(FensterTest, TabFolgeMitAllenSteuerelementen) {
-  for (TControl* c : {static_cast<TControl*>(F().Edit_statAnzeige), static_cast<TControl*>(F().Edit_Last),
-                      static_cast<TControl*>(F().ListBox_Messr), static_cast<TControl*>(F().Edit_Kopfzeile),
-                      static_cast<TControl*>(F().Edit_Messw), static_cast<TControl*>(F().Button_uebern),
-                      static_cast<TControl*>(F().Button_WertLoe), static_cast<TControl*>(F().Button_alleMesswLoe),
-                      static_cast<TControl*>(F().Button_Protokoll), static_cast<TControl*>(F().Panel_Ergebnisse)})
+  for (TControl* c :
+       {static_cast<TControl*>(F().Edit_statAnzeige), static_cast<TControl*>(F().Edit_Last),
+        static_cast<TControl*>(F().ListBox_Messr), static_cast<TControl*>(F().Edit_Kopfzeile),
+        static_cast<TControl*>(F().Edit_Messw), static_cast<TControl*>(F().Button_uebern),
+        static_cast<TControl*>(F().Button_WertLoe), static_cast<TControl*>(F().Button_alleMesswLoe),
+        static_cast<TControl*>(F().Button_Protokoll), static_cast<TControl*>(F().Panel_Ergebnisse)})
     c->SetVisible(true);
-  const std::vector<TWinControl*> erwartet{F().Edit_NkStellen, F().Edit_maxLast,   F().Edit_statAnzeige,
-                                           F().Edit_Last,      F().ListBox_Messr,  F().Edit_Messw,
-                                           F().Button_uebern,  F().Button_WertLoe, F().Button_alleMesswLoe,
+  const std::vector<TWinControl*> erwartet{F().Edit_NkStellen,   F().Edit_maxLast,    F().Edit_statAnzeige,
+                                           F().Edit_Last,        F().ListBox_Messr,   F().Edit_Messw,
+                                           F().Button_uebern,    F().Button_WertLoe,  F().Button_alleMesswLoe,
                                            F().Button_Protokoll, F().ComboBox_Einheit};
   for (TWinControl* naechstes : erwartet) {
     TasteAmFokus(Qt::Key_Tab);
@@ -123,11 +124,11 @@ TEST(Bilder, LogoIst120x55Mit24BitUnkomprimiert) {
 TEST(Bilder, SymbolIst32x32Mit16FarbenOhneTransparenz) {
   const QByteArray ico = Datei(":/MAINICON.ico");
   ASSERT_EQ(ico.size(), 22 + 40 + 64 + 512 + 128);
-  EXPECT_EQ(Wort(ico, 4, 2), 1u);      // one image
-  EXPECT_EQ(Wort(ico, 6, 1), 32u);     // width
-  EXPECT_EQ(Wort(ico, 7, 1), 32u);     // height
-  EXPECT_EQ(Wort(ico, 8, 1), 16u);     // colours
-  EXPECT_EQ(Wort(ico, 22 + 14, 2), 4u);  // bits per pixel
+  EXPECT_EQ(Wort(ico, 4, 2), 1u);                    // one image
+  EXPECT_EQ(Wort(ico, 6, 1), 32u);                   // width
+  EXPECT_EQ(Wort(ico, 7, 1), 32u);                   // height
+  EXPECT_EQ(Wort(ico, 8, 1), 16u);                   // colours
+  EXPECT_EQ(Wort(ico, 22 + 14, 2), 4u);              // bits per pixel
   EXPECT_EQ(ico.right(128), QByteArray(128, '\0'));  // the AND mask: every pixel opaque
   EXPECT_FALSE(QApplication::windowIcon().isNull());
 }

@@ -1,10 +1,11 @@
 #include "Dialoge.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -23,7 +24,9 @@ Dialoge::~Dialoge() {
   EXPECT_EQ(geplant_.size(), 0u) << "planned dialog answers left unused";
 }
 
-void Dialoge::Antworte(std::string knopfText) { geplant_.push_back({Antwort::Art::knopf, std::move(knopfText)}); }
+void Dialoge::Antworte(std::string knopfText) {
+  geplant_.push_back({Antwort::Art::knopf, std::move(knopfText)});
+}
 
 void Dialoge::AntworteMitTaste(Qt::Key taste) { geplant_.push_back({Antwort::Art::taste, {}, taste}); }
 

@@ -20,8 +20,8 @@ QWidget* Tastaturziel(TControl& control) {
 void Tippe(TControl& control, std::string_view text) {
   // QTest::keyClicks knows ASCII only; the key code of a Latin-1 character is its upper case.
   for (const QChar zeichen : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) {
-    QTest::sendKeyEvent(QTest::Click, Tastaturziel(control), Qt::Key(zeichen.toUpper().unicode()), QString(zeichen),
-                        Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, Tastaturziel(control), Qt::Key(zeichen.toUpper().unicode()),
+                        QString(zeichen), Qt::NoModifier);
   }
 }
 
@@ -63,6 +63,7 @@ void WaehleAus(TComboBox& combo, int item) {
 void KlickePfeil(TUpDown& updown, int richtung) {
   const auto pfeile = updown.Widget()->findChildren<QToolButton*>();
   for (QToolButton* pfeil : pfeile) {
-    if (pfeil->arrowType() == (richtung > 0 ? Qt::UpArrow : Qt::DownArrow)) QTest::mouseClick(pfeil, Qt::LeftButton);
+    if (pfeil->arrowType() == (richtung > 0 ? Qt::UpArrow : Qt::DownArrow))
+      QTest::mouseClick(pfeil, Qt::LeftButton);
   }
 }

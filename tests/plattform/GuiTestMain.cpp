@@ -1,8 +1,9 @@
 // The main of every GUI test program: one Qt application (offscreen unless told otherwise) for
 // all tests, the platform layer initialised on it, then GoogleTest.
 
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 #include "plattform/TApplication.h"
 

@@ -62,7 +62,8 @@ TEST_F(ListBoxTest, MausUndTastaturWaehlenUndLoesenOnClickAus) {
   EXPECT_EQ(liste->ItemIndex(), 2);
   KlickeZeile(*liste, 2);  // the selected line again: no change of the selection
   auto* list = static_cast<QListWidget*>(liste->Widget());
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(list->item(2)).center());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                    list->visualItemRect(list->item(2)).center());
   EXPECT_EQ(liste->ItemIndex(), 2);  // Ctrl+click keeps the one selected line
   EXPECT_EQ(protokoll, (std::vector<std::string>{"Klick 1", "Klick 2"}));
 }

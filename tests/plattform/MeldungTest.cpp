@@ -60,12 +60,12 @@ TEST_P(Fehlerbericht, KnopfHandlerWirftBerichtMitStoppsymbolUndOK) {
   EXPECT_EQ(d.knoepfe, (std::vector<std::string>{"OK"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Meldungen, Fehlerbericht,
-                         ::testing::Values(BerichtFall{"Zeile kann nicht eingefügt werden",
-                                                       "Zeile kann nicht eingefügt werden."},
-                                           BerichtFall{"Gleitkommadivision durch Null", "Gleitkommadivision durch Null."},
-                                           BerichtFall{"Abbruch!", "Abbruch!"},  // "!" sorts before "."
-                                           BerichtFall{"Ende.", "Ende."}));
+INSTANTIATE_TEST_SUITE_P(
+    Meldungen, Fehlerbericht,
+    ::testing::Values(BerichtFall{"Zeile kann nicht eingefügt werden", "Zeile kann nicht eingefügt werden."},
+                      BerichtFall{"Gleitkommadivision durch Null", "Gleitkommadivision durch Null."},
+                      BerichtFall{"Abbruch!", "Abbruch!"},  // "!" sorts before "."
+                      BerichtFall{"Ende.", "Ende."}));
 
 TEST_F(MeldungTest, GehaltenerFehlerWirdDirektGemeldet) {
   dialoge.Antworte("OK");

@@ -14,13 +14,12 @@ TEST_P(TitelAusPfad, NameOhneVerzeichnisBisZumErstenPunktDanachKlein) {
   EXPECT_EQ(TitleFromExecutablePath(GetParam().pfad), GetParam().titel);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pfade, TitelAusPfad,
-                         ::testing::Values(TitelFall{"/usr/bin/Dynamisch", "Dynamisch"},
-                                           TitelFall{"/opt/x/DYNAMISCH", "Dynamisch"},
-                                           TitelFall{"dynamisch", "dynamisch"},
-                                           TitelFall{"/a.b/Waage.Version.2", "Waage"},  // the directory's dot counts not
-                                           TitelFall{"/usr/bin/ÄRGER.exe", "Ärger"},
-                                           TitelFall{"/usr/bin/.versteckt", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Pfade, TitelAusPfad,
+    ::testing::Values(TitelFall{"/usr/bin/Dynamisch", "Dynamisch"},
+                      TitelFall{"/opt/x/DYNAMISCH", "Dynamisch"}, TitelFall{"dynamisch", "dynamisch"},
+                      TitelFall{"/a.b/Waage.Version.2", "Waage"},  // the directory's dot counts not
+                      TitelFall{"/usr/bin/ÄRGER.exe", "Ärger"}, TitelFall{"/usr/bin/.versteckt", ""}));
 
 TEST(Titel, DasTestprogrammHeisstNachSeinerDatei) { EXPECT_EQ(Application.Title(), "test_plattform"); }
 
@@ -37,8 +36,8 @@ TEST_P(Zentrierung, FensterVon740x539MittigNegativWirdNull) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, Zentrierung,
-                         ::testing::Values(ZentrierFall{1024, 768, {142, 114}}, ZentrierFall{800, 600, {30, 30}},
-                                           ZentrierFall{640, 480, {0, 0}},
+                         ::testing::Values(ZentrierFall{1024, 768, {142, 114}},
+                                           ZentrierFall{800, 600, {30, 30}}, ZentrierFall{640, 480, {0, 0}},
                                            ZentrierFall{2560, 1024, {910, 242}},  // two monitors side by side
                                            ZentrierFall{741, 540, {0, 0}},        // halves truncated
                                            ZentrierFall{739, 538, {0, 0}}));      // -1 div 2 is 0, not -1

@@ -15,12 +15,14 @@ TEST_P(PositionAusText, GanzeZahlBegrenztSonstDieBisherige) {
   EXPECT_EQ(UpDownPositionAusText(f.text, 0, 9, f.bisher), f.position) << '"' << f.text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texte, PositionAusText,
-    ::testing::Values(PositionFall{"0", 5, 0}, PositionFall{"7", 0, 7}, PositionFall{" 3 ", 0, 3},
-                      PositionFall{"+4", 0, 4}, PositionFall{"10", 2, 9}, PositionFall{"99999999999999999999", 2, 9},
-                      PositionFall{"-1", 5, 0}, PositionFall{"", 4, 4}, PositionFall{"abc", 4, 4},
-                      PositionFall{"2,5", 4, 4}, PositionFall{"1 2", 4, 4}, PositionFall{"-", 4, 4}));
+INSTANTIATE_TEST_SUITE_P(Texte, PositionAusText,
+                         ::testing::Values(PositionFall{"0", 5, 0}, PositionFall{"7", 0, 7},
+                                           PositionFall{" 3 ", 0, 3}, PositionFall{"+4", 0, 4},
+                                           PositionFall{"10", 2, 9},
+                                           PositionFall{"99999999999999999999", 2, 9},
+                                           PositionFall{"-1", 5, 0}, PositionFall{"", 4, 4},
+                                           PositionFall{"abc", 4, 4}, PositionFall{"2,5", 4, 4},
+                                           PositionFall{"1 2", 4, 4}, PositionFall{"-", 4, 4}));
 
 class UpDownTest : public Testfenster {
  protected:
