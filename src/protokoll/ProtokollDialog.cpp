@@ -1,0 +1,133 @@
+#include "protokoll/ProtokollDialog.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include "protokoll/ProtokollSpeichern.h"
+#include "protokoll/ProtokollZeichnen.h"
+
+ProtokollDialog::ProtokollDialog(ProtokollDaten daten, QWidget* parent)
+    : QDialog(parent),
+      daten_(std::move(daten)),
+      vorschauDrucker_(QPrinter::HighResolution),
+      pfadFrage_(PdfPfadErfragen),
+      druckerFrage_(DruckerErfragen) {
+  setWindowTitle(QStringLiteral("Protokoll der Messreihe"));
+  ProtokollSeiteEinrichten(vorschauDrucker_);
+
+  vorschau_ = new QPrintPreviewWidget(&vorschauDrucker_, this);
+  vorschau_->setObjectName(QStringLiteral("Vorschau_Protokoll"));
+  vorschau_->setZoomMode(QPrintPreviewWidget::FitToWidth);
+  connect(vorschau_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* drucker) {
+    // The preview's own device cannot fail in a way the user could act on.
+    (void)ProtokollZeichnen(*drucker, daten_);
+  });
+
+  auto* knoepfe = new QDialogButtonBox(this);
+  auto* knopfDrucken = knoepfe->addButton(QStringLiteral("Drucken…"), QDialogButtonBox::ActionRole);
+  auto* knopfSpeichern = knoepfe->addButton(QStringLiteral("Als PDF speichern…"), QDialogButtonBox::ActionRole);
+  auto* knopfAbbrechen = knoepfe->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
+  knopfDrucken->setObjectName(QStringLiteral("Button_Drucken"));
+  knopfSpeichern->setObjectName(QStringLiteral("Button_PdfSpeichern"));
+  knopfAbbrechen->setObjectName(QStringLiteral("Button_Abbrechen"));
+  connect(knopfDrucken, &QPushButton::clicked, this, [this] { drucken(); });
+  connect(knopfSpeichern, &QPushButton::clicked, this, [this] { alsPdfSpeichern(); });
+  connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(vorschau_, 1);
+  layout->addWidget(knoepfe);
+  resize(760, 900);
+}
+
+QString ProtokollDialog::pfadVorschlag() const {
+  QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (ordner.isEmpty() || !QDir(ordner).exists()) ordner = QDir::homePath();
+  return QDir(ordner).filePath(ProtokollDateiname(daten_.zeitpunkt));
+}
+
+bool ProtokollDialog::drucken() {
+  QPrinter drucker(QPrinter::HighResolution);
+  ProtokollSeiteEinrichten(drucker);
+  drucker.setDocName(QFileInfo(ProtokollDateiname(daten_.zeitpunkt)).completeBaseName());
+  if (!druckerFrage_(this, drucker)) return false;
+  if (!ProtokollZeichnen(drucker, daten_)) {
+    const QString ziel = drucker.outputFileName().isEmpty()
+                             ? QStringLiteral("den Drucker „%1“").arg(drucker.printerName())
+                             : QStringLiteral("die Datei „%1“").arg(QDir::toNativeSeparators(drucker.outputFileName()));
+    const QString grund = drucker.outputFileName().isEmpty()
+                              ? QStringLiteral("Der Drucker hat den Auftrag nicht angenommen.")
+                              : QStringLiteral("Die Datei kann dort nicht geschrieben werden.");
+    fehlerZeigen(QStringLiteral("Protokoll drucken"),
+                 QStringLiteral("Das Protokoll konnte nicht an %1 ausgegeben werden.\n\nGrund: %2").arg(ziel, grund));
+    return false;
+  }
+  accept();
+  return true;
+}
+
+bool ProtokollDialog::alsPdfSpeichern() {
+  const QString pfad = pfadFrage_(this, pfadVorschlag());
+  if (pfad.isEmpty()) return false;
+  if (const auto fehler = ProtokollAlsPdfSpeichern(pfad, daten_)) {
+    fehlerZeigen(QStringLiteral("Protokoll speichern"), *fehler);
+    return false;
+  }
+  accept();
+  return true;
+}
+
+void ProtokollDialog::fehlerZeigen(const QString& titel, const QString& text) {
+  QMessageBox meldung(QMessageBox::Critical, titel, text, QMessageBox::Ok, this);
+  meldung.exec();
+}
+
+QString PdfPfadErfragen(QWidget* eltern, const QString& vorschlag) {
+  QFileDialog dialog(eltern, QStringLiteral("Protokoll als PDF-Datei speichern"));
+  // Qt's own dialog, not the desktop's: it looks the same everywhere and can be driven in tests.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);  // asked below, in German
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilter(QStringLiteral("PDF-Dateien (*.pdf)"));
+  dialog.setDefaultSuffix(QStringLiteral("pdf"));
+  dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Speichern in:"));
+  dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
+  dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+  dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Speichern"));
+  dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+  const QFileInfo info(vorschlag);
+  dialog.setDirectory(info.absolutePath());
+  dialog.selectFile(info.fileName());
+  for (;;) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    const QString pfad = dialog.selectedFiles().constFirst();
+    if (!QFileInfo::exists(pfad)) return pfad;
+    QMessageBox frage(QMessageBox::Question, QStringLiteral("Protokoll als PDF-Datei speichern"),
+                      QStringLiteral("Die Datei „%1“ besteht bereits.\nSoll sie ersetzt werden?")
+                          .arg(QDir::toNativeSeparators(pfad)),
+                      QMessageBox::Yes | QMessageBox::No, eltern);
+    frage.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
+    frage.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
+    frage.setDefaultButton(QMessageBox::No);
+    if (frage.exec() == QMessageBox::Yes) return pfad;
+  }
+}
+
+bool DruckerErfragen(QWidget* eltern, QPrinter& drucker) {
+  QPrintDialog dialog(&drucker, eltern);
+  dialog.setWindowTitle(QStringLiteral("Protokoll drucken"));
+  // The protocol is always printed whole.
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
+                    QAbstractPrintDialog::PrintCollateCopies);
+  return dialog.exec() == QDialog::Accepted;
+}

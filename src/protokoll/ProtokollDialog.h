@@ -1,0 +1,51 @@
+#pragma once
+// The dialog behind the window's protocol button: a preview of the protocol with the actions
+// "Drucken…", "Als PDF speichern…" and "Abbrechen". It works on its own copy of the data, so the
+// protocol shows the series as it was at the moment of the click.
+//
+// Use from the window:  ProtokollDialog dialog(daten, this); dialog.exec();
+// exec() returns Accepted once the protocol was printed or saved, Rejected on "Abbrechen".
+
+#include <QDialog>
+#include <QPrinter>
+#include <functional>
+
+#include "protokoll/ProtokollDaten.h"
+
+class QPrintPreviewWidget;
+class QPushButton;
+
+class ProtokollDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit ProtokollDialog(ProtokollDaten daten, QWidget* parent = nullptr);
+
+  // Asks for the target of the PDF, given the proposed path; an empty result means cancelled.
+  // By default a (non-native) file dialog that also asks before replacing an existing file.
+  using PfadFrage = std::function<QString(QWidget* eltern, const QString& vorschlag)>;
+  // Lets the user set up the printer; false means cancelled. By default the system print dialog.
+  using DruckerFrage = std::function<bool(QWidget* eltern, QPrinter& drucker)>;
+  void setPfadFrage(PfadFrage frage) { pfadFrage_ = std::move(frage); }
+  void setDruckerFrage(DruckerFrage frage) { druckerFrage_ = std::move(frage); }
+
+  // The proposed path of the PDF: the file name with date and time in the user's documents folder.
+  QString pfadVorschlag() const;
+
+  // Both return true when the protocol was printed or saved (and the dialog accepted).
+  bool drucken();
+  bool alsPdfSpeichern();
+
+ private:
+  void fehlerZeigen(const QString& titel, const QString& text);
+
+  ProtokollDaten daten_;
+  QPrinter vorschauDrucker_;
+  QPrintPreviewWidget* vorschau_ = nullptr;
+  PfadFrage pfadFrage_;
+  DruckerFrage druckerFrage_;
+};
+
+// The default questions, usable on their own.
+QString PdfPfadErfragen(QWidget* eltern, const QString& vorschlag);
+bool DruckerErfragen(QWidget* eltern, QPrinter& drucker);

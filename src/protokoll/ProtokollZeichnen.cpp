@@ -1,0 +1,295 @@
+#include "protokoll/ProtokollZeichnen.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <algorithm>
+
+#include "protokoll/ProtokollDiagramm.h"
+#include "protokoll/ProtokollSeitenplan.h"
+#include "protokoll/ProtokollStil.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Fonts and fixed lengths of one rendering; lengths in device pixels.
+struct Satz {
+  explicit Satz(QPaintDevice& geraet)
+      : stil(geraet),
+        breite(geraet.width()),
+        hoehe(geraet.height()),
+        fmTabelle(tabelle, &geraet),
+        fmBeschriftung(beschriftung, &geraet),
+        fmAbschnitt(abschnitt, &geraet),
+        fmBanner(banner, &geraet),
+        fmTitel(titel, &geraet),
+        fmKlein(klein, &geraet),
+        fmTabellenKopf(tabellenKopf, &geraet) {}
+
+  Protokollstil stil;
+  double breite;
+  double hoehe;
+
+  QFont banner = Protokollstil::sans(17, true);
+  QFont titel = Protokollstil::sans(10.5);
+  QFont klein = Protokollstil::sans(8.5);
+  QFont abschnitt = Protokollstil::sans(10.5, true);
+  QFont beschriftung = Protokollstil::sans(9.5);
+  QFont beschriftungFett = Protokollstil::sans(9.5, true);
+  QFont wert = Protokollstil::fest(9.5);
+  QFont wertFett = Protokollstil::fest(9.5, true);
+  QFont tabelle = Protokollstil::fest(9);
+  QFont tabellenKopf = Protokollstil::sans(8.5, true);
+
+  QFontMetricsF fmTabelle;
+  QFontMetricsF fmBeschriftung;
+  QFontMetricsF fmAbschnitt;
+  QFontMetricsF fmBanner;
+  QFontMetricsF fmTitel;
+  QFontMetricsF fmKlein;
+  QFontMetricsF fmTabellenKopf;
+
+  double mm(double v) const { return stil.mm(v); }
+  double pt(double v) const { return stil.pt(v); }
+  double ergebnisZeile() const { return mm(5.6); }
+  double tabellenZeile() const { return std::max(mm(4.3), fmTabelle.height() * 1.25); }
+  double abschnittsKopf() const { return fmAbschnitt.height() + mm(2.2); }
+};
+
+// Columns of the series table: number, then the entry line as the list shows it.
+struct Spalten {
+  double nummerBreite;  // right edge of the number, from the block's left
+  double zeileLinks;    // where the entry line starts
+  double zeichen;       // advance of one character of the fixed-pitch font
+  double blockBreite;
+  double zweiteSpalteLinks;
+  int anzahl;  // 1 or 2
+};
+
+Spalten SpaltenMessen(const Satz& s, const ProtokollDaten& d) {
+  Spalten sp{};
+  sp.zeichen = s.fmTabelle.horizontalAdvance(QLatin1Char('0'));
+  const int ziffern = static_cast<int>(QString::number(d.eintraege.size()).size());
+  sp.nummerBreite = std::max<double>(std::max(3, ziffern) * sp.zeichen,
+                                     s.fmTabellenKopf.horizontalAdvance(QStringLiteral("Nr.")));
+  sp.zeileLinks = sp.nummerBreite + s.mm(4);
+  double zeilenBreite = sp.zeichen * (27 + QString::fromStdString(d.einheit).size());
+  for (const auto& zeile : d.eintraege) zeilenBreite = std::max(zeilenBreite, s.fmTabelle.horizontalAdvance(Q(zeile)));
+  sp.blockBreite = sp.zeileLinks + zeilenBreite + s.mm(1.5);
+  sp.zweiteSpalteLinks = std::max(s.breite / 2 + s.mm(2), sp.blockBreite + s.mm(8));
+  sp.anzahl = sp.zweiteSpalteLinks + sp.blockBreite <= s.breite ? 2 : 1;
+  if (sp.anzahl == 1) sp.blockBreite = std::min(sp.blockBreite, s.breite);
+  return sp;
+}
+
+void Linie(QPainter& p, const QColor& farbe, double breite, QPointF a, QPointF b) {
+  p.setPen(QPen(farbe, breite));
+  p.drawLine(a, b);
+}
+
+void Text(QPainter& p, const QFont& schrift, const QRectF& feld, int ausrichtung, const QString& text,
+          const QColor& farbe = Protokollstil::text()) {
+  p.setFont(schrift);
+  p.setPen(farbe);
+  p.drawText(feld, ausrichtung | Qt::TextSingleLine, text);
+}
+
+// Head of every page; returns where the page's content begins.
+double KopfZeichnen(QPainter& p, const Satz& s, const ProtokollDaten& d, int seite, int seiten) {
+  const QRectF zeile1(0, 0, s.breite, s.fmBanner.height());
+  Text(p, s.banner, zeile1, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Dynamisches Wägen"));
+  Text(p, s.klein, zeile1, Qt::AlignRight | Qt::AlignVCenter,
+       QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten));
+  const QRectF zeile2(0, zeile1.bottom() + s.mm(0.6), s.breite, s.fmTitel.height());
+  Text(p, s.titel, zeile2, Qt::AlignLeft | Qt::AlignVCenter,
+       QStringLiteral("Erfassung und Auswertung von Messwerten"));
+  Text(p, s.klein, zeile2, Qt::AlignRight | Qt::AlignVCenter,
+       QStringLiteral("Gedruckt am %1 um %2 Uhr")
+           .arg(d.zeitpunkt.toString(QStringLiteral("dd.MM.yyyy")), d.zeitpunkt.toString(QStringLiteral("HH:mm"))),
+       Protokollstil::grau());
+  const double y = zeile2.bottom() + s.mm(2.5);
+  Linie(p, Protokollstil::text(), s.pt(0.9), {0, y}, {s.breite, y});
+  return y + s.mm(6);
+}
+
+double AbschnittZeichnen(QPainter& p, const Satz& s, double x, double y, double breite, const QString& titel) {
+  Text(p, s.abschnitt, QRectF(x, y, breite, s.fmAbschnitt.height()), Qt::AlignLeft | Qt::AlignVCenter, titel);
+  const double linie = y + s.fmAbschnitt.height() + s.mm(0.8);
+  Linie(p, Protokollstil::linie(), s.pt(0.5), {x, linie}, {x + breite, linie});
+  return y + s.abschnittsKopf();
+}
+
+struct Wertzeile {
+  QString beschriftung;
+  QString wert;
+  bool fett = false;
+};
+
+double WertzeilenZeichnen(QPainter& p, const Satz& s, double x, double y, double breite,
+                          const std::vector<Wertzeile>& zeilen) {
+  for (const auto& z : zeilen) {
+    const QRectF feld(x, y, breite, s.ergebnisZeile());
+    Text(p, z.fett ? s.beschriftungFett : s.beschriftung, feld.adjusted(s.mm(0.5), 0, 0, 0),
+         Qt::AlignLeft | Qt::AlignVCenter, z.beschriftung);
+    Text(p, z.fett ? s.wertFett : s.wert, feld.adjusted(0, 0, -s.mm(0.5), 0), Qt::AlignRight | Qt::AlignVCenter,
+         z.wert);
+    Linie(p, QColor(0xdd, 0xdd, 0xdd), s.pt(0.35), feld.bottomLeft(), feld.bottomRight());
+    y += s.ergebnisZeile();
+  }
+  return y;
+}
+
+// Settings and results side by side; returns where the next section begins.
+double EinstellungenUndErgebnisse(QPainter& p, const Satz& s, const ProtokollDaten& d, double y) {
+  const double abstand = s.mm(10);
+  const double halb = (s.breite - abstand) / 2;
+  const QString einheit = Q(d.einheit);
+  auto mitEinheit = [&](const std::string& text) { return Q(text) + QLatin1Char(' ') + einheit; };
+
+  const std::vector<Wertzeile> einstellungen{
+      {QStringLiteral("Einheit:"), einheit},
+      {QStringLiteral("Nachkomma-Stellen:"), QString::number(d.nachkommastellen)},
+      {QStringLiteral("Höhstlast:"), mitEinheit(d.hoechstlast)},
+      {QStringLiteral("Last:"), mitEinheit(d.last)},
+      {QStringLiteral("statische Anzeige:"), mitEinheit(d.statAnzeige)},
+  };
+  const std::vector<Wertzeile> ergebnisse{
+      {QStringLiteral("Zahl der Wägungen:"), Q(d.zahlWaeg), true},
+      {QStringLiteral("min. Anzeige:"), Q(d.minAnz)},
+      {QStringLiteral("max. Anzeige:"), Q(d.maxAnz)},
+      {QStringLiteral("Mittelwert:"), Q(d.mittelwert)},
+      {QStringLiteral("Abw. des Mittelw.:"), Q(d.abwMittelw)},
+      {QStringLiteral("Standardabweichung (s):"), Q(d.standardAbw), true},
+      {QString(), Q(d.standardAbwProz)},
+      {QStringLiteral("math. Abweichung.:"), Q(d.mathAbw)},
+  };
+
+  const double yLinks = AbschnittZeichnen(p, s, 0, y, halb, QStringLiteral("Einstellungen"));
+  const double endeLinks = WertzeilenZeichnen(p, s, 0, yLinks, halb, einstellungen);
+  const double xRechts = halb + abstand;
+  const double yRechts = AbschnittZeichnen(p, s, xRechts, y, halb, QStringLiteral("Ergebnisse"));
+  const double endeRechts = WertzeilenZeichnen(p, s, xRechts, yRechts, halb, ergebnisse);
+  return std::max(endeLinks, endeRechts) + s.mm(7);
+}
+
+constexpr double kDiagrammHoeheMm = 70;
+
+double DiagrammAbschnitt(QPainter& p, const Satz& s, const ProtokollDaten& d, double y) {
+  y = AbschnittZeichnen(p, s, 0, y, s.breite, QStringLiteral("Verlauf der Messreihe"));
+  DiagrammZeichnen(p, QRectF(0, y + s.mm(1), s.breite, s.mm(kDiagrammHoeheMm)), d, s.stil);
+  return y + s.mm(1) + s.mm(kDiagrammHoeheMm) + s.mm(7);
+}
+
+double TabellenKopfHoehe(const Satz& s) { return s.abschnittsKopf() + s.tabellenZeile() + s.mm(0.6); }
+
+void TabellenblockZeichnen(QPainter& p, const Satz& s, const ProtokollDaten& d, const Spalten& sp, double x,
+                           double y, const Tabellenblock& block) {
+  p.save();
+  p.setClipRect(QRectF(x, y - s.mm(1), sp.blockBreite, s.hoehe - y + s.mm(1)));
+  const double zh = s.tabellenZeile();
+  const QColor grau = Protokollstil::grau();
+  // Column head: "Messwert" ends where the ten-character value field ends, "Abweichung" where the
+  // deviation field of a line in the current unit ends.
+  const double wertEnde = x + sp.zeileLinks + 10 * sp.zeichen;
+  const double abwEnde = x + sp.zeileLinks + (26 + QString::fromStdString(d.einheit).size()) * sp.zeichen;
+  Text(p, s.tabellenKopf, QRectF(x, y, sp.nummerBreite, zh), Qt::AlignRight | Qt::AlignVCenter,
+       QStringLiteral("Nr."), grau);
+  Text(p, s.tabellenKopf, QRectF(x, y, wertEnde - x, zh), Qt::AlignRight | Qt::AlignVCenter,
+       QStringLiteral("Messwert"), grau);
+  Text(p, s.tabellenKopf, QRectF(x, y, abwEnde - x, zh), Qt::AlignRight | Qt::AlignVCenter,
+       QStringLiteral("Abweichung"), grau);
+  y += zh;
+  Linie(p, Protokollstil::text(), s.pt(0.6), {x, y}, {x + sp.blockBreite, y});
+  y += s.mm(0.6);
+
+  for (int i = 0; i < block.anzahl; ++i) {
+    const int nr = block.erste + i;
+    const QRectF zeile(x, y, sp.blockBreite, zh);
+    if (nr % 2 == 1) p.fillRect(zeile, Protokollstil::hell());
+    Text(p, s.tabelle, QRectF(x, y, sp.nummerBreite, zh), Qt::AlignRight | Qt::AlignVCenter,
+         QString::number(nr + 1), grau);
+    Text(p, s.tabelle, QRectF(x + sp.zeileLinks, y, sp.blockBreite - sp.zeileLinks, zh),
+         Qt::AlignLeft | Qt::AlignVCenter, Q(d.eintraege[static_cast<std::size_t>(nr)]));
+    y += zh;
+  }
+  Linie(p, Protokollstil::linie(), s.pt(0.5), {x, y}, {x + sp.blockBreite, y});
+  p.restore();
+}
+
+void TabelleZeichnen(QPainter& p, const Satz& s, const ProtokollDaten& d, const Spalten& sp,
+                     const Seitenplan& seite) {
+  const QString titel = seite.ersteSeite || seite.bloecke.front().erste == 0
+                            ? QStringLiteral("Messreihe (%1 Werte)").arg(d.eintraege.size())
+                            : QStringLiteral("Messreihe (Fortsetzung)");
+  const double y = AbschnittZeichnen(p, s, 0, seite.tabelleOben, s.breite, titel);
+  for (const auto& block : seite.bloecke) {
+    TabellenblockZeichnen(p, s, d, sp, block.spalte == 0 ? 0 : sp.zweiteSpalteLinks, y, block);
+  }
+}
+
+constexpr double kUnterschriftHoeheMm = 26;
+
+void UnterschriftZeichnen(QPainter& p, const Satz& s, double y) {
+  const double linie = y + s.mm(17);
+  const double datumEnde = s.mm(55);
+  const double unterschriftLinks = s.mm(75);
+  const double unterschriftEnde = std::min(s.breite, unterschriftLinks + s.mm(85));
+  Linie(p, Protokollstil::text(), s.pt(0.6), {0, linie}, {datumEnde, linie});
+  Linie(p, Protokollstil::text(), s.pt(0.6), {unterschriftLinks, linie}, {unterschriftEnde, linie});
+  const double text = linie + s.mm(1);
+  Text(p, s.klein, QRectF(0, text, datumEnde, s.fmKlein.height()), Qt::AlignLeft | Qt::AlignTop,
+       QStringLiteral("Datum"), Protokollstil::grau());
+  Text(p, s.klein, QRectF(unterschriftLinks, text, unterschriftEnde - unterschriftLinks, s.fmKlein.height()),
+       Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Unterschrift"), Protokollstil::grau());
+}
+
+}  // namespace
+
+void ProtokollSeiteEinrichten(QPagedPaintDevice& geraet) {
+  geraet.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                   QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter));
+}
+
+bool ProtokollZeichnen(QPagedPaintDevice& geraet, const ProtokollDaten& d) {
+  QPainter p;
+  if (!p.begin(&geraet)) return false;
+  const Satz s(geraet);
+  const Spalten sp = SpaltenMessen(s, d);
+
+  // The first page's layout above the table is fixed; measure where the table may begin.
+  const double kopfEnde = s.fmBanner.height() + s.mm(0.6) + s.fmTitel.height() + s.mm(2.5) + s.mm(6);
+  const double einstellungenHoehe = s.abschnittsKopf() + 8 * s.ergebnisZeile() + s.mm(7);
+  const double diagrammHoehe = s.abschnittsKopf() + s.mm(1) + s.mm(kDiagrammHoeheMm) + s.mm(7);
+  Tabellenmass mass;
+  mass.ersteOben = kopfEnde + einstellungenHoehe + diagrammHoehe;
+  mass.folgeOben = kopfEnde;
+  mass.seitenHoehe = s.hoehe;
+  mass.kopfHoehe = TabellenKopfHoehe(s);
+  mass.zeilenHoehe = s.tabellenZeile();
+  mass.spalten = sp.anzahl;
+  mass.unterschriftHoehe = s.mm(kUnterschriftHoeheMm);
+  const std::vector<Seitenplan> seiten = SeitenPlanen(static_cast<int>(d.eintraege.size()), mass);
+
+  bool ok = true;
+  for (std::size_t i = 0; i < seiten.size() && ok; ++i) {
+    if (i > 0 && !geraet.newPage()) {
+      ok = false;
+      break;
+    }
+    const Seitenplan& seite = seiten[i];
+    double y = KopfZeichnen(p, s, d, static_cast<int>(i + 1), static_cast<int>(seiten.size()));
+    if (seite.ersteSeite) {
+      y = EinstellungenUndErgebnisse(p, s, d, y);
+      DiagrammAbschnitt(p, s, d, y);
+    }
+    if (!seite.bloecke.empty()) TabelleZeichnen(p, s, d, sp, seite);
+    if (seite.unterschriftOben) UnterschriftZeichnen(p, s, *seite.unterschriftOben);
+  }
+  ok = p.end() && ok;
+  if (auto* drucker = dynamic_cast<QPrinter*>(&geraet)) {
+    ok = ok && drucker->printerState() != QPrinter::Error && drucker->printerState() != QPrinter::Aborted;
+  }
+  return ok;
+}

@@ -1,0 +1,91 @@
+#include "Hilfen.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QProcess>
+#include <QRegularExpression>
+
+std::string Blanks(const char* text) {
+  return QString::fromUtf8(text).replace(QChar(u'·'), QLatin1Char(' ')).toStdString();
+}
+
+ProtokollDaten DreiWerte() {
+  ProtokollDaten d;
+  d.einheit = "g";
+  d.nachkommastellen = 1;
+  d.hoechstlast = Blanks("····2000.0");
+  d.last = Blanks("····1000.0");
+  d.statAnzeige = Blanks("····1000.0");
+  d.eintraege = {
+      Blanks("·····999.5·g···········-0.5·g"),
+      Blanks("····1000.5·g············0.5·g"),
+      Blanks("····1001.0·g············1.0·g"),
+  };
+  d.zahlWaeg = "3";
+  d.minAnz = Blanks("····999.5·g");
+  d.maxAnz = Blanks("···1001.0·g");
+  d.mittelwert = Blanks("·1000.33g");
+  d.abwMittelw = Blanks("····0.33g");
+  d.standardAbw = Blanks("····0.76g");
+  d.standardAbwProz = Blanks("···0.038·%");
+  d.mathAbw = Blanks("····0.71g");
+  d.zeitpunkt = QDateTime(QDate(2026, 12, 15), QTime(14, 32));
+  return d;
+}
+
+namespace {
+
+// Tenths as text with one decimal: 9001 → "900.1", -999 → "-99.9".
+QString Zehntel(int z) {
+  const QString ziffern = QString::number(z < 0 ? -z : z).rightJustified(2, QLatin1Char('0'));
+  return (z < 0 ? QStringLiteral("-") : QString()) + ziffern.left(ziffern.size() - 1) + QLatin1Char('.') +
+         ziffern.right(1);
+}
+
+}  // namespace
+
+ProtokollDaten VieleWerte(int anzahl) {
+  ProtokollDaten d = DreiWerte();
+  d.eintraege.clear();
+  for (int nr = 1; nr <= anzahl; ++nr) {
+    const QString zeile = Zehntel(9000 + nr).rightJustified(10) + QStringLiteral(" g     ") +
+                          Zehntel(9000 + nr - 10000).rightJustified(10) + QStringLiteral(" g");
+    d.eintraege.push_back(zeile.toStdString());
+  }
+  d.zahlWaeg = std::to_string(anzahl);
+  return d;
+}
+
+QString VieleWerteZeile(int nr) {
+  return QStringLiteral("%1 %2 g %3 g").arg(nr).arg(Zehntel(9000 + nr), Zehntel(nr - 1000));
+}
+
+QStringList PdfSeiten(const QString& pfad) {
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral(PDFTOTEXT_PROGRAMM), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
+  EXPECT_TRUE(pdftotext.waitForFinished(60000));
+  EXPECT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
+  QStringList seiten = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
+  if (!seiten.isEmpty() && seiten.last().trimmed().isEmpty()) seiten.removeLast();
+  static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
+  for (QString& seite : seiten) {
+    QStringList zeilen = seite.split(QLatin1Char('\n'));
+    // A leading blank on every line lets a search for " 1 …" tell row 1 from row 41.
+    for (QString& zeile : zeilen) zeile = QLatin1Char(' ') + zeile.replace(blanks, QStringLiteral(" ")).trimmed();
+    seite = zeilen.join(QLatin1Char('\n'));
+  }
+  return seiten;
+}
+
+QStringList Ordnerinhalt(const QString& ordner) {
+  QStringList inhalt;
+  QDirIterator it(ordner, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    it.next();
+    inhalt << QStringLiteral("%1 %2").arg(QDir(ordner).relativeFilePath(it.filePath())).arg(it.fileInfo().size());
+  }
+  inhalt.sort();
+  return inhalt;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Shared fixtures of the protocol tests: literal series, reading a PDF back as text, the contents of
+// a folder, and answering modal dialogs.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <string>
+
+#include "protokoll/ProtokollDaten.h"
+
+// Replaces every · by a blank, so that blanks in literal texts are countable.
+std::string Blanks(const char* text);
+
+// The series of 999.5, 1000.5 and 1001.0 taken over with one decimal, load 1000, maximum capacity
+// 2000, unit g, and the result texts the window shows for it; requested on 15.12.2026 at 14:32.
+ProtokollDaten DreiWerte();
+
+// A series of `anzahl` lines with distinct values 900.1, 900.2, … (one decimal, load 1000, unit g).
+ProtokollDaten VieleWerte(int anzahl);
+// The text of line `nr` (1-based) of VieleWerte as pdftotext shows it, blanks collapsed:
+// e.g. "1 900.1 g -99.9 g".
+QString VieleWerteZeile(int nr);
+
+// The text of each page of a PDF by `pdftotext -layout`, every run of blanks collapsed to one blank.
+QStringList PdfSeiten(const QString& pfad);
+
+// Every file below `ordner`, relative paths with sizes, to compare a folder before and after.
+QStringList Ordnerinhalt(const QString& ordner);
+
+// Runs `antwort` on the first modal widget of type T once it shows; gives up after five seconds,
+// rejecting whatever modal dialog is open, so that a test never blocks.
+template <class T>
+void BeiModalem(std::function<void(T*)> antwort) {
+  auto* timer = new QTimer;
+  auto* gestartet = new int(0);
+  QObject::connect(timer, &QTimer::timeout, [timer, gestartet, antwort] {
+    if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      timer->stop();
+      timer->deleteLater();
+      delete gestartet;
+      antwort(w);
+    } else if (++*gestartet > 500) {
+      timer->stop();
+      timer->deleteLater();
+      delete gestartet;
+      ADD_FAILURE() << "expected dialog did not appear";
+      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+    }
+  });
+  timer->start(10);
+}

@@ -1,0 +1,191 @@
+// The protocol dialog driven as a user does: its buttons are clicked, and every dialog it opens is
+// answered by the test.
+
+#include <gtest/gtest.h>
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+
+#include "Hilfen.h"
+#include "protokoll/ProtokollDialog.h"
+
+namespace {
+
+class ProtokollDialogTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dialog.setDruckerFrage([this](QWidget*, QPrinter& drucker) {
+      ++druckerFragen;
+      if (druckziel.isEmpty()) return false;
+      drucker.setOutputFormat(QPrinter::PdfFormat);
+      drucker.setOutputFileName(druckziel);
+      return true;
+    });
+    dialog.setPfadFrage([this](QWidget*, const QString& vorschlag) {
+      vorgeschlagen = vorschlag;
+      return pdfziel;
+    });
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  }
+
+  void klicke(const char* knopf) {
+    auto* k = dialog.findChild<QPushButton*>(QString::fromLatin1(knopf));
+    ASSERT_NE(k, nullptr) << knopf;
+    QTest::mouseClick(k, Qt::LeftButton);
+  }
+
+  // Answers the next message box with OK and returns its text through `text`.
+  void meldungBestaetigen(QString* text) {
+    BeiModalem<QMessageBox>([text](QMessageBox* box) {
+      *text = box->text();
+      QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+  }
+
+  QTemporaryDir ordner;
+  ProtokollDialog dialog{DreiWerte()};
+  QString pdfziel;
+  QString druckziel;
+  QString vorgeschlagen;
+  int druckerFragen = 0;
+};
+
+TEST_F(ProtokollDialogTest, ZeigtDieVorschau) {
+  auto* vorschau = dialog.findChild<QPrintPreviewWidget*>();
+  ASSERT_NE(vorschau, nullptr);
+  EXPECT_EQ(vorschau->pageCount(), 1);
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Protokoll der Messreihe"));
+}
+
+TEST_F(ProtokollDialogTest, AlsPdfSpeichernSchreibtDieDatei) {
+  pdfziel = ordner.filePath(QStringLiteral("Messung.pdf"));
+  klicke("Button_PdfSpeichern");
+  EXPECT_TRUE(vorgeschlagen.endsWith(QStringLiteral("/Protokoll_2026-12-15_1432.pdf"))) << vorgeschlagen.toStdString();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  const QStringList seiten = PdfSeiten(pdfziel);
+  ASSERT_EQ(seiten.size(), 1);
+  EXPECT_TRUE(seiten.front().contains(QStringLiteral(" 3 1001.0 g 1.0 g\n")));
+}
+
+TEST_F(ProtokollDialogTest, AbbrechenSchreibtNichts) {
+  pdfziel = ordner.filePath(QStringLiteral("Messung.pdf"));
+  klicke("Button_Abbrechen");
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_TRUE(Ordnerinhalt(ordner.path()).isEmpty());
+}
+
+TEST_F(ProtokollDialogTest, AbgebrocheneDateiwahlLaesstDenDialogOffen) {
+  klicke("Button_PdfSpeichern");  // the file question answers with no path
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_TRUE(Ordnerinhalt(ordner.path()).isEmpty());
+}
+
+TEST_F(ProtokollDialogTest, SpeicherfehlerZeigtMeldungMitDateiUndGrund) {
+  pdfziel = ordner.filePath(QStringLiteral("fehlt/Messung.pdf"));
+  QString meldung;
+  meldungBestaetigen(&meldung);
+  klicke("Button_PdfSpeichern");
+  EXPECT_TRUE(meldung.contains(pdfziel)) << meldung.toStdString();
+  EXPECT_TRUE(meldung.contains(QStringLiteral("Grund: Der Ordner"))) << meldung.toStdString();
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_TRUE(Ordnerinhalt(ordner.path()).isEmpty());
+}
+
+TEST_F(ProtokollDialogTest, DruckenGibtAufDemDruckerAus) {
+  druckziel = ordner.filePath(QStringLiteral("Druck.pdf"));
+  klicke("Button_Drucken");
+  EXPECT_EQ(druckerFragen, 1);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  const QStringList seiten = PdfSeiten(druckziel);
+  ASSERT_EQ(seiten.size(), 1);
+  EXPECT_TRUE(seiten.front().contains(QStringLiteral(" Mittelwert: 1000.33g\n")));
+}
+
+TEST_F(ProtokollDialogTest, AbgebrochenerDruckdialogDrucktNichts) {
+  klicke("Button_Drucken");
+  EXPECT_EQ(druckerFragen, 1);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_TRUE(Ordnerinhalt(ordner.path()).isEmpty());
+}
+
+TEST_F(ProtokollDialogTest, DruckfehlerZeigtMeldung) {
+  druckziel = ordner.filePath(QStringLiteral("fehlt/Druck.pdf"));
+  QString meldung;
+  meldungBestaetigen(&meldung);
+  klicke("Button_Drucken");
+  EXPECT_TRUE(meldung.contains(druckziel)) << meldung.toStdString();
+  EXPECT_TRUE(meldung.contains(QStringLiteral("Grund:"))) << meldung.toStdString();
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_TRUE(Ordnerinhalt(ordner.path()).isEmpty());
+}
+
+// Enters a whole path as the file name of the file dialog and clicks its "Speichern" button.
+void DateinameEingeben(QFileDialog* d, const QString& pfad) {
+  auto* feld = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  auto* knoepfe = d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+  ASSERT_NE(feld, nullptr);
+  ASSERT_NE(knoepfe, nullptr);
+  feld->setText(pfad);  // typed keys would open the completer's popup
+  auto* speichern = knoepfe->button(QDialogButtonBox::Save);
+  ASSERT_NE(speichern, nullptr);
+  EXPECT_EQ(speichern->text(), QStringLiteral("Speichern"));
+  QTest::mouseClick(speichern, Qt::LeftButton);
+}
+
+// The real file dialog: it proposes the name with date and time, and asks before it replaces a file.
+class Dateiwahl : public testing::Test {
+ protected:
+  QTemporaryDir ordner;
+  ProtokollDaten daten = DreiWerte();
+};
+
+TEST_F(Dateiwahl, SchlaegtNamenMitDatumVorUndSpeichert) {
+  ProtokollDialog dialog(daten);
+  dialog.show();
+  const QString ziel = ordner.filePath(QStringLiteral("Messung.pdf"));
+  QString vorgeschlagen;
+  BeiModalem<QFileDialog>([&](QFileDialog* d) {
+    vorgeschlagen = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+    DateinameEingeben(d, ziel);
+  });
+  QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Button_PdfSpeichern")), Qt::LeftButton);
+  EXPECT_EQ(vorgeschlagen, QStringLiteral("Protokoll_2026-12-15_1432.pdf"));
+  EXPECT_TRUE(QFile::exists(ziel));
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(Dateiwahl, VorhandeneDateiBleibtBeiNein) {
+  const QString ziel = ordner.filePath(QStringLiteral("Messung.pdf"));
+  {
+    QFile alt(ziel);
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    alt.write("altes Protokoll");
+  }
+  ProtokollDialog dialog(daten);
+  dialog.show();
+  QString frage;
+  BeiModalem<QFileDialog>([&](QFileDialog* d) {
+    BeiModalem<QMessageBox>([&](QMessageBox* box) {
+      frage = box->text();
+      // Back in the file dialog after "&Nein": the user gives up.
+      BeiModalem<QFileDialog>([](QFileDialog* wieder) { wieder->reject(); });
+      QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+    });
+    DateinameEingeben(d, ziel);
+  });
+  QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Button_PdfSpeichern")), Qt::LeftButton);
+  EXPECT_TRUE(frage.contains(ziel)) << frage.toStdString();
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(Ordnerinhalt(ordner.path()), QStringList{QStringLiteral("Messung.pdf 15")});
+}
+
+}  // namespace
