@@ -4,33 +4,57 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 #include <limits>
 
 #include "plattform/QtBruecke.h"
 
 namespace {
 
-// Notes the text before every way of picking an item (drop-down list, arrow keys, wheel), so that
-// a pick that leaves the text as it was can still be reported once.
+// Qt reports a pick by `activated`, but also when leaving the field or pressing Return finds the
+// typed text among the items. Only a real pick (drop-down list, arrow keys, wheel) arms the report,
+// and only for the pick that follows at once; a pick that changed the text was reported already
+// as a text change.
 class ComboWidget : public QComboBox {
  public:
   using QComboBox::QComboBox;
-  QString textVorAuswahl;
+
+  bool AuswahlOhneTextaenderung() {
+    const bool ja = armiert_ && currentText() == textVorAuswahl_;
+    armiert_ = false;
+    return ja;
+  }
+  void TextGeaendert() { armiert_ = false; }
 
   void hidePopup() override {
-    textVorAuswahl = currentText();
+    Armieren();
+    QTimer::singleShot(0, this, [this] { armiert_ = false; });  // the pick follows within this event
     QComboBox::hidePopup();
   }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
-    textVorAuswahl = currentText();
+    const int taste = event->key();
+    const bool blaettern =
+        taste == Qt::Key_Up || taste == Qt::Key_Down || taste == Qt::Key_PageUp || taste == Qt::Key_PageDown;
+    if (blaettern) Armieren();
     QComboBox::keyPressEvent(event);
+    if (blaettern) armiert_ = false;
   }
   void wheelEvent(QWheelEvent* event) override {
-    textVorAuswahl = currentText();
+    Armieren();
     QComboBox::wheelEvent(event);
+    armiert_ = false;
   }
+
+ private:
+  void Armieren() {
+    armiert_ = true;
+    textVorAuswahl_ = currentText();
+  }
+
+  bool armiert_ = false;
+  QString textVorAuswahl_;
 };
 
 }  // namespace
@@ -44,9 +68,12 @@ TComboBox::TComboBox(TWinControl* parent, std::string name)
   combo_->setInsertPolicy(QComboBox::NoInsert);
   combo_->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
   AttachWindowed(combo_);
-  QObject::connect(combo_, &QComboBox::editTextChanged, combo_, [this] { Fire(OnChange); });
+  QObject::connect(combo_, &QComboBox::editTextChanged, combo_, [this, combo] {
+    combo->TextGeaendert();
+    Fire(OnChange);
+  });
   QObject::connect(combo_, &QComboBox::activated, combo_, [this, combo] {
-    if (combo->currentText() == combo->textVorAuswahl) Fire(OnChange);  // else editTextChanged reported it
+    if (combo->AuswahlOhneTextaenderung()) Fire(OnChange);
   });
 }
 

@@ -245,7 +245,6 @@ void TForm::Show() {
   }
   SetVisibleFlag(true);
   fenster->show();
-  fenster->raise();
   fenster->activateWindow();
   if (erstesMal) {
     if (TWinControl* erstes = FirstTabStop()) erstes->Widget()->setFocus(Qt::TabFocusReason);

@@ -43,6 +43,14 @@ TEST_F(ComboBoxTest, VerlassenBeiGrossschreibungLaesstDenText) {
   EXPECT_EQ(protokoll, (std::vector<std::string>{"K", "KG"}));
 }
 
+TEST_F(ComboBoxTest, VerlassenNachGetipptemItemMeldetNichtsMehr) {
+  Ueberschreibe(*combo, "kg");
+  TasteAmFokus(Qt::Key_Tab);
+  Ueberschreibe(*combo, "t");
+  Taste(*combo, Qt::Key_Return);
+  EXPECT_EQ(protokoll, (std::vector<std::string>{"k", "kg", "t"}));
+}
+
 TEST_F(ComboBoxTest, AuswahlAusDerListeMeldetEinmalNachDemSetzenDesTextes) {
   WaehleAus(*combo, 1);
   EXPECT_EQ(protokoll, (std::vector<std::string>{"kg"}));

@@ -1,5 +1,7 @@
 // Text writes compare first; change events run at once, nested, and inside the error guard.
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <stdexcept>
 
 #include "Testfenster.h"
@@ -31,6 +33,20 @@ TEST_F(EditTest, JederGetippteBuchstabeLoestEinmalAus) {
   Taste(*a, Qt::Key_Backspace);
   EXPECT_EQ(texte.back(), "1,5");
   EXPECT_EQ(texte.size(), 5u);
+}
+
+TEST_F(EditTest, EinfuegenUndAusschneidenSindJeEineAenderung) {
+  QGuiApplication::clipboard()->setText("300,5");
+  int aenderungen = 0;
+  a->OnChange = [&](TObject*) { ++aenderungen; };
+  Taste(*a, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(a->Text(), "300,5");
+  EXPECT_EQ(aenderungen, 1);
+  Taste(*a, Qt::Key_Home);
+  Taste(*a, Qt::Key_End, Qt::ShiftModifier);
+  Taste(*a, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(a->Text(), "");
+  EXPECT_EQ(aenderungen, 2);
 }
 
 TEST_F(EditTest, UeberschreibenDerAuswahlIstEineAenderung) {
