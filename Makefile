@@ -66,3 +66,11 @@ screenshot-start: configure
 	cmake --build $(BUILD) -j $(JOBS) --target dynamisch_bildschirmfoto
 	mkdir -p $(BUILD)/screenshots
 	QT_QPA_PLATFORM=offscreen $(BUILD)/src/Dynamisch/dynamisch_bildschirmfoto $(BUILD)/screenshots/start.png
+
+.PHONY: screenshot-protokoll
+# Page 1 of a sample protocol, written as PDF and rendered by poppler.
+screenshot-protokoll: configure
+	cmake --build $(BUILD) -j $(JOBS) --target protokoll_beispiel
+	mkdir -p $(BUILD)/screenshots
+	QT_QPA_PLATFORM=offscreen $(BUILD)/src/protokoll/protokoll_beispiel $(BUILD)/screenshots/protokoll.pdf
+	pdftoppm -png -r 80 -f 1 -l 1 -singlefile $(BUILD)/screenshots/protokoll.pdf $(BUILD)/screenshots/protokoll-1

@@ -45,8 +45,8 @@ int main(int argc, char** argv) {
     const Uebernahme u = MesswertUebernehmen(Messwert(i), daten.last, daten.nachkommastellen, daten.einheit);
     if (u.zeile) daten.eintraege.push_back(*u.zeile);
   }
-  const Auswertung a =
-      MessreiheAuswerten(daten.eintraege, daten.last, daten.hoechstlast, daten.nachkommastellen, daten.einheit);
+  const Auswertung a = MessreiheAuswerten(daten.eintraege, daten.last, daten.hoechstlast,
+                                          daten.nachkommastellen, daten.einheit);
   daten.zahlWaeg = a.textZahlWaeg.value_or("0");
   daten.minAnz = a.textMinAnz.value_or("0");
   daten.maxAnz = a.textMaxAnz.value_or("0");

@@ -152,8 +152,7 @@ void DiagrammZeichnen(QPainter& p, const QRectF& rahmen, const ProtokollDaten& d
     einschliessen(*dd.mittelwert - *dd.s);
     einschliessen(*dd.mittelwert + *dd.s);
   }
-  const auto skala =
-      dd.punkte.empty() ? std::nullopt : WerteSkala(unten, oben, daten.nachkommastellen);
+  const auto skala = dd.punkte.empty() ? std::nullopt : WerteSkala(unten, oben, daten.nachkommastellen);
 
   QStringList teilungsTexte;
   double textBreite = 0;
@@ -262,8 +261,8 @@ void DiagrammZeichnen(QPainter& p, const QRectF& rahmen, const ProtokollDaten& d
   // Axis titles.
   p.setFont(achsenSchrift);
   p.setPen(Protokollstil::text());
-  const QRectF xTitel(plot.left(), plot.bottom() + stil.mm(1.2) + fmAchse.height() + stil.mm(0.8), plot.width(),
-                      fmAchse.height());
+  const QRectF xTitel(plot.left(), plot.bottom() + stil.mm(1.2) + fmAchse.height() + stil.mm(0.8),
+                      plot.width(), fmAchse.height());
   p.drawText(xTitel, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Nr. der Wägung"));
   p.save();
   p.translate(rahmen.left(), plot.center().y());

@@ -19,7 +19,7 @@ struct DiagrammDaten {
   std::vector<DiagrammPunkt> punkte;  // lines whose value cannot be read as a finite number are left out
   std::optional<double> last;         // absent when the load text reads beyond the double range
   std::optional<long double> mittelwert;
-  std::optional<long double> s;       // from two drawable values on
+  std::optional<long double> s;  // from two drawable values on
 };
 
 // Reads the values of the entry lines and computes mean and s from them in extended precision.

@@ -1,5 +1,6 @@
 #include "protokoll/ProtokollDialog.h"
 
+#include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -7,7 +8,6 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
-#include <QAbstractButton>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -34,7 +34,8 @@ ProtokollDialog::ProtokollDialog(ProtokollDaten daten, QWidget* parent)
 
   auto* knoepfe = new QDialogButtonBox(this);
   auto* knopfDrucken = knoepfe->addButton(QStringLiteral("Drucken…"), QDialogButtonBox::ActionRole);
-  auto* knopfSpeichern = knoepfe->addButton(QStringLiteral("Als PDF speichern…"), QDialogButtonBox::ActionRole);
+  auto* knopfSpeichern =
+      knoepfe->addButton(QStringLiteral("Als PDF speichern…"), QDialogButtonBox::ActionRole);
   auto* knopfAbbrechen = knoepfe->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
   knopfDrucken->setObjectName(QStringLiteral("Button_Drucken"));
   knopfSpeichern->setObjectName(QStringLiteral("Button_PdfSpeichern"));
@@ -61,14 +62,16 @@ bool ProtokollDialog::drucken() {
   drucker.setDocName(QFileInfo(ProtokollDateiname(daten_.zeitpunkt)).completeBaseName());
   if (!druckerFrage_(this, drucker)) return false;
   if (!ProtokollZeichnen(drucker, daten_)) {
-    const QString ziel = drucker.outputFileName().isEmpty()
-                             ? QStringLiteral("den Drucker „%1“").arg(drucker.printerName())
-                             : QStringLiteral("die Datei „%1“").arg(QDir::toNativeSeparators(drucker.outputFileName()));
+    const QString ziel =
+        drucker.outputFileName().isEmpty()
+            ? QStringLiteral("den Drucker „%1“").arg(drucker.printerName())
+            : QStringLiteral("die Datei „%1“").arg(QDir::toNativeSeparators(drucker.outputFileName()));
     const QString grund = drucker.outputFileName().isEmpty()
                               ? QStringLiteral("Der Drucker hat den Auftrag nicht angenommen.")
                               : QStringLiteral("Die Datei kann dort nicht geschrieben werden.");
-    fehlerZeigen(QStringLiteral("Protokoll drucken"),
-                 QStringLiteral("Das Protokoll konnte nicht an %1 ausgegeben werden.\n\nGrund: %2").arg(ziel, grund));
+    fehlerZeigen(
+        QStringLiteral("Protokoll drucken"),
+        QStringLiteral("Das Protokoll konnte nicht an %1 ausgegeben werden.\n\nGrund: %2").arg(ziel, grund));
     return false;
   }
   accept();

@@ -6,17 +6,17 @@
 #include <vector>
 
 struct Tabellenmass {
-  double ersteOben = 0;          // where the table may begin on the first page (below chart)
-  double folgeOben = 0;          // where it begins on a continuation page (below the head)
-  double seitenHoehe = 0;        // bottom of the usable page
-  double kopfHoehe = 0;          // table title and column head, repeated on every page
+  double ersteOben = 0;    // where the table may begin on the first page (below chart)
+  double folgeOben = 0;    // where it begins on a continuation page (below the head)
+  double seitenHoehe = 0;  // bottom of the usable page
+  double kopfHoehe = 0;    // table title and column head, repeated on every page
   double zeilenHoehe = 0;
   int spalten = 1;               // 1, or 2 when two columns of rows fit side by side
   double unterschriftHoehe = 0;  // the closing line for date and signature
 };
 
 struct Tabellenblock {
-  int erste;   // 0-based index of its first row
+  int erste;  // 0-based index of its first row
   int anzahl;
   int spalte;  // 0 left, 1 right
 };
@@ -24,7 +24,7 @@ struct Tabellenblock {
 struct Seitenplan {
   bool ersteSeite = false;
   double tabelleOben = 0;
-  std::vector<Tabellenblock> bloecke;     // empty: no table on this page
+  std::vector<Tabellenblock> bloecke;      // empty: no table on this page
   std::optional<double> unterschriftOben;  // set on the last page
 };
 

@@ -26,13 +26,15 @@ std::optional<QString> ProtokollAlsPdfSpeichern(const QString& pfad, const Proto
   const QFileInfo ziel(pfad);
   if (ziel.isDir()) return Meldung(pfad, QStringLiteral("Unter diesem Namen besteht bereits ein Ordner."));
   if (!ziel.dir().exists()) {
-    return Meldung(pfad, QStringLiteral("Der Ordner „%1“ existiert nicht.")
-                             .arg(QDir::toNativeSeparators(ziel.dir().path())));
+    return Meldung(
+        pfad,
+        QStringLiteral("Der Ordner „%1“ existiert nicht.").arg(QDir::toNativeSeparators(ziel.dir().path())));
   }
 
   QSaveFile datei(pfad);
   if (!datei.open(QIODevice::WriteOnly)) {
-    return Meldung(pfad, QStringLiteral("In diesem Ordner kann keine Datei angelegt werden."), datei.errorString());
+    return Meldung(pfad, QStringLiteral("In diesem Ordner kann keine Datei angelegt werden."),
+                   datei.errorString());
   }
   bool gezeichnet = false;
   {
@@ -48,10 +50,12 @@ std::optional<QString> ProtokollAlsPdfSpeichern(const QString& pfad, const Proto
   }
   // A write that failed on the way (for example a full disk) shows here: nothing is renamed.
   if (!datei.commit()) {
-    const QString grund = datei.error() == QFileDevice::WriteError
-                              ? QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden; "
-                                               "möglicherweise ist der Datenträger voll.")
-                              : QStringLiteral("Die fertige Datei konnte nicht an ihren Platz gebracht werden.");
+    const QString grund =
+        datei.error() == QFileDevice::WriteError
+            ? QStringLiteral(
+                  "Die Datei konnte nicht vollständig geschrieben werden; "
+                  "möglicherweise ist der Datenträger voll.")
+            : QStringLiteral("Die fertige Datei konnte nicht an ihren Platz gebracht werden.");
     return Meldung(pfad, grund, datei.errorString());
   }
   return std::nullopt;

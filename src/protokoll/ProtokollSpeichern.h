@@ -14,4 +14,5 @@ QString ProtokollDateiname(const QDateTime& zeitpunkt);
 
 // Writes the protocol to `pfad`. Returns nothing on success, else the German message for the user,
 // naming the file and the reason.
-[[nodiscard]] std::optional<QString> ProtokollAlsPdfSpeichern(const QString& pfad, const ProtokollDaten& daten);
+[[nodiscard]] std::optional<QString> ProtokollAlsPdfSpeichern(const QString& pfad,
+                                                              const ProtokollDaten& daten);

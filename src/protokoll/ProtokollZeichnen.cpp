@@ -76,7 +76,8 @@ Spalten SpaltenMessen(const Satz& s, const ProtokollDaten& d) {
                                      s.fmTabellenKopf.horizontalAdvance(QStringLiteral("Nr.")));
   sp.zeileLinks = sp.nummerBreite + s.mm(4);
   double zeilenBreite = sp.zeichen * (27 + QString::fromStdString(d.einheit).size());
-  for (const auto& zeile : d.eintraege) zeilenBreite = std::max(zeilenBreite, s.fmTabelle.horizontalAdvance(Q(zeile)));
+  for (const auto& zeile : d.eintraege)
+    zeilenBreite = std::max(zeilenBreite, s.fmTabelle.horizontalAdvance(Q(zeile)));
   sp.blockBreite = sp.zeileLinks + zeilenBreite + s.mm(1.5);
   sp.zweiteSpalteLinks = std::max(s.breite / 2 + s.mm(2), sp.blockBreite + s.mm(8));
   sp.anzahl = sp.zweiteSpalteLinks + sp.blockBreite <= s.breite ? 2 : 1;
@@ -107,14 +108,16 @@ double KopfZeichnen(QPainter& p, const Satz& s, const ProtokollDaten& d, int sei
        QStringLiteral("Erfassung und Auswertung von Messwerten"));
   Text(p, s.klein, zeile2, Qt::AlignRight | Qt::AlignVCenter,
        QStringLiteral("Gedruckt am %1 um %2 Uhr")
-           .arg(d.zeitpunkt.toString(QStringLiteral("dd.MM.yyyy")), d.zeitpunkt.toString(QStringLiteral("HH:mm"))),
+           .arg(d.zeitpunkt.toString(QStringLiteral("dd.MM.yyyy")),
+                d.zeitpunkt.toString(QStringLiteral("HH:mm"))),
        Protokollstil::grau());
   const double y = zeile2.bottom() + s.mm(2.5);
   Linie(p, Protokollstil::text(), s.pt(0.9), {0, y}, {s.breite, y});
   return y + s.mm(6);
 }
 
-double AbschnittZeichnen(QPainter& p, const Satz& s, double x, double y, double breite, const QString& titel) {
+double AbschnittZeichnen(QPainter& p, const Satz& s, double x, double y, double breite,
+                         const QString& titel) {
   Text(p, s.abschnitt, QRectF(x, y, breite, s.fmAbschnitt.height()), Qt::AlignLeft | Qt::AlignVCenter, titel);
   const double linie = y + s.fmAbschnitt.height() + s.mm(0.8);
   Linie(p, Protokollstil::linie(), s.pt(0.5), {x, linie}, {x + breite, linie});
@@ -133,8 +136,8 @@ double WertzeilenZeichnen(QPainter& p, const Satz& s, double x, double y, double
     const QRectF feld(x, y, breite, s.ergebnisZeile());
     Text(p, z.fett ? s.beschriftungFett : s.beschriftung, feld.adjusted(s.mm(0.5), 0, 0, 0),
          Qt::AlignLeft | Qt::AlignVCenter, z.beschriftung);
-    Text(p, z.fett ? s.wertFett : s.wert, feld.adjusted(0, 0, -s.mm(0.5), 0), Qt::AlignRight | Qt::AlignVCenter,
-         z.wert);
+    Text(p, z.fett ? s.wertFett : s.wert, feld.adjusted(0, 0, -s.mm(0.5), 0),
+         Qt::AlignRight | Qt::AlignVCenter, z.wert);
     Linie(p, QColor(0xdd, 0xdd, 0xdd), s.pt(0.35), feld.bottomLeft(), feld.bottomRight());
     y += s.ergebnisZeile();
   }
@@ -220,9 +223,11 @@ void TabellenblockZeichnen(QPainter& p, const Satz& s, const ProtokollDaten& d, 
 
 void TabelleZeichnen(QPainter& p, const Satz& s, const ProtokollDaten& d, const Spalten& sp,
                      const Seitenplan& seite) {
-  const QString titel = seite.ersteSeite || seite.bloecke.front().erste == 0
-                            ? QStringLiteral("Messreihe (%1 Werte)").arg(d.eintraege.size())
-                            : QStringLiteral("Messreihe (Fortsetzung)");
+  const QString titel =
+      seite.ersteSeite || seite.bloecke.front().erste == 0
+          ? (d.eintraege.size() == 1 ? QStringLiteral("Messreihe (1 Wert)")
+                                     : QStringLiteral("Messreihe (%1 Werte)").arg(d.eintraege.size()))
+          : QStringLiteral("Messreihe (Fortsetzung)");
   const double y = AbschnittZeichnen(p, s, 0, seite.tabelleOben, s.breite, titel);
   for (const auto& block : seite.bloecke) {
     TabellenblockZeichnen(p, s, d, sp, block.spalte == 0 ? 0 : sp.zweiteSpalteLinks, y, block);
@@ -248,8 +253,8 @@ void UnterschriftZeichnen(QPainter& p, const Satz& s, double y) {
 }  // namespace
 
 void ProtokollSeiteEinrichten(QPagedPaintDevice& geraet) {
-  geraet.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                   QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter));
+  geraet.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 15, 15, 15),
+                                   QPageLayout::Millimeter));
 }
 
 bool ProtokollZeichnen(QPagedPaintDevice& geraet, const ProtokollDaten& d) {

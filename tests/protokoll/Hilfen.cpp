@@ -73,7 +73,8 @@ QStringList PdfSeiten(const QString& pfad) {
   for (QString& seite : seiten) {
     QStringList zeilen = seite.split(QLatin1Char('\n'));
     // A leading blank on every line lets a search for " 1 …" tell row 1 from row 41.
-    for (QString& zeile : zeilen) zeile = QLatin1Char(' ') + zeile.replace(blanks, QStringLiteral(" ")).trimmed();
+    for (QString& zeile : zeilen)
+      zeile = QLatin1Char(' ') + zeile.replace(blanks, QStringLiteral(" ")).trimmed();
     seite = zeilen.join(QLatin1Char('\n'));
   }
   return seiten;
@@ -81,10 +82,13 @@ QStringList PdfSeiten(const QString& pfad) {
 
 QStringList Ordnerinhalt(const QString& ordner) {
   QStringList inhalt;
-  QDirIterator it(ordner, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  QDirIterator it(ordner, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
   while (it.hasNext()) {
     it.next();
-    inhalt << QStringLiteral("%1 %2").arg(QDir(ordner).relativeFilePath(it.filePath())).arg(it.fileInfo().size());
+    inhalt << QStringLiteral("%1 %2")
+                  .arg(QDir(ordner).relativeFilePath(it.filePath()))
+                  .arg(it.fileInfo().size());
   }
   inhalt.sort();
   return inhalt;

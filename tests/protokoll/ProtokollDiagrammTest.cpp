@@ -65,7 +65,8 @@ TEST(ProtokollDiagramm, NichtDarstellbareWerteErgebenHinweis) {
   ASSERT_EQ(ProtokollAlsPdfSpeichern(pfad, d), std::nullopt);
   const QStringList seiten = PdfSeiten(pfad);
   ASSERT_EQ(seiten.size(), 1);
-  EXPECT_TRUE(seiten.front().contains(QStringLiteral("Die Werte der Messreihe lassen sich nicht als Diagramm darstellen.")));
+  EXPECT_TRUE(seiten.front().contains(
+      QStringLiteral("Die Werte der Messreihe lassen sich nicht als Diagramm darstellen.")));
   EXPECT_TRUE(seiten.front().contains(QStringLiteral(" 2 1000000000000000.2 g 0.2 g\n")));
 }
 

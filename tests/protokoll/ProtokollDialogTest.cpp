@@ -68,7 +68,8 @@ TEST_F(ProtokollDialogTest, ZeigtDieVorschau) {
 TEST_F(ProtokollDialogTest, AlsPdfSpeichernSchreibtDieDatei) {
   pdfziel = ordner.filePath(QStringLiteral("Messung.pdf"));
   klicke("Button_PdfSpeichern");
-  EXPECT_TRUE(vorgeschlagen.endsWith(QStringLiteral("/Protokoll_2026-12-15_1432.pdf"))) << vorgeschlagen.toStdString();
+  EXPECT_TRUE(vorgeschlagen.endsWith(QStringLiteral("/Protokoll_2026-12-15_1432.pdf")))
+      << vorgeschlagen.toStdString();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   const QStringList seiten = PdfSeiten(pdfziel);
   ASSERT_EQ(seiten.size(), 1);

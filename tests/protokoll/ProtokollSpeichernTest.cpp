@@ -17,7 +17,8 @@ namespace {
 TEST(ProtokollSpeichern, Dateivorschlag) {
   EXPECT_EQ(ProtokollDateiname(QDateTime(QDate(2026, 12, 15), QTime(14, 32, 59))),
             QStringLiteral("Protokoll_2026-12-15_1432.pdf"));
-  EXPECT_EQ(ProtokollDateiname(QDateTime(QDate(2027, 1, 5), QTime(9, 7))), QStringLiteral("Protokoll_2027-01-05_0907.pdf"));
+  EXPECT_EQ(ProtokollDateiname(QDateTime(QDate(2027, 1, 5), QTime(9, 7))),
+            QStringLiteral("Protokoll_2027-01-05_0907.pdf"));
 }
 
 struct Zielfall {
@@ -37,13 +38,15 @@ TEST_P(UnbeschreibbaresZiel, MeldetDateiUndGrundUndHinterlaesstNichts) {
   if (*fall.ordner) {
     ASSERT_TRUE(QDir(tmp.path()).mkpath(QString::fromUtf8(fall.ordner)));
   }
-  const QString ziel = fall.ziel[0] == '/' ? QString::fromUtf8(fall.ziel) : tmp.filePath(QString::fromUtf8(fall.ziel));
+  const QString ziel =
+      fall.ziel[0] == '/' ? QString::fromUtf8(fall.ziel) : tmp.filePath(QString::fromUtf8(fall.ziel));
   const QStringList vorher = Ordnerinhalt(tmp.path());
 
   const auto fehler = ProtokollAlsPdfSpeichern(ziel, DreiWerte());
 
   ASSERT_TRUE(fehler.has_value());
-  EXPECT_TRUE(fehler->contains(QStringLiteral("„%1“").arg(QDir::toNativeSeparators(ziel)))) << fehler->toStdString();
+  EXPECT_TRUE(fehler->contains(QStringLiteral("„%1“").arg(QDir::toNativeSeparators(ziel))))
+      << fehler->toStdString();
   EXPECT_TRUE(fehler->contains(QString::fromUtf8(fall.grund))) << fehler->toStdString();
   EXPECT_EQ(Ordnerinhalt(tmp.path()), vorher);
   if (fall.ziel[0] == '/') {
@@ -118,7 +121,8 @@ TEST(ProtokollSpeichern, ErsetztAlteDateiErstWennDieNeueFertigIst) {
   const QByteArray inhalt = neu.readAll();
   EXPECT_TRUE(inhalt.startsWith("%PDF-"));
   EXPECT_TRUE(inhalt.trimmed().endsWith("%%EOF"));
-  EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Protokoll.pdf")});
+  EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList{QStringLiteral("Protokoll.pdf")});
 }
 
 }  // namespace
