@@ -24,12 +24,15 @@ namespace {
 
 constexpr int kAnzahl = 1'000'000;
 
-// Indications around a load of 1000 g with two decimals, as a logger writes them one per line.
-const std::string& Messwertdatei() {
-  static const std::string pfad = [] {
+// Indications around a load of 1000 g with two decimals, as a logger writes them one per line; the
+// file lives in a temporary directory that is removed when the benchmark ends.
+class Messwertdatei {
+ public:
+  Messwertdatei() {
     std::string muster = (std::filesystem::temp_directory_path() / "bench_cli-XXXXXX").string();
     if (mkdtemp(muster.data()) == nullptr) throw std::runtime_error("mkdtemp");
-    const std::string datei = muster + "/messwerte.txt";
+    verzeichnis_ = muster;
+    pfad_ = verzeichnis_ + "/messwerte.txt";
     std::mt19937 zufall(42);
     std::uniform_int_distribution<int> hundertstel(99'000, 101'000);
     std::string inhalt;
@@ -42,10 +45,22 @@ const std::string& Messwertdatei() {
       inhalt += static_cast<char>('0' + h % 10);
       inhalt += '\n';
     }
-    std::ofstream(datei, std::ios::binary) << inhalt;
-    return datei;
-  }();
-  return pfad;
+    std::ofstream(pfad_, std::ios::binary) << inhalt;
+  }
+  ~Messwertdatei() {
+    std::error_code ignoriert;
+    std::filesystem::remove_all(verzeichnis_, ignoriert);
+  }
+  const std::string& pfad() const { return pfad_; }
+
+ private:
+  std::string verzeichnis_;
+  std::string pfad_;
+};
+
+const std::string& MesswertdateiPfad() {
+  static const Messwertdatei datei;
+  return datei.pfad();
 }
 
 // Runs the program with its standard output thrown away and returns its exit status.
@@ -68,7 +83,7 @@ int Prozess(const std::vector<std::string>& argumente) {
 double awkSekunden = 0;
 
 void Lauf(benchmark::State& state, const std::vector<std::string>& argumente, double* sekunden) {
-  const std::string datei = Messwertdatei();
+  const std::string datei = MesswertdateiPfad();
   std::vector<std::string> aufruf = argumente;
   aufruf.push_back(datei);
   double summe = 0;
