@@ -10,7 +10,14 @@ TEdit::TEdit(TWinControl* parent, std::string name) : TWinControl(parent, std::m
   edit_ = new QLineEdit(ParentWidget());
   edit_->setMaxLength(std::numeric_limits<int>::max());  // no length limit
   AttachWindowed(edit_);
-  QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] { Fire(OnChange); });
+  // Typing a character over a selection that holds the same character reports a change although the
+  // text stays the same; only a real change of the text is one.
+  QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this](const QString& text) {
+    std::string neu = ZuUtf8(text);
+    if (neu == gemeldet_) return;
+    gemeldet_ = std::move(neu);
+    Fire(OnChange);
+  });
 }
 
 std::string TEdit::Text() const { return ZuUtf8(edit_->text()); }

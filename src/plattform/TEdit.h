@@ -32,4 +32,5 @@ class TEdit : public TWinControl {
  private:
   int FontHeight() const;
   QLineEdit* edit_;
+  std::string gemeldet_;  // the text of the last change reported
 };

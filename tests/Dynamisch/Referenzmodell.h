@@ -1,0 +1,184 @@
+#pragma once
+// An independent model of the main window's behaviour, for the random test that compares it with the
+// real window: the settings texts, the colours of the four number fields, the visibility of every
+// control group, the unit labels, the result labels and the series. It is written from the rules of
+// the window (cascades of change handlers, group table, validation) over plain data, not from the
+// window's code; only the number text and series core are shared.
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
+#include "messreihe/MessreiheAuswerten.h"
+#include "messreihe/MesswertUebernehmen.h"
+
+class Referenzmodell {
+ public:
+  enum class Farbe { fenster, weiss, fuchsia };
+
+  // Settings and fields, as their texts.
+  std::string einheit = "g";
+  int nachkommastellen = 0;
+  std::string maxLast = "     0.00", last = "1000.00", statAnzeige = "1000.00", messw = "1000.00";
+  Farbe farbeMaxLast = Farbe::fenster, farbeLast = Farbe::fenster, farbeStat = Farbe::fenster,
+        farbeMessw = Farbe::fenster;
+
+  // Groups (the settings group is always shown).
+  bool gruppeLast = false, gruppeStatAnzeige = false, gruppeMessreihe = false, buttonUebern = false,
+       gruppeErgebnisse = false, gruppeStandardAbw = false, buttonWertLoe = false;
+
+  // The series and its selection.
+  std::vector<std::string> zeilen;
+  int auswahl = -1;
+
+  // Result labels in the order count, min, max, mean, deviation of mean, rms, s, s in per cent.
+  std::array<std::string, 8> ergebnisse{"0", "0", "0", "0", "0", "0", "0", "0"};
+
+  // Texts of the error reports shown, in order.
+  std::vector<std::string> fehlerberichte;
+
+  // --- What the user does. ---------------------------------------------------------------------------
+  // Typing replaces the selected whole text character by character; each prefix is one change.
+  void EinheitTippen(const std::string& text) { Tippen(einheit, text, [this] { EinheitGeaendert(); }); }
+  void NkStellenTippen(const std::string& text) {
+    // The up-down reads its position from the field; a single digit is all the random test types.
+    Tippen(nkText, text, [this] { nachkommastellen = Position(nkText); Ereignis([this] { NkStellenGeaendert(); }); });
+  }
+  void NkStellenPfeil(int schritt) {
+    const int neu = std::clamp(nachkommastellen + schritt, 0, 9);
+    if (neu == nachkommastellen) return;
+    nachkommastellen = neu;
+    nkText = GanzzahlAlsText(neu);
+    Ereignis([this] { NkStellenGeaendert(); });
+  }
+  void MaxLastTippen(const std::string& t) { Tippen(maxLast, t, [this] { Ereignis([this] { MaxLastGeaendert(); }); }); }
+  void LastTippen(const std::string& t) { Tippen(last, t, [this] { Ereignis([this] { LastGeaendert(); }); }); }
+  void StatTippen(const std::string& t) { Tippen(statAnzeige, t, [this] { Ereignis([this] { StatGeaendert(); }); }); }
+  void MesswTippen(const std::string& t) { Tippen(messw, t, [this] { Ereignis([this] { MesswGeaendert(); }); }); }
+  void Uebernehmen() { Ereignis([this] { UebernehmenKlick(); }); }
+  void Auswaehlen(int index) {
+    auswahl = index;
+    buttonWertLoe = true;
+  }
+  void WertLoeschen() {
+    Ereignis([this] {
+      if (auswahl >= 0) zeilen.erase(zeilen.begin() + auswahl);
+      auswahl = -1;
+      buttonWertLoe = false;
+      Auswerten();
+    });
+  }
+  void AlleLoeschen(bool ja) {
+    if (!ja) return;
+    zeilen.clear();
+    auswahl = -1;
+    Ereignis([this] { Auswerten(); });
+  }
+
+ private:
+  std::string nkText = "0";
+
+  static int Position(const std::string& text) {
+    return text.size() == 1 && text[0] >= '0' && text[0] <= '9' ? text[0] - '0' : 0;
+  }
+
+  // An event runs inside the error report: an arithmetic error ends it and is reported once.
+  void Ereignis(const std::function<void()>& handler) {
+    try {
+      handler();
+    } catch (const EMathError& fehler) {
+      fehlerberichte.push_back(FehlerberichtText(fehler.what()));
+    }
+  }
+
+  static void Tippen(std::string& feld, const std::string& text, const std::function<void()>& geaendert) {
+    if (text.empty()) {
+      if (!feld.empty()) feld.clear(), geaendert();
+      return;
+    }
+    for (std::size_t k = 1; k <= text.size(); ++k) {
+      const std::string neu = text.substr(0, k);
+      if (neu != feld) feld = neu, geaendert();
+    }
+  }
+
+  // A program write into a field: only a change sets off its handler, nested.
+  void Schreiben(std::string& feld, const std::string& text, void (Referenzmodell::*handler)()) {
+    if (text == feld) return;
+    feld = text;
+    Ereignis([this, handler] { (this->*handler)(); });
+  }
+
+  void EinheitGeaendert() {}  // the four unit labels show `einheit`
+
+  void NkStellenGeaendert() {
+    const double wert = ZahlAusTextGetrimmt(maxLast).wert;
+    Schreiben(maxLast, "  " + ZahlAlsText(wert, 8, nachkommastellen), &Referenzmodell::MaxLastGeaendert);
+  }
+
+  void MaxLastGeaendert() {
+    const auto r = ZahlAusTextGetrimmt(maxLast);
+    const bool gueltig = r.fehlerstelle == 0 && r.wert > 0;
+    farbeMaxLast = gueltig ? Farbe::weiss : Farbe::fuchsia;
+    gruppeLast = gruppeStatAnzeige = gueltig;
+    if (gueltig)
+      Schreiben(last, ZahlAlsText(Rechenmodus::Quotient(r.wert, 2), 10, nachkommastellen),
+                &Referenzmodell::LastGeaendert);
+  }
+
+  void LastGeaendert() {
+    const auto r = ZahlAusTextGetrimmt(last);
+    const bool gueltig = r.fehlerstelle == 0 && r.wert >= 0;
+    farbeLast = gueltig ? Farbe::weiss : Farbe::fuchsia;
+    if (gueltig) {
+      Schreiben(statAnzeige, last, &Referenzmodell::StatGeaendert);
+      Schreiben(messw, last, &Referenzmodell::MesswGeaendert);
+    }
+    gruppeStatAnzeige = gruppeMessreihe = gueltig;
+  }
+
+  void StatGeaendert() {
+    const auto r = ZahlAusTextGetrimmt(statAnzeige);
+    farbeStat = r.fehlerstelle == 0 && r.wert >= 0 ? Farbe::weiss : Farbe::fuchsia;
+  }
+
+  void MesswGeaendert() {
+    const auto r = ZahlAusTextGetrimmt(messw);
+    const bool gueltig = r.fehlerstelle == 0 && r.wert > 0;
+    farbeMessw = gueltig ? Farbe::weiss : Farbe::fuchsia;
+    buttonUebern = gueltig;
+  }
+
+  void UebernehmenKlick() {
+    const Uebernahme u = MesswertUebernehmen(messw, last, nachkommastellen, einheit);
+    if (u.messwertText) Schreiben(messw, *u.messwertText, &Referenzmodell::MesswGeaendert);
+    if (u.fehler) {
+      fehlerberichte.push_back(FehlerberichtText(Meldung(*u.fehler)));
+      return;
+    }
+    zeilen.push_back(*u.zeile);
+    Auswerten();
+  }
+
+  static void Anwenden(Sichtbarkeit s, bool& gruppe) {
+    if (s != Sichtbarkeit::unveraendert) gruppe = s == Sichtbarkeit::zeigen;
+  }
+
+  void Auswerten() {
+    const Auswertung a = MessreiheAuswerten(zeilen, last, maxLast, nachkommastellen, einheit);
+    const std::array texte{&a.textZahlWaeg,   &a.textMinAnz,  &a.textMaxAnz,      &a.textMittelwert,
+                           &a.textAbwMittelw, &a.textMathAbw, &a.textStandardAbw, &a.textStandardAbwProz};
+    for (std::size_t i = 0; i < texte.size(); ++i)
+      if (*texte[i]) ergebnisse[i] = **texte[i];
+    if (a.fehler) {
+      fehlerberichte.push_back(FehlerberichtText(Meldung(*a.fehler)));
+      return;
+    }
+    Anwenden(a.zeigeStandardAbw, gruppeStandardAbw);
+    Anwenden(a.zeigeErgebnisse, gruppeErgebnisse);
+    Anwenden(a.zeigeWertLoe, buttonWertLoe);
+  }
+};
