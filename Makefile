@@ -74,3 +74,9 @@ screenshot-protokoll: configure
 	mkdir -p $(BUILD)/screenshots
 	QT_QPA_PLATFORM=offscreen $(BUILD)/src/protokoll/protokoll_beispiel $(BUILD)/screenshots/protokoll.pdf
 	pdftoppm -png -r 80 -f 1 -l 1 -singlefile $(BUILD)/screenshots/protokoll.pdf $(BUILD)/screenshots/protokoll-1
+
+.PHONY: soak
+# Long runs of the randomised and hostile-input window tests (minutes, not part of `make test`).
+soak: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ZUFALL_AKTIONEN=200000 FEINDLICH_UEBERNAHMEN=100000 \
+		ctest --output-on-failure --timeout 7200 -R 'Zufall|FeindlicheEingabe'
