@@ -61,11 +61,11 @@ fuzz: deps
 	@fuzz/alle-laufen-lassen $(BUILD)-fuzz/fuzz $(FUZZ_SECONDS)
 
 .PHONY: screenshot-start
-# The main window as it stands at start, rendered offscreen.
+# The main window at start and along one session (settings, three values, the error report), offscreen.
 screenshot-start: configure
 	cmake --build $(BUILD) -j $(JOBS) --target dynamisch_bildschirmfoto
 	mkdir -p $(BUILD)/screenshots
-	QT_QPA_PLATFORM=offscreen $(BUILD)/src/Dynamisch/dynamisch_bildschirmfoto $(BUILD)/screenshots/start.png
+	QT_QPA_PLATFORM=offscreen $(BUILD)/src/Dynamisch/dynamisch_bildschirmfoto $(BUILD)/screenshots
 
 .PHONY: screenshot-protokoll
 # Page 1 of a sample protocol, written as PDF and rendered by poppler.

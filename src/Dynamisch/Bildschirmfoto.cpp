@@ -1,27 +1,63 @@
-// Renders the main window as it stands at start into a PNG file (offscreen, no display needed):
-//   dynamisch_bildschirmfoto <file.png>
+// Renders the main window into PNG files (offscreen, no display needed), at start and along one
+// session: valid settings, three values with their results, and the error report when the maximum
+// capacity reads 0.
+//   dynamisch_bildschirmfoto <folder>
 
 #include <QApplication>
+#include <QDir>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 
 #include "Dynamisch/TForm_Haupt.h"
 
+namespace {
+
+bool Speichern(QWidget* widget, const QDir& ordner, const char* name) {
+  QApplication::processEvents();
+  const QString datei = ordner.filePath(QString::fromLatin1(name));
+  if (widget->grab().save(datei, "PNG")) return true;
+  std::fprintf(stderr, "cannot write %s\n", qPrintable(datei));
+  return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <file.png>\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication qt(argc, argv);
   Application.Initialize();
+  const QDir ordner(QString::fromLocal8Bit(argv[1]));
   TForm_Haupt form;
   form.Show();
-  QApplication::processEvents();
-  if (!form.Widget()->grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-    std::fprintf(stderr, "cannot write %s\n", argv[1]);
-    return 1;
+  bool ok = Speichern(form.Widget(), ordner, "start.png");
+
+  // Program writes set off the same handlers as typing.
+  form.Edit_maxLast->SetText("2000");
+  form.UpDown_NkStellen->Step(+1);
+  form.Edit_Last->SetText("1000");
+  ok &= Speichern(form.Widget(), ordner, "einstellungen.png");
+
+  for (const char* wert : {"999.5", "1000.5", "1001"}) {
+    form.Edit_Messw->SetText(wert);
+    form.Button_uebern->Click();
   }
-  return 0;
+  ok &= Speichern(form.Widget(), ordner, "drei-werte.png");
+
+  // The error report is modal: photograph it from inside its own event loop, then close it.
+  form.Edit_maxLast->SetText("0");
+  QTimer::singleShot(200, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      ok &= Speichern(box, ordner, "fehlerbericht.png");
+      box->accept();
+    }
+  });
+  form.Button_uebern->Click();
+  return ok ? 0 : 1;
 }

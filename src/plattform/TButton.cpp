@@ -38,3 +38,5 @@ void TButton::SetCaption(std::string_view caption) {
   caption_ = std::string(caption);
   button_->setText(ZuQString(caption_));
 }
+
+void TButton::Click() { button_->click(); }

@@ -19,6 +19,8 @@ class TButton : public TWinControl {
   void SetCaption(std::string_view caption);
 
   TNotifyEvent OnClick;
+  // Clicks the button as the operator would, e.g. for a picture of the window along a session.
+  void Click();
 
  protected:
   void ApplyColor() override {}
