@@ -3,7 +3,10 @@
 // (64-bit significand, round to nearest, ties to even) and checked for the three faults that
 // are errors. Faults are found by testing operands and results, never by traps, so the result
 // is the same at every optimisation level. Underflow, denormals and inexact results pass silently.
+//
+// The steps are inline: they run several times for every line of a series.
 
+#include <cmath>
 #include <limits>
 
 using Extended = long double;
@@ -12,11 +15,47 @@ static_assert(std::numeric_limits<Extended>::digits == 64,
 
 namespace Rechenmodus {
 
-Extended Summe(Extended a, Extended b);       // a + b
-Extended Differenz(Extended a, Extended b);   // a - b
-Extended Produkt(Extended a, Extended b);     // a * b
-Extended Quotient(Extended a, Extended b);    // a / b; EZeroDivide for finite nonzero / 0
-Extended Wurzel(Extended a);                  // square root; EInvalidOp below zero
-double AlsDouble(Extended a);                 // rounded to double, ties to even; EOverflow beyond its range
+// Throw EInvalidOp, EZeroDivide, EOverflow; out of line, so the checked steps stay small.
+[[noreturn]] void UngueltigeOperation();
+[[noreturn]] void DivisionDurchNull();
+[[noreturn]] void Ueberlauf();
+
+// A NaN result can only come from an invalid operation or a NaN operand, an infinite result from
+// finite operands only from overflow.
+inline Extended Geprueft(Extended r, Extended a, Extended b) {
+  if (std::isnan(r)) UngueltigeOperation();
+  if (std::isinf(r) && std::isfinite(a) && std::isfinite(b)) Ueberlauf();
+  return r;
+}
+
+inline Extended Summe(Extended a, Extended b) { return Geprueft(a + b, a, b); }
+inline Extended Differenz(Extended a, Extended b) { return Geprueft(a - b, a, b); }
+inline Extended Produkt(Extended a, Extended b) { return Geprueft(a * b, a, b); }
+
+// a / b; EZeroDivide for finite nonzero / 0, EInvalidOp for 0 / 0. An infinite dividend divided by
+// zero stays infinite without a fault.
+inline Extended Quotient(Extended a, Extended b) {
+  if (std::isnan(a) || std::isnan(b)) UngueltigeOperation();
+  if (b == 0) {
+    if (a == 0) UngueltigeOperation();
+    if (std::isfinite(a)) DivisionDurchNull();
+  }
+  return Geprueft(a / b, a, b);
+}
+
+// Square root; EInvalidOp below zero.
+inline Extended Wurzel(Extended a) {
+  if (std::isnan(a) || a < 0) UngueltigeOperation();
+  return std::sqrt(a);
+}
+
+// Rounded to double, ties to even. A finite value that rounds to 2^1024 or beyond does not fit
+// (EOverflow); an infinite one is stored as it is.
+inline double AlsDouble(Extended a) {
+  if (std::isnan(a)) UngueltigeOperation();
+  const double d = static_cast<double>(a);
+  if (std::isinf(d) && std::isfinite(a)) Ueberlauf();
+  return d;
+}
 
 }  // namespace Rechenmodus

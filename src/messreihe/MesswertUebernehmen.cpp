@@ -14,7 +14,9 @@ Uebernahme MesswertUebernehmen(std::string_view messwertText, std::string_view l
     // the rounded value text: it is the rounding of the unrounded difference.
     const std::string abweichung = ZahlAlsText(Rechenmodus::Differenz(v, last), 10, d);
 
-    std::string zeile = *ergebnis.messwertText;
+    std::string zeile;
+    zeile.reserve(ergebnis.messwertText->size() + abweichung.size() + 2 * einheit.size() + 7);
+    zeile += *ergebnis.messwertText;
     zeile += ' ';
     zeile += einheit;
     zeile += "     ";
