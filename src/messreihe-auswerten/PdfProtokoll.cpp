@@ -24,14 +24,7 @@ std::optional<std::string> PdfProtokollSchreiben(const Aufruf& aufruf, const std
   daten.last = aufruf.lastText;
   daten.statAnzeige = aufruf.statischeAnzeigeText.value_or(aufruf.lastText);
   daten.eintraege = zeilen;
-  daten.zahlWaeg = a.textZahlWaeg.value_or("");
-  daten.minAnz = a.textMinAnz.value_or("");
-  daten.maxAnz = a.textMaxAnz.value_or("");
-  daten.mittelwert = a.textMittelwert.value_or("");
-  daten.abwMittelw = a.textAbwMittelw.value_or("");
-  daten.standardAbw = a.textStandardAbw.value_or("");
-  daten.standardAbwProz = a.textStandardAbwProz.value_or("");
-  daten.mathAbw = a.textMathAbw.value_or("");
+  ErgebnisseEintragen(daten, a);
   daten.zeitpunkt = QDateTime::currentDateTime();
 
   const auto fehler =

@@ -47,14 +47,7 @@ int main(int argc, char** argv) {
   }
   const Auswertung a = MessreiheAuswerten(daten.eintraege, daten.last, daten.hoechstlast,
                                           daten.nachkommastellen, daten.einheit);
-  daten.zahlWaeg = a.textZahlWaeg.value_or("0");
-  daten.minAnz = a.textMinAnz.value_or("0");
-  daten.maxAnz = a.textMaxAnz.value_or("0");
-  daten.mittelwert = a.textMittelwert.value_or("0");
-  daten.abwMittelw = a.textAbwMittelw.value_or("0");
-  daten.standardAbw = a.textStandardAbw.value_or("0");
-  daten.standardAbwProz = a.textStandardAbwProz.value_or("0");
-  daten.mathAbw = a.textMathAbw.value_or("0");
+  ErgebnisseEintragen(daten, a);
 
   if (const auto fehler = ProtokollAlsPdfSpeichern(QString::fromLocal8Bit(argv[1]), daten)) {
     std::fputs(fehler->toLocal8Bit().constData(), stderr);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "messreihe/MessreiheAuswerten.h"
+
 struct ProtokollDaten {
   // Settings: the unit text, the decimals setting and the texts of the three fields.
   std::string einheit;
@@ -31,3 +33,7 @@ struct ProtokollDaten {
   // The moment of the request: printed in the head and used in the proposed file name.
   QDateTime zeitpunkt;
 };
+
+// Sets the result texts as the result panel shows them after this evaluation of a fresh window: an
+// absent text leaves the panel's first caption "0".
+void ErgebnisseEintragen(ProtokollDaten& daten, const Auswertung& auswertung);
