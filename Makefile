@@ -44,7 +44,7 @@ test-asan: deps
 	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 		-DCMAKE_CXX_FLAGS="$(SANITIZER_FLAGS)" $(CMAKE_FLAGS)
 	$(SANITIZER_ENV) cmake --build $(BUILD)-asan -j $(JOBS)
-	cd $(BUILD)-asan && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD)-asan && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300
 
 # The core suites built with -O0: the number texts must not depend on the optimisation level
 # (`make test` runs them at -O2).
