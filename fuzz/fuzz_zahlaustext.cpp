@@ -1,14 +1,16 @@
-// The trimmed parse on arbitrary bytes. Beside "no crash" it checks the error position against a
-// table-driven reading of the accepted syntax, and the value: the partial value is a whole number
-// of at least 0, an accepted number carries the typed sign. Only EOverflow may escape the parse;
-// any other exception ends the run as a finding.
+// The trimmed parse on arbitrary bytes. Beside "no crash" it checks the result against a
+// table-driven reading of the accepted syntax that also builds the mantissa in extended steps:
+// the error position, the partial value (a whole number of at least 0, equal to the digits read),
+// a whole number without point and exponent equal to its digits, the sign of an accepted number,
+// and EOverflow exactly when such a mantissa does not fit a double. Only EOverflow may escape the
+// parse; any other exception ends the run as a finding.
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
+#include <optional>
 #include <string_view>
 
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
@@ -54,7 +56,9 @@ struct Lesart {
   std::int32_t fehlerstelle = 0;
   bool negativ = false;
   bool nurGanzzahl = true;  // no point and no exponent
-  std::string mantisse;     // the mantissa digits read before the stop, leading zeros dropped
+  // The mantissa digits read before the stop, m := m * 10 + digit in extended steps (each product
+  // and sum rounded to 64 bits, ties to even); infinite once beyond the extended range.
+  long double mantisse = 0;
 };
 
 Lesart Lies(std::string_view text) {
@@ -68,8 +72,9 @@ Lesart Lies(std::string_view text) {
       return l;
     }
     if (weiter == NachVorzeichen) l.negativ = c == '-';
-    if ((weiter == Ganz || weiter == Bruch) && ArtVon(c) == Ziffer && !(l.mantisse.empty() && c == '0')) {
-      l.mantisse += c;
+    if ((weiter == Ganz || weiter == Bruch) && ArtVon(c) == Ziffer) {
+      const long double produkt = l.mantisse * 10;
+      l.mantisse = produkt + (c - '0');
     }
     if (weiter == Bruch || weiter == ExponentE) l.nurGanzzahl = false;
     z = weiter;
@@ -78,46 +83,48 @@ Lesart Lies(std::string_view text) {
   return l;
 }
 
-// The mantissa digits as a whole number, when they fit 19 digits (then the extended value is exact).
-bool KleineGanzzahl(const std::string& ziffern, std::uint64_t& wert) {
-  if (ziffern.size() > 19) return false;
-  wert = 0;
-  for (char c : ziffern) wert = wert * 10 + static_cast<std::uint64_t>(c - '0');
-  return true;
+// The mantissa rounded to a double as the parse stores it; nullopt when it does not fit a double.
+std::optional<double> AlsDouble(long double m) {
+  const auto d = static_cast<double>(m);
+  if (std::isinf(d)) return std::nullopt;
+  return d;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
   const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
+  const std::string_view getrimmt = TrimRechtsAnsicht(text);
+  const Lesart l = Lies(getrimmt);
+  // Where the value is the mantissa itself (a partial value, or a whole number without point and
+  // exponent) the reading gives it exactly, overflow included.
+  const bool nurMantisse = l.fehlerstelle != 0 || l.nurGanzzahl;
+  const std::optional<double> mantisse = AlsDouble(l.mantisse);
+
   ZahlAusTextErgebnis e{};
   try {
     e = ZahlAusTextGetrimmt(text);
   } catch (const EOverflow&) {
+    if (nurMantisse && mantisse) Befund("EOverflow for a mantissa that fits a double", text, e);
     return 0;
   }
 
-  const std::string_view getrimmt = TrimRechtsAnsicht(text);
   if (e.fehlerstelle < 0 || static_cast<std::size_t>(e.fehlerstelle) > getrimmt.size() + 1) {
     Befund("fehlerstelle outside 0 .. length + 1", text, e);
   }
-  const Lesart l = Lies(getrimmt);
   if (e.fehlerstelle != l.fehlerstelle) Befund("fehlerstelle differs from the syntax", text, e);
   if (std::isnan(e.wert)) Befund("NaN", text, e);
+  if (nurMantisse && !mantisse) Befund("no EOverflow for a mantissa beyond the double range", text, e);
 
-  std::uint64_t ganz = 0;
-  const bool klein = KleineGanzzahl(l.mantisse, ganz);
   if (e.fehlerstelle != 0) {
     if (!std::isfinite(e.wert) || std::signbit(e.wert) || std::floor(e.wert) != e.wert) {
       Befund("partial value is not a whole number of at least 0", text, e);
     }
-    if (klein && e.wert != static_cast<double>(ganz))
-      Befund("partial value differs from the digits", text, e);
+    if (e.wert != *mantisse) Befund("partial value differs from the digits read", text, e);
     return 0;
   }
   if (std::signbit(e.wert) != l.negativ) Befund("sign of the value differs from the text", text, e);
-  if (klein && l.nurGanzzahl && std::fabs(e.wert) != static_cast<double>(ganz)) {
+  if (l.nurGanzzahl && std::fabs(e.wert) != *mantisse)
     Befund("whole number differs from its digits", text, e);
-  }
   return 0;
 }
