@@ -49,6 +49,16 @@ TEST_F(EditTest, EinfuegenUndAusschneidenSindJeEineAenderung) {
   EXPECT_EQ(aenderungen, 2);
 }
 
+TEST_F(EditTest, DasselbeZeichenUeberDieAuswahlGetipptIstKeineAenderung) {
+  a->SetText("4");
+  int aenderungen = 0;
+  a->OnChange = [&](TObject*) { ++aenderungen; };
+  Ueberschreibe(*a, "4");
+  EXPECT_EQ(aenderungen, 0);
+  Ueberschreibe(*a, "5");
+  EXPECT_EQ(aenderungen, 1);
+}
+
 TEST_F(EditTest, UeberschreibenDerAuswahlIstEineAenderung) {
   a->SetText("abc");
   int aenderungen = 0;
