@@ -1,55 +1,29 @@
 #include "messreihe-auswerten/Aufruf.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
+#include "dateien/Zitat.h"
+#include "messreihe-auswerten/Eingabe.h"
 
 namespace {
 
-std::string InAnfuehrung(std::string_view text) { return "„" + std::string(text) + "“"; }
+// Arguments are quoted back safely: they may hold control bytes as well.
+std::string InAnfuehrung(std::string_view text) { return "„" + Zitat(text, 200) + "“"; }
 
-// The settings must read as numbers by the window's trimmed parse, whole text accepted; the sign is
-// not checked, since the window evaluates a series against any load and any maximum capacity.
+// The settings must read as finite numbers by the window's trimmed parse, whole text accepted; the
+// sign is not checked, since the window evaluates a series against any load and any maximum capacity.
 std::optional<std::string> ZahlFehler(std::string_view option, std::string_view text) {
   try {
-    if (ZahlAusTextGetrimmt(text).fehlerstelle == 0) return std::nullopt;
-    return std::string(option) + ": " + InAnfuehrung(text) + " ist keine Zahl";
+    const ZahlAusTextErgebnis zahl = ZahlAusTextGetrimmt(text);
+    if (zahl.fehlerstelle != 0) return std::string(option) + ": " + InAnfuehrung(text) + " ist keine Zahl";
+    // The rule of the measured values: an infinite setting would turn every result into "Inf".
+    if (std::isinf(zahl.wert)) return std::string(option) + ": " + InAnfuehrung(text) + ": unendlich groß";
+    return std::nullopt;
   } catch (const EMathError& e) {
     return std::string(option) + ": " + InAnfuehrung(text) + ": " + FehlerberichtText(e.what());
   }
-}
-
-// Every text the program writes is UTF-8; a unit in another encoding would spoil JSON and the PDF.
-bool GueltigesUtf8(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    std::size_t folgebytes = 0;
-    std::uint32_t zeichen = 0;
-    if (b < 0x80) {
-      ++i;
-      continue;
-    } else if (b >= 0xC2 && b <= 0xDF) {
-      folgebytes = 1, zeichen = b & 0x1F;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      folgebytes = 2, zeichen = b & 0x0F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      folgebytes = 3, zeichen = b & 0x07;
-    } else {
-      return false;
-    }
-    if (i + folgebytes >= text.size()) return false;
-    for (std::size_t k = 1; k <= folgebytes; ++k) {
-      const auto f = static_cast<unsigned char>(text[i + k]);
-      if ((f & 0xC0) != 0x80) return false;
-      zeichen = (zeichen << 6) | (f & 0x3F);
-    }
-    // Overlong forms, surrogates and code points beyond U+10FFFF.
-    if ((folgebytes == 2 && zeichen < 0x800) || (folgebytes == 3 && zeichen < 0x10000) ||
-        (zeichen >= 0xD800 && zeichen <= 0xDFFF) || zeichen > 0x10FFFF)
-      return false;
-    i += folgebytes + 1;
-  }
-  return true;
 }
 
 }  // namespace
@@ -160,7 +134,11 @@ AufrufErgebnis AufrufLesen(const std::vector<std::string>& argumente) {
     aufruf.nachkommastellen = d[0] - '0';
   }
   if (einheit) {
+    // Every text the program writes is UTF-8; a unit in another encoding would spoil JSON and the PDF.
     if (!GueltigesUtf8(*einheit)) return Aufruffehler{"--einheit: der Text ist kein gültiges UTF-8"};
+    // The unit stands twice in every entry line kept in memory.
+    if (einheit->size() > kEinheitGrenze)
+      return Aufruffehler{"--einheit: länger als " + NummerAlsText(kEinheitGrenze) + " Bytes"};
     aufruf.einheit = *einheit;
   }
   if (statischeAnzeige) {

@@ -2,11 +2,15 @@
 // The command line of the batch evaluation: settings as the window's fields would hold them,
 // the output format, an optional protocol file and the input file.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
+
+// Longest unit taken, in bytes.
+inline constexpr std::size_t kEinheitGrenze = 100;
 
 enum class Ausgabeformat { text, json, csv };
 

@@ -1,12 +1,13 @@
 #include "messreihe-auswerten/Eingabe.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
-#include <cstdio>
-#include <memory>
+#include <cstring>
+
+#include "dateien/Zitat.h"
 
 namespace {
+
+constexpr std::size_t kBlock = 1 << 16;
 
 // The system's error texts come from the C library in the process locale, which the program never
 // sets; the usual causes are worded here in German instead.
@@ -24,52 +25,96 @@ std::string Ursache(int fehlernummer) {
   }
 }
 
-bool AllesLesen(std::FILE* datei, std::string& inhalt) {
-  struct stat info {};
-  if (fstat(fileno(datei), &info) == 0 && S_ISREG(info.st_mode))
-    inhalt.reserve(static_cast<std::size_t>(info.st_size));
-  char puffer[1 << 16];
-  for (;;) {
-    const std::size_t gelesen = std::fread(puffer, 1, sizeof puffer, datei);
-    inhalt.append(puffer, gelesen);
-    if (gelesen < sizeof puffer) return std::ferror(datei) == 0;
-  }
-}
+std::string Dateiname(const std::string& name) { return "Die Datei „" + name + "“"; }
 
 }  // namespace
 
-std::variant<Eingabedatei, Lesefehler> EingabeLesen(const std::string& pfad) {
-  Eingabedatei eingabe;
-  if (pfad == "-") {
-    eingabe.name = "Standardeingabe";
-    if (!AllesLesen(stdin, eingabe.inhalt))
-      return Lesefehler{"Die Standardeingabe kann nicht gelesen werden: " + Ursache(errno)};
-    return eingabe;
-  }
-  eingabe.name = pfad;
+std::variant<Eingabedatei, Lesefehler> EingabeOeffnen(const std::string& pfad) {
+  if (pfad == "-") return Eingabedatei{"Standardeingabe", {stdin, [](std::FILE*) { return 0; }}};
+  const std::string name = Zitat(pfad, 200);
   errno = 0;
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> datei(std::fopen(pfad.c_str(), "rb"), &std::fclose);
-  if (!datei) return Lesefehler{"Die Datei „" + pfad + "“ kann nicht gelesen werden: " + Ursache(errno)};
-  // A directory opens on Linux and fails only at the first read.
-  if (!AllesLesen(datei.get(), eingabe.inhalt))
-    return Lesefehler{"Die Datei „" + pfad + "“ kann nicht gelesen werden: " + Ursache(errno)};
+  Eingabedatei eingabe{name, {std::fopen(pfad.c_str(), "rb"), &std::fclose}};
+  if (!eingabe.datei) return Lesefehler{Dateiname(name) + " kann nicht gelesen werden: " + Ursache(errno)};
   return eingabe;
 }
 
-Messwertzeilen::Messwertzeilen(std::string_view inhalt) : rest_(inhalt) {
-  if (rest_.starts_with("\xEF\xBB\xBF")) rest_.remove_prefix(3);
+Messwertzeilen::Messwertzeilen(Eingabedatei& eingabe) : eingabe_(eingabe) {}
+
+bool Messwertzeilen::Abbrechen(std::string grund) {
+  const std::string wer =
+      eingabe_.name == "Standardeingabe" ? std::string("Die Standardeingabe") : Dateiname(eingabe_.name);
+  fehler_ = Lesefehler{wer + " " + std::move(grund)};
+  return false;
+}
+
+bool Messwertzeilen::Nachfuellen() {
+  puffer_.erase(0, position_);
+  position_ = 0;
+  const std::size_t alt = puffer_.size();
+  puffer_.resize(alt + kBlock);
+  errno = 0;
+  const std::size_t gelesen = std::fread(puffer_.data() + alt, 1, kBlock, eingabe_.datei.get());
+  puffer_.resize(alt + gelesen);
+  if (gelesen < kBlock) {
+    // A directory opens on Linux and fails only at the first read.
+    if (std::ferror(eingabe_.datei.get())) return Abbrechen("kann nicht gelesen werden: " + Ursache(errno));
+    dateiende_ = true;
+  }
+  const std::string_view neu(puffer_.data() + alt, gelesen);
+  if (amAnfang_ && puffer_.size() >= 2) {
+    amAnfang_ = false;
+    if (puffer_.starts_with("\xFF\xFE") || puffer_.starts_with("\xFE\xFF"))
+      return Abbrechen("ist in UTF-16 geschrieben; erwartet wird Text in UTF-8 (oder ASCII).");
+    if (puffer_.starts_with("\xEF\xBB\xBF")) position_ = 3;
+  }
+  if (const std::size_t nul = neu.find('\0'); nul != std::string_view::npos)
+    return Abbrechen("enthält NUL-Bytes (Zeile " + NummerAlsText(static_cast<long long>(nummer_ + 1)) +
+                     "): keine Textdatei, vielleicht UTF-16 oder binär; erwartet wird Text in UTF-8.");
+  return true;
+}
+
+bool Messwertzeilen::RoheZeile(Eingabezeile& zeile) {
+  zeile.text.clear();
+  zeile.zuLang = false;
+  bool etwasGelesen = false;
+  for (;;) {
+    if (position_ == puffer_.size()) {
+      if (dateiende_) {
+        if (!etwasGelesen) return false;
+        break;
+      }
+      if (!Nachfuellen()) return false;
+      continue;
+    }
+    etwasGelesen = true;
+    const char* anfang = puffer_.data() + position_;
+    const std::size_t rest = puffer_.size() - position_;
+    const auto* zeilenende = static_cast<const char*>(std::memchr(anfang, '\n', rest));
+    const std::size_t laenge = zeilenende ? static_cast<std::size_t>(zeilenende - anfang) : rest;
+    // Only the start of an over-long line is kept, for the message.
+    if (!zeile.zuLang) {
+      zeile.text.append(anfang, std::min(laenge, kZeilenGrenze + 1 - zeile.text.size()));
+      if (zeile.text.size() > kZeilenGrenze) zeile.zuLang = true;
+    }
+    position_ += laenge;
+    if (zeilenende) {
+      ++position_;
+      break;
+    }
+  }
+  zeile.nummer = ++nummer_;
+  if (zeile.text.ends_with('\r')) zeile.text.pop_back();
+  if (zeile.zuLang) zeile.text.resize(kZeilenGrenze);
+  if (zeile.text.find('\r') != std::string::npos)
+    return Abbrechen("hat Zeilenenden aus CR allein (Zeile " + NummerAlsText(static_cast<long long>(zeile.nummer)) +
+                     "); erwartet werden LF oder CR LF.");
+  return true;
 }
 
 bool Messwertzeilen::Naechste(Eingabezeile& zeile) {
-  while (!rest_.empty()) {
-    const std::size_t ende = rest_.find('\n');
-    std::string_view text = rest_.substr(0, ende);
-    rest_.remove_prefix(ende == std::string_view::npos ? rest_.size() : ende + 1);
-    ++nummer_;
-    if (text.ends_with('\r')) text.remove_suffix(1);
-    const std::size_t erstes = text.find_first_not_of(' ');
-    if (erstes == std::string_view::npos || text[erstes] == '#') continue;
-    zeile = {nummer_, text};
+  while (RoheZeile(zeile)) {
+    const std::size_t erstes = zeile.text.find_first_not_of(' ');
+    if (erstes == std::string::npos || zeile.text[erstes] == '#') continue;
     return true;
   }
   return false;

@@ -1,9 +1,9 @@
 #include "messreihe-auswerten/Messreihe.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
+#include "dateien/Zitat.h"
 #include "messreihe/MesswertUebernehmen.h"
 
 std::string Ablehnungsgrund(std::string_view messwertText) {
@@ -24,12 +24,10 @@ std::string Ablehnungsgrund(std::string_view messwertText) {
   }
 }
 
-Messreihe MessreiheUebernehmen(std::string_view inhalt, std::string_view dateiname, const Aufruf& aufruf) {
+Messreihe MessreiheUebernehmen(Messwertzeilen& eingabe, std::string_view dateiname, const Aufruf& aufruf) {
   Messreihe reihe;
-  reihe.zeilen.reserve(static_cast<std::size_t>(std::count(inhalt.begin(), inhalt.end(), '\n')) + 1);
-  Messwertzeilen zeilen(inhalt);
-  for (Eingabezeile e{}; zeilen.Naechste(e);) {
-    std::string grund = Ablehnungsgrund(e.text);
+  for (Eingabezeile e; eingabe.Naechste(e);) {
+    std::string grund = e.zuLang ? "länger als " + NummerAlsText(kZeilenGrenze) + " Bytes" : Ablehnungsgrund(e.text);
     if (grund.empty()) {
       Uebernahme u = MesswertUebernehmen(e.text, aufruf.lastText, aufruf.nachkommastellen, aufruf.einheit);
       if (!u.fehler) {
@@ -38,9 +36,9 @@ Messreihe MessreiheUebernehmen(std::string_view inhalt, std::string_view dateina
       }
       grund = FehlerberichtText(Meldung(*u.fehler));
     }
-    reihe.fehler.push_back(std::string(dateiname) + ", Zeile " +
-                           NummerAlsText(static_cast<long long>(e.nummer)) + ": „" + std::string(e.text) +
-                           "“: " + grund);
+    if (++reihe.fehlerAnzahl > kGemeldeteFehler) continue;
+    reihe.fehler.push_back(std::string(dateiname) + ", Zeile " + NummerAlsText(static_cast<long long>(e.nummer)) +
+                           ": „" + Zitat(e.text) + "“: " + grund);
   }
   return reihe;
 }

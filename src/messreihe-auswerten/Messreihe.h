@@ -2,6 +2,7 @@
 // The take-over of every value of the input into the series, as the window's "übernehmen" would do
 // it one value after the other.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,14 +10,18 @@
 #include "messreihe-auswerten/Aufruf.h"
 #include "messreihe-auswerten/Eingabe.h"
 
+// Rejected lines reported one by one; beyond them only their count is kept.
+inline constexpr std::size_t kGemeldeteFehler = 100;
+
 struct Messreihe {
   std::vector<std::string> zeilen;  // the entry lines, in input order
-  std::vector<std::string> fehler;  // one German message per rejected line; any makes the series void
+  std::vector<std::string> fehler;  // German messages for the first kGemeldeteFehler rejected lines
+  std::size_t fehlerAnzahl = 0;     // every rejected line; any makes the series void
 };
 
 // Why the window would not take this text over as a measured value (German, e.g. "nicht größer als
 // 0"), or empty when it would.
 std::string Ablehnungsgrund(std::string_view messwertText);
 
-// Takes over every line of the file's content that carries a value.
-Messreihe MessreiheUebernehmen(std::string_view inhalt, std::string_view dateiname, const Aufruf& aufruf);
+// Takes over every line of the input that carries a value.
+Messreihe MessreiheUebernehmen(Messwertzeilen& eingabe, std::string_view dateiname, const Aufruf& aufruf);

@@ -1,17 +1,25 @@
 #include "messreihe-auswerten/PdfProtokoll.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <cstdlib>
 
 #include "protokoll/ProtokollSpeichern.h"
 
-std::optional<std::string> PdfProtokollSchreiben(const Aufruf& aufruf, const std::vector<std::string>& zeilen,
-                                                 const Auswertung& a) {
+namespace {
+
+// The program reports its own errors in German; Qt's notes (a missing runtime folder, font set-up)
+// would only confuse the reader of standard error.
+void QtMeldungenVerwerfen(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+}  // namespace
+
+std::optional<std::string> PdfProtokoll(const Aufruf& aufruf, const std::vector<std::string>& zeilen,
+                                        const Auswertung& a) {
   // A batch program shows no window: without a platform chosen by the caller it draws offscreen, so
   // it also runs where there is no display.
   const char* plattform = std::getenv("QT_QPA_PLATFORM");
   if (plattform == nullptr || *plattform == '\0') setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  qInstallMessageHandler(QtMeldungenVerwerfen);
   int argc = 1;
   char name[] = "messreihe-auswerten";
   char* argv[] = {name, nullptr};
@@ -27,8 +35,7 @@ std::optional<std::string> PdfProtokollSchreiben(const Aufruf& aufruf, const std
   ErgebnisseEintragen(daten, a);
   daten.zeitpunkt = QDateTime::currentDateTime();
 
-  const auto fehler =
-      ProtokollAlsPdfSpeichern(QFile::decodeName(QByteArray::fromStdString(*aufruf.pdfDatei)), daten);
-  if (!fehler) return std::nullopt;
-  return fehler->toStdString();
+  const auto pdf = ProtokollAlsPdf(daten);
+  if (!pdf) return std::nullopt;
+  return pdf->toStdString();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The protocol of a finished evaluation as a PDF file, made by the window's protocol module.
-// The only part of the program that starts Qt.
+// The protocol of a finished evaluation as the bytes of a PDF document, drawn by the window's
+// protocol module. The only part of the program that starts Qt.
 
 #include <optional>
 #include <string>
@@ -9,6 +9,6 @@
 #include "messreihe-auswerten/Aufruf.h"
 #include "messreihe/MessreiheAuswerten.h"
 
-// Writes the protocol to aufruf.pdfDatei. Returns nothing on success, else the German message.
-std::optional<std::string> PdfProtokollSchreiben(const Aufruf& aufruf, const std::vector<std::string>& zeilen,
-                                                 const Auswertung& auswertung);
+// The PDF document, or nothing when it could not be drawn.
+std::optional<std::string> PdfProtokoll(const Aufruf& aufruf, const std::vector<std::string>& zeilen,
+                                        const Auswertung& auswertung);

@@ -1,11 +1,19 @@
 // messreihe-auswerten: evaluates a recorded series of measured values by the rules of the window and
 // can write the same protocol. See Hilfetext() for the call and the exit status.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
+#include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "dateien/AtomareDatei.h"
+#include "dateien/Zitat.h"
 #include "messreihe-auswerten/Aufruf.h"
 #include "messreihe-auswerten/Ausgabe.h"
 #include "messreihe-auswerten/Eingabe.h"
@@ -21,6 +29,11 @@ constexpr int kRechenfehler = 2;  // the evaluation stopped: partial results, no
 
 bool Schreiben(std::FILE* ziel, std::string_view text) {
   return std::fwrite(text.data(), 1, text.size(), ziel) == text.size() && std::fflush(ziel) == 0;
+}
+
+std::string PdfFehler(const Aufruf& aufruf, const std::string& grund) {
+  return "Das Protokoll konnte nicht als Datei „" + Zitat(*aufruf.pdfDatei, 200) +
+         "“ gespeichert werden: " + grund;
 }
 
 void Melden(std::string_view meldung) {
@@ -40,28 +53,63 @@ std::string Ergebnis(const Aufruf& aufruf, const Auswertung& auswertung,
   return TextAusgabe(auswertung);
 }
 
+// The protocol file's target, checked before any work: it must not be the input or standard output.
+std::optional<std::string> ZielPruefen(const AtomareDatei& ziel, const Eingabedatei& eingabe) {
+  struct stat zielInfo {}, andere {};
+  if (stat(ziel.Ziel().c_str(), &zielInfo) != 0) return std::nullopt;
+  const auto gleich = [&](int fd) {
+    return fstat(fd, &andere) == 0 && andere.st_dev == zielInfo.st_dev && andere.st_ino == zielInfo.st_ino;
+  };
+  if (gleich(fileno(eingabe.datei.get())))
+    return "--pdf: die Protokolldatei ist die Eingabedatei selbst; sie wird nicht überschrieben.";
+  if (gleich(STDOUT_FILENO))
+    return "--pdf: die Protokolldatei ist die Standardausgabe; Ergebnis und Protokoll würden sich mischen.";
+  return std::nullopt;
+}
+
 int Auswerten(const Aufruf& aufruf) {
-  const auto gelesen = EingabeLesen(aufruf.eingabe);
-  if (const auto* fehler = std::get_if<Lesefehler>(&gelesen)) {
+  auto geoeffnet = EingabeOeffnen(aufruf.eingabe);
+  if (const auto* fehler = std::get_if<Lesefehler>(&geoeffnet)) {
     Melden(fehler->meldung);
     return kKeinErgebnis;
   }
-  const Eingabedatei& datei = std::get<Eingabedatei>(gelesen);
+  Eingabedatei& eingabe = std::get<Eingabedatei>(geoeffnet);
 
-  const Messreihe reihe = MessreiheUebernehmen(datei.inhalt, datei.name, aufruf);
-  if (!reihe.fehler.empty()) {
+  // The protocol's target is checked first, so that no evaluation is wasted on a target that cannot
+  // be written; its temporary file goes away with `ziel` unless the run completes.
+  std::optional<AtomareDatei> ziel;
+  if (aufruf.pdfDatei) {
+    ziel.emplace(*aufruf.pdfDatei);
+    std::optional<std::string> fehler;
+    if (auto speicherfehler = ziel->Oeffnen()) fehler = PdfFehler(aufruf, speicherfehler->grund);
+    if (!fehler) fehler = ZielPruefen(*ziel, eingabe);
+    if (fehler) {
+      Melden(*fehler);
+      return kKeinErgebnis;
+    }
+  }
+
+  Messwertzeilen zeilen(eingabe);
+  const Messreihe reihe = MessreiheUebernehmen(zeilen, eingabe.name, aufruf);
+  if (zeilen.Fehler()) {
+    Melden(zeilen.Fehler()->meldung);
+    return kKeinErgebnis;
+  }
+  if (reihe.fehlerAnzahl > 0) {
     for (const std::string& meldung : reihe.fehler) Melden(meldung);
-    Melden(NummerAlsText(static_cast<long long>(reihe.fehler.size())) +
-           (reihe.fehler.size() == 1 ? " Zeile wird" : " Zeilen werden") +
-           " nicht angenommen; keine Auswertung.");
+    if (reihe.fehlerAnzahl > reihe.fehler.size())
+      Melden("… und " + NummerAlsText(static_cast<long long>(reihe.fehlerAnzahl - reihe.fehler.size())) +
+             " weitere nicht angenommene Zeilen.");
+    Melden(NummerAlsText(static_cast<long long>(reihe.fehlerAnzahl)) +
+           (reihe.fehlerAnzahl == 1 ? " Zeile wird" : " Zeilen werden") + " nicht angenommen; keine Auswertung.");
     return kKeinErgebnis;
   }
   if (reihe.zeilen.empty()) {
-    Melden(datei.name + ": keine Messwerte; nichts auszuwerten.");
+    Melden(eingabe.name + ": keine Messwerte; nichts auszuwerten.");
     return kKeinErgebnis;
   }
   // The window offers its protocol from two values on.
-  if (aufruf.pdfDatei && reihe.zeilen.size() < 2) {
+  if (ziel && reihe.zeilen.size() < 2) {
     Melden("--pdf: ein Protokoll gibt es erst ab zwei Messwerten.");
     return kKeinErgebnis;
   }
@@ -71,27 +119,38 @@ int Auswerten(const Aufruf& aufruf) {
   if (auswertung.fehler) {
     const bool geschrieben = Schreiben(stdout, Ergebnis(aufruf, auswertung, reihe.zeilen));
     Melden(FehlerberichtText(Meldung(*auswertung.fehler)));
-    if (aufruf.pdfDatei) Melden("Die Auswertung ist unvollständig; kein Protokoll geschrieben.");
+    if (ziel) Melden("Die Auswertung ist unvollständig; kein Protokoll geschrieben.");
     if (!geschrieben) Melden("Die Ausgabe kann nicht geschrieben werden.");
     return kRechenfehler;
   }
-  // The protocol first: when it fails, nothing has gone to standard output.
-  if (aufruf.pdfDatei) {
-    if (const auto fehler = PdfProtokollSchreiben(aufruf, reihe.zeilen, auswertung)) {
-      Melden(*fehler);
+  // The protocol is complete on the disk before anything goes to standard output, and it replaces
+  // the target only once the output is complete too: exit status 0 exactly when both are.
+  if (ziel) {
+    const auto pdf = PdfProtokoll(aufruf, reihe.zeilen, auswertung);
+    std::optional<Speicherfehler> fehler;
+    if (!pdf) fehler = Speicherfehler{"Das Protokoll konnte nicht erzeugt werden."};
+    if (!fehler) fehler = ziel->Schreiben(*pdf);
+    if (!fehler) fehler = ziel->Fertigstellen();
+    if (fehler) {
+      Melden(PdfFehler(aufruf, fehler->grund));
       return kKeinErgebnis;
     }
   }
   if (!Schreiben(stdout, Ergebnis(aufruf, auswertung, reihe.zeilen))) {
-    Melden("Die Ausgabe kann nicht geschrieben werden.");
+    Melden("Die Ausgabe kann nicht geschrieben werden." +
+           std::string(ziel ? " Das Protokoll wird nicht gespeichert." : ""));
     return kKeinErgebnis;
+  }
+  if (ziel) {
+    if (auto fehler = ziel->Uebernehmen()) {
+      Melden(PdfFehler(aufruf, fehler->grund));
+      return kKeinErgebnis;
+    }
   }
   return kAusgewertet;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Programm(int argc, char** argv) {
   const AufrufErgebnis aufruf = AufrufLesen(std::vector<std::string>(argv + 1, argv + argc));
   if (std::holds_alternative<HilfeGewuenscht>(aufruf)) return Schreiben(stdout, Hilfetext()) ? 0 : 1;
   if (std::holds_alternative<VersionGewuenscht>(aufruf))
@@ -102,4 +161,17 @@ int main(int argc, char** argv) {
     return kKeinErgebnis;
   }
   return Auswerten(std::get<Aufruf>(aufruf));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Beyond the file size limit a write should fail and be reported, not end the process.
+  std::signal(SIGXFSZ, SIG_IGN);
+  try {
+    return Programm(argc, argv);
+  } catch (const std::bad_alloc&) {
+    Melden("Nicht genügend Arbeitsspeicher; keine Auswertung.");
+    return kKeinErgebnis;
+  }
 }

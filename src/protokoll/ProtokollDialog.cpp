@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <exception>
+#include <new>
 
 #include "protokoll/ProtokollSpeichern.h"
 #include "protokoll/ProtokollZeichnen.h"
@@ -29,7 +31,7 @@ ProtokollDialog::ProtokollDialog(ProtokollDaten daten, QWidget* parent)
   vorschau_->setZoomMode(QPrintPreviewWidget::FitToWidth);
   connect(vorschau_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* drucker) {
     // The preview's own device cannot fail in a way the user could act on.
-    (void)ProtokollZeichnen(*drucker, daten_);
+    abgesichert([&] { (void)ProtokollZeichnen(*drucker, daten_); });
   });
 
   auto* knoepfe = new QDialogButtonBox(this);
@@ -40,8 +42,8 @@ ProtokollDialog::ProtokollDialog(ProtokollDaten daten, QWidget* parent)
   knopfDrucken->setObjectName(QStringLiteral("Button_Drucken"));
   knopfSpeichern->setObjectName(QStringLiteral("Button_PdfSpeichern"));
   knopfAbbrechen->setObjectName(QStringLiteral("Button_Abbrechen"));
-  connect(knopfDrucken, &QPushButton::clicked, this, [this] { drucken(); });
-  connect(knopfSpeichern, &QPushButton::clicked, this, [this] { alsPdfSpeichern(); });
+  connect(knopfDrucken, &QPushButton::clicked, this, [this] { abgesichert([this] { drucken(); }); });
+  connect(knopfSpeichern, &QPushButton::clicked, this, [this] { abgesichert([this] { alsPdfSpeichern(); }); });
   connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   auto* layout = new QVBoxLayout(this);
@@ -61,17 +63,22 @@ bool ProtokollDialog::drucken() {
   ProtokollSeiteEinrichten(drucker);
   drucker.setDocName(QFileInfo(ProtokollDateiname(daten_.zeitpunkt)).completeBaseName());
   if (!druckerFrage_(this, drucker)) return false;
+  // Printing into a file follows the rule of every file the program writes: all or nothing. The
+  // printer's own file output would write the target in place and report no failed write.
+  if (!drucker.outputFileName().isEmpty()) {
+    if (const auto fehler =
+            ProtokollAlsPdfSpeichern(drucker.outputFileName(), daten_, drucker.pageLayout())) {
+      fehlerZeigen(QStringLiteral("Protokoll drucken"), *fehler);
+      return false;
+    }
+    accept();
+    return true;
+  }
   if (!ProtokollZeichnen(drucker, daten_)) {
-    const QString ziel =
-        drucker.outputFileName().isEmpty()
-            ? QStringLiteral("den Drucker „%1“").arg(drucker.printerName())
-            : QStringLiteral("die Datei „%1“").arg(QDir::toNativeSeparators(drucker.outputFileName()));
-    const QString grund = drucker.outputFileName().isEmpty()
-                              ? QStringLiteral("Der Drucker hat den Auftrag nicht angenommen.")
-                              : QStringLiteral("Die Datei kann dort nicht geschrieben werden.");
-    fehlerZeigen(
-        QStringLiteral("Protokoll drucken"),
-        QStringLiteral("Das Protokoll konnte nicht an %1 ausgegeben werden.\n\nGrund: %2").arg(ziel, grund));
+    fehlerZeigen(QStringLiteral("Protokoll drucken"),
+                 QStringLiteral("Das Protokoll konnte nicht an den Drucker „%1“ ausgegeben werden.\n\n"
+                                "Grund: Der Drucker hat den Auftrag nicht angenommen.")
+                     .arg(drucker.printerName()));
     return false;
   }
   accept();
@@ -87,6 +94,17 @@ bool ProtokollDialog::alsPdfSpeichern() {
   }
   accept();
   return true;
+}
+
+void ProtokollDialog::abgesichert(const std::function<void()>& aktion) {
+  // An error must not reach Qt's event loop, which cannot pass it on: it is shown like any other.
+  try {
+    aktion();
+  } catch (const std::bad_alloc&) {
+    fehlerZeigen(QStringLiteral("Protokoll"), QStringLiteral("Nicht genügend Arbeitsspeicher für das Protokoll."));
+  } catch (const std::exception& fehler) {
+    fehlerZeigen(QStringLiteral("Protokoll"), QString::fromUtf8(fehler.what()));
+  }
 }
 
 void ProtokollDialog::fehlerZeigen(const QString& titel, const QString& text) {

@@ -37,6 +37,8 @@ class ProtokollDialog : public QDialog {
   bool alsPdfSpeichern();
 
  private:
+  // Runs a slot's work; an escaping error is shown in a message box.
+  void abgesichert(const std::function<void()>& aktion);
   void fehlerZeigen(const QString& titel, const QString& text);
 
   ProtokollDaten daten_;

@@ -27,7 +27,7 @@ TEST(FehlerhafteZeilen, JedeMitNummerTextUndGrundUndKeinErgebnis) {
                                       "-3\n"           // 7
                                       "1e400\n"        // 8: beyond the double range
                                       "1e5120\n"       // 9: reads as infinity, would count as 0
-                                      "\t1000\n"       // 10: a tab is no blank
+                                      "\t1000\n"       // 10: a tab is no blank; quoted escaped, as every control byte
                                       "1e\n"           // 11
                                       "Wägung 5\n"     // 12
                                       "1001.0\n");
@@ -39,7 +39,7 @@ TEST(FehlerhafteZeilen, JedeMitNummerTextUndGrundUndKeinErgebnis) {
                              ort + "7: „-3“: nicht größer als 0\n" +                       //
                              ort + "8: „1e400“: Gleitkommaüberlauf.\n" +                   //
                              ort + "9: „1e5120“: unendlich groß\n" +                       //
-                             ort + "10: „\t1000“: keine Zahl (Zeichen 1 passt nicht)\n" +  //
+                             ort + "10: „\\x091000“: keine Zahl (Zeichen 1 passt nicht)\n" +  //
                              ort + "11: „1e“: keine Zahl (unvollständig)\n" +              //
                              ort + "12: „Wägung 5“: keine Zahl (Zeichen 1 passt nicht)\n" +
                              "messreihe-auswerten: 9 Zeilen werden nicht angenommen; keine Auswertung.\n");

@@ -100,7 +100,7 @@ TEST(ProtokollSpeichern, VollerDatentraegerLaesstAlteDateiUnveraendert) {
 
   ASSERT_TRUE(fehler.has_value());
   EXPECT_TRUE(fehler->contains(QDir::toNativeSeparators(ziel))) << fehler->toStdString();
-  EXPECT_TRUE(fehler->contains(QStringLiteral("Datenträger voll"))) << fehler->toStdString();
+  EXPECT_TRUE(fehler->contains(QStringLiteral("größer, als das System erlaubt"))) << fehler->toStdString();
   QFile alt(ziel);
   ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
   EXPECT_EQ(alt.readAll(), QByteArray("altes Protokoll"));
