@@ -79,3 +79,10 @@ Lauf Ausfuehren(const std::string& programm, const std::vector<std::string>& arg
   lauf.fehler = DateiInhalt(fehler);
   return lauf;
 }
+
+Lauf AusfuehrenNach(const std::string& vorspann, const std::string& programm,
+                    const std::vector<std::string>& argumente, const std::string& eingabe) {
+  std::vector<std::string> sh{"-c", vorspann + "; exec \"$0\" \"$@\"", programm};
+  sh.insert(sh.end(), argumente.begin(), argumente.end());
+  return Ausfuehren("/bin/sh", sh, eingabe);
+}

@@ -15,6 +15,11 @@ struct Lauf {
 Lauf Ausfuehren(const std::string& programm, const std::vector<std::string>& argumente,
                 const std::string& eingabe = "", const std::vector<std::string>& umgebung = {});
 
+// Runs `programm` through /bin/sh after the shell commands `vorspann` (e.g. "ulimit -v 300000" or
+// "exec >/dev/full"), for limits and redirections that a user's shell would set.
+Lauf AusfuehrenNach(const std::string& vorspann, const std::string& programm,
+                    const std::vector<std::string>& argumente, const std::string& eingabe = "");
+
 // A fresh directory under the system's temporary directory, removed with the object.
 class TempVerzeichnis {
  public:

@@ -3,12 +3,14 @@
 // a folder, and answering modal dialogs.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QDialog>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <csignal>
 #include <functional>
 #include <string>
 
@@ -32,6 +34,27 @@ QStringList PdfSeiten(const QString& pfad);
 
 // Every file below `ordner`, relative paths with sizes, to compare a folder before and after.
 QStringList Ordnerinhalt(const QString& ordner);
+
+// A full disk, made real for root too: the file size limit makes every write beyond it fail.
+// While it lives.
+class Dateigroessengrenze {
+ public:
+  explicit Dateigroessengrenze(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &alt_);
+    alterHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit neu = alt_;
+    neu.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &neu);
+  }
+  ~Dateigroessengrenze() {
+    setrlimit(RLIMIT_FSIZE, &alt_);
+    std::signal(SIGXFSZ, alterHandler_);
+  }
+
+ private:
+  rlimit alt_{};
+  void (*alterHandler_)(int) = nullptr;
+};
 
 // Runs `antwort` on the first modal widget of type T once it shows; gives up after five seconds,
 // rejecting whatever modal dialog is open, so that a test never blocks.

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
+#include <stdexcept>
 
 #include "Hilfen.h"
 #include "protokoll/ProtokollDialog.h"
@@ -127,6 +128,38 @@ TEST_F(ProtokollDialogTest, DruckfehlerZeigtMeldung) {
   EXPECT_TRUE(meldung.contains(QStringLiteral("Grund:"))) << meldung.toStdString();
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_TRUE(Ordnerinhalt(ordner.path()).isEmpty());
+}
+
+// Printing into a file follows the rule of every file the program writes: when a write fails, the
+// old file stays and the failure is reported.
+TEST_F(ProtokollDialogTest, DruckInDateiErsetztDieAlteDateiNurGanz) {
+  druckziel = ordner.filePath(QStringLiteral("Druck.pdf"));
+  {
+    QFile alt(druckziel);
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    alt.write("alter Druck");
+  }
+  QString meldung;
+  meldungBestaetigen(&meldung);
+  {
+    const Dateigroessengrenze grenze(4096);
+    klicke("Button_Drucken");
+  }
+  EXPECT_TRUE(meldung.contains(QStringLiteral("„%1“").arg(druckziel))) << meldung.toStdString();
+  EXPECT_TRUE(meldung.contains(QStringLiteral("Grund: Die Datei würde größer, als das System erlaubt.")))
+      << meldung.toStdString();
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(Ordnerinhalt(ordner.path()), QStringList{QStringLiteral("Druck.pdf 11")});
+}
+
+// An error inside a button's work is shown, like every error of the window, and never reaches Qt.
+TEST_F(ProtokollDialogTest, FehlerImKnopfWirdGemeldet) {
+  dialog.setPfadFrage([](QWidget*, const QString&) -> QString { throw std::runtime_error("Ordnerliste unlesbar"); });
+  QString meldung;
+  meldungBestaetigen(&meldung);
+  klicke("Button_PdfSpeichern");
+  EXPECT_EQ(meldung, QStringLiteral("Ordnerliste unlesbar"));
+  EXPECT_TRUE(dialog.isVisible());
 }
 
 // Enters a whole path as the file name of the file dialog and clicks its "Speichern" button.

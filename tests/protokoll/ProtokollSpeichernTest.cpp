@@ -2,12 +2,10 @@
 // nothing; the failures used here fail for root as well.
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 
 #include "Hilfen.h"
 #include "protokoll/ProtokollSpeichern.h"
@@ -62,26 +60,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Zielfall{"OrdnerNimmtKeineDateien", "/proc/Protokoll.pdf", "",
                              "kann keine Datei angelegt werden"}),
     [](const testing::TestParamInfo<Zielfall>& info) { return std::string(info.param.name); });
-
-// A full disk, made real for root too: the file size limit makes every write beyond it fail.
-class Dateigroessengrenze {
- public:
-  explicit Dateigroessengrenze(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &alt_);
-    alterHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit neu = alt_;
-    neu.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &neu);
-  }
-  ~Dateigroessengrenze() {
-    setrlimit(RLIMIT_FSIZE, &alt_);
-    std::signal(SIGXFSZ, alterHandler_);
-  }
-
- private:
-  rlimit alt_{};
-  void (*alterHandler_)(int) = nullptr;
-};
 
 TEST(ProtokollSpeichern, VollerDatentraegerLaesstAlteDateiUnveraendert) {
   QTemporaryDir tmp;
