@@ -35,6 +35,7 @@ std::string Kurzaufruf() {
 
 std::string Hilfetext() {
   return "Aufruf: messreihe-auswerten --last TEXT --hoechstlast TEXT [OPTIONEN] [DATEI|-]\n"
+         "       messreihe-auswerten [OPTIONEN] MESSREIHEN-DATEI\n"
          "\n"
          "Wertet eine aufgezeichnete Messreihe des dynamischen Wägens aus, nach denselben Regeln\n"
          "wie das Fenster: jeder Messwert wird wie mit „übernehmen“ in die Messreihe übernommen,\n"
@@ -44,6 +45,9 @@ std::string Hilfetext() {
          "Dezimalpunkt, kein Komma. Leere Zeilen, Zeilen aus Leerzeichen und Zeilen, die (nach\n"
          "Leerzeichen) mit „#“ beginnen, werden übersprungen.\n"
          "Zeilenenden LF oder CRLF. Ohne DATEI oder mit „-“ wird die Standardeingabe gelesen.\n"
+         "Eine Messreihen-Datei des Fensters (erste Zeile „Dynamisches Wägen: Messreihe, …“) bringt\n"
+         "Einstellungen und Eintragszeilen mit; dann sind --last und --hoechstlast nicht nötig, und\n"
+         "angegebene Optionen ersetzen die Werte aus der Datei (die Textausgabe nennt das).\n"
          "Ein Wert, den das Fenster nicht annähme (keine Zahl oder nicht größer als 0), und eine\n"
          "Zeile über 1000 Bytes werden mit Zeilennummer gemeldet (die ersten 100, dann ihre Zahl);\n"
          "dann gibt es kein Ergebnis. UTF-16, NUL-Bytes und Zeilenenden aus CR allein werden mit\n"
@@ -70,6 +74,12 @@ std::string Hilfetext() {
          "     Schreibfehler (auch des Protokolls): kein Ergebnis auf der Standardausgabe\n"
          "  2  Rechenfehler in der Auswertung (z. B. Höhstlast 0): die Teilergebnisse werden\n"
          "     ausgegeben, die Fehlermeldung steht auf der Standardfehlerausgabe, kein Protokoll\n";
+}
+
+std::optional<std::string> FehlendeEinstellung(const Aufruf& aufruf) {
+  if (!aufruf.lastGegeben) return "--last fehlt";
+  if (!aufruf.hoechstlastGegeben) return "--hoechstlast fehlt";
+  return std::nullopt;
 }
 
 AufrufErgebnis AufrufLesen(const std::vector<std::string>& argumente) {
@@ -124,12 +134,16 @@ AufrufErgebnis AufrufLesen(const std::vector<std::string>& argumente) {
     }
   }
 
-  if (!last) return Aufruffehler{"--last fehlt"};
-  if (!hoechstlast) return Aufruffehler{"--hoechstlast fehlt"};
-  if (auto fehler = ZahlFehler("--last", *last)) return Aufruffehler{*fehler};
-  if (auto fehler = ZahlFehler("--hoechstlast", *hoechstlast)) return Aufruffehler{*fehler};
-  aufruf.lastText = *last;
-  aufruf.hoechstlastText = *hoechstlast;
+  if (last) {
+    if (auto fehler = ZahlFehler("--last", *last)) return Aufruffehler{*fehler};
+    aufruf.lastText = *last;
+    aufruf.lastGegeben = true;
+  }
+  if (hoechstlast) {
+    if (auto fehler = ZahlFehler("--hoechstlast", *hoechstlast)) return Aufruffehler{*fehler};
+    aufruf.hoechstlastText = *hoechstlast;
+    aufruf.hoechstlastGegeben = true;
+  }
 
   if (nachkommastellen) {
     // The window's up-down goes from 0 to 9.
@@ -137,6 +151,7 @@ AufrufErgebnis AufrufLesen(const std::vector<std::string>& argumente) {
     if (d.size() != 1 || d[0] < '0' || d[0] > '9')
       return Aufruffehler{"--nachkommastellen: " + InAnfuehrung(d) + " ist keine Zahl von 0 bis 9"};
     aufruf.nachkommastellen = d[0] - '0';
+    aufruf.nachkommastellenGegeben = true;
   }
   if (einheit) {
     // Every text the program writes is UTF-8; a unit in another encoding would spoil JSON and the PDF.
@@ -145,6 +160,7 @@ AufrufErgebnis AufrufLesen(const std::vector<std::string>& argumente) {
     if (einheit->size() > kEinheitGrenze)
       return Aufruffehler{"--einheit: länger als " + NummerAlsText(kEinheitGrenze) + " Bytes"};
     aufruf.einheit = *einheit;
+    aufruf.einheitGegeben = true;
   }
   if (statischeAnzeige) {
     if (auto fehler = ZahlFehler("--statische-anzeige", *statischeAnzeige)) return Aufruffehler{*fehler};

@@ -19,6 +19,12 @@ struct Aufruf {
   std::string hoechstlastText;  // as typed into the maximum-capacity field
   std::int32_t nachkommastellen = 0;
   std::string einheit = "g";
+  // Which settings the call gave: a series file supplies the others. A file of plain values needs
+  // --last and --hoechstlast.
+  bool lastGegeben = false;
+  bool hoechstlastGegeben = false;
+  bool nachkommastellenGegeben = false;
+  bool einheitGegeben = false;
   std::optional<std::string> statischeAnzeigeText;  // absent: the load text, as the window copies it
   Ausgabeformat format = Ausgabeformat::text;
   std::optional<std::string> pdfDatei;
@@ -35,6 +41,10 @@ using AufrufErgebnis = std::variant<Aufruf, HilfeGewuenscht, VersionGewuenscht, 
 
 // Reads the arguments after the program name. Numbers are checked by the window's trimmed parse.
 AufrufErgebnis AufrufLesen(const std::vector<std::string>& argumente);
+
+// "--last fehlt" or "--hoechstlast fehlt" when the call lacks a setting that a file of plain values
+// needs.
+std::optional<std::string> FehlendeEinstellung(const Aufruf& aufruf);
 
 // The German help text printed by --help.
 std::string Hilfetext();

@@ -73,6 +73,26 @@ bool Messwertzeilen::Nachfuellen() {
   return true;
 }
 
+std::string_view Messwertzeilen::Anfang() {
+  if (puffer_.empty() && !dateiende_ && !Nachfuellen()) return {};
+  return std::string_view(puffer_).substr(position_);
+}
+
+bool Messwertzeilen::GanzLesen(std::string& inhalt, std::size_t grenze) {
+  while (!dateiende_) {
+    if (puffer_.size() > grenze) break;
+    // Keeps what was read: the buffer grows by a block each time.
+    const std::size_t behalten = position_;
+    position_ = 0;
+    puffer_.erase(0, behalten);
+    if (!Nachfuellen()) return false;
+  }
+  if (puffer_.size() - position_ > grenze)
+    return Abbrechen("ist größer als " + NummerAlsText(static_cast<long long>(grenze / (1 << 20))) + " MiB.");
+  inhalt.assign(puffer_, position_);
+  return true;
+}
+
 bool Messwertzeilen::RoheZeile(Eingabezeile& zeile) {
   zeile.text.clear();
   zeile.zuLang = false;

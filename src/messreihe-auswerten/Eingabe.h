@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 // Longest line taken as it is, in bytes; a longer one is an error of that line.
@@ -42,6 +43,12 @@ class Messwertzeilen {
   // The next line with a value; false after the last one or on a reading error (then Fehler()).
   bool Naechste(Eingabezeile& zeile);
   const std::optional<Lesefehler>& Fehler() const { return fehler_; }
+
+  // The start of the input, read but not yet taken; empty on a reading error.
+  std::string_view Anfang();
+  // The whole input from its start, for a file read as one (a series file); false with Fehler()
+  // set when reading fails or the input is longer than `grenze` bytes.
+  bool GanzLesen(std::string& inhalt, std::size_t grenze);
 
  private:
   bool RoheZeile(Eingabezeile& zeile);

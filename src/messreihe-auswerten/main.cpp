@@ -14,18 +14,21 @@
 
 #include "dateien/AtomareDatei.h"
 #include "dateien/Zitat.h"
+#include "messreihe-auswerten/AusReihendatei.h"
 #include "messreihe-auswerten/Aufruf.h"
 #include "messreihe-auswerten/Ausgabe.h"
 #include "messreihe-auswerten/Eingabe.h"
 #include "messreihe-auswerten/Messreihe.h"
 #include "messreihe-auswerten/PdfProtokoll.h"
 #include "messreihe/MessreiheAuswerten.h"
+#include "messreihe/Reihendatei.h"
 
 namespace {
 
 constexpr int kAusgewertet = 0;
 constexpr int kKeinErgebnis = 1;  // usage, input or write error: nothing on standard output
-constexpr int kRechenfehler = 2;  // the evaluation stopped: partial results, no protocol
+constexpr int kRechenfehler = 2;
+constexpr std::size_t kReihendateiGroesse = std::size_t{256} << 20;  // a series file is read whole  // the evaluation stopped: partial results, no protocol
 
 bool Schreiben(std::FILE* ziel, std::string_view text) {
   return std::fwrite(text.data(), 1, text.size(), ziel) == text.size() && std::fflush(ziel) == 0;
@@ -40,8 +43,8 @@ void Melden(std::string_view meldung) {
   Schreiben(stderr, "messreihe-auswerten: " + std::string(meldung) + "\n");
 }
 
-std::string Ergebnis(const Aufruf& aufruf, const Auswertung& auswertung,
-                     const std::vector<std::string>& zeilen) {
+std::string Ergebnis(const Aufruf& aufruf, const Auswertung& auswertung, const std::vector<std::string>& zeilen,
+                     const std::vector<std::string>& hinweise) {
   switch (aufruf.format) {
     case Ausgabeformat::json:
       return JsonAusgabe(auswertung, zeilen);
@@ -50,7 +53,9 @@ std::string Ergebnis(const Aufruf& aufruf, const Auswertung& auswertung,
     case Ausgabeformat::text:
       break;
   }
-  return TextAusgabe(auswertung);
+  std::string text;
+  for (const std::string& hinweis : hinweise) text += "Hinweis: " + hinweis + "\n";
+  return text + TextAusgabe(auswertung);
 }
 
 // The protocol file's target, checked before any work: it must not be the input or standard output.
@@ -67,8 +72,8 @@ std::optional<std::string> ZielPruefen(const AtomareDatei& ziel, const Eingabeda
   return std::nullopt;
 }
 
-int Auswerten(const Aufruf& aufruf) {
-  auto geoeffnet = EingabeOeffnen(aufruf.eingabe);
+int Auswerten(const Aufruf& aufrufGegeben) {
+  auto geoeffnet = EingabeOeffnen(aufrufGegeben.eingabe);
   if (const auto* fehler = std::get_if<Lesefehler>(&geoeffnet)) {
     Melden(fehler->meldung);
     return kKeinErgebnis;
@@ -78,10 +83,10 @@ int Auswerten(const Aufruf& aufruf) {
   // The protocol's target is checked first, so that no evaluation is wasted on a target that cannot
   // be written; its temporary file goes away with `ziel` unless the run completes.
   std::optional<AtomareDatei> ziel;
-  if (aufruf.pdfDatei) {
-    ziel.emplace(*aufruf.pdfDatei);
+  if (aufrufGegeben.pdfDatei) {
+    ziel.emplace(*aufrufGegeben.pdfDatei);
     std::optional<std::string> fehler;
-    if (auto speicherfehler = ziel->Oeffnen()) fehler = PdfFehler(aufruf, speicherfehler->grund);
+    if (auto speicherfehler = ziel->Oeffnen()) fehler = PdfFehler(aufrufGegeben, speicherfehler->grund);
     if (!fehler) fehler = ZielPruefen(*ziel, eingabe);
     if (fehler) {
       Melden(*fehler);
@@ -90,7 +95,31 @@ int Auswerten(const Aufruf& aufruf) {
   }
 
   Messwertzeilen zeilen(eingabe);
-  const Messreihe reihe = MessreiheUebernehmen(zeilen, eingabe.name, aufruf);
+  Aufruf aufruf = aufrufGegeben;
+  Messreihe reihe;
+  std::vector<std::string> hinweise;
+  if (IstReihendatei(zeilen.Anfang())) {
+    std::string inhalt;
+    if (!zeilen.GanzLesen(inhalt, kReihendateiGroesse)) {
+      Melden(zeilen.Fehler()->meldung);
+      return kKeinErgebnis;
+    }
+    auto gelesen = ReihendateiLesen(inhalt);
+    if (const auto* fehler = std::get_if<Reihendateifehler>(&gelesen)) {
+      Melden(eingabe.name + ": " + FehlerText(*fehler));
+      return kKeinErgebnis;
+    }
+    Reihendatei& datei = std::get<Reihendatei>(gelesen);
+    hinweise = EinstellungenAusReihendatei(aufruf, datei);
+    reihe.zeilen = std::move(datei.eintraege);
+  } else if (!zeilen.Fehler()) {
+    if (const auto fehlt = FehlendeEinstellung(aufruf)) {
+      Melden(*fehlt);
+      Schreiben(stderr, Kurzaufruf());
+      return kKeinErgebnis;
+    }
+    reihe = MessreiheUebernehmen(zeilen, eingabe.name, aufruf);
+  }
   if (zeilen.Fehler()) {
     Melden(zeilen.Fehler()->meldung);
     return kKeinErgebnis;
@@ -117,7 +146,7 @@ int Auswerten(const Aufruf& aufruf) {
   const Auswertung auswertung = MessreiheAuswerten(reihe.zeilen, aufruf.lastText, aufruf.hoechstlastText,
                                                    aufruf.nachkommastellen, aufruf.einheit);
   if (auswertung.fehler) {
-    const bool geschrieben = Schreiben(stdout, Ergebnis(aufruf, auswertung, reihe.zeilen));
+    const bool geschrieben = Schreiben(stdout, Ergebnis(aufruf, auswertung, reihe.zeilen, hinweise));
     Melden(FehlerberichtText(Meldung(*auswertung.fehler)));
     if (ziel) Melden("Die Auswertung ist unvollständig; kein Protokoll geschrieben.");
     if (!geschrieben) Melden("Die Ausgabe kann nicht geschrieben werden.");
@@ -136,7 +165,7 @@ int Auswerten(const Aufruf& aufruf) {
       return kKeinErgebnis;
     }
   }
-  if (!Schreiben(stdout, Ergebnis(aufruf, auswertung, reihe.zeilen))) {
+  if (!Schreiben(stdout, Ergebnis(aufruf, auswertung, reihe.zeilen, hinweise))) {
     Melden("Die Ausgabe kann nicht geschrieben werden." +
            std::string(ziel ? " Das Protokoll wird nicht gespeichert." : ""));
     return kKeinErgebnis;
