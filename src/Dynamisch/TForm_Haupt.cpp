@@ -6,6 +6,11 @@ TForm_Haupt::TForm_Haupt() : TForm("Form_Haupt") {
   Form_Haupt = this;  // set before the controls are read
   LayoutLesen();
   EreignisseBinden();
+  MenueLesen();
+  VerlaufBinden();
+  TastaturBinden();
+  HinweiseBinden();
+  BarrierefreiheitLesen();
 }
 
 TForm_Haupt::~TForm_Haupt() {

@@ -1,7 +1,11 @@
 #pragma once
 // The main window: its 42 controls (layout in Layout.cpp, events bound in Ereignisse.cpp), the
 // handlers of their events (Handler.cpp) and the evaluation of the series (Auswerten.cpp).
+// Around them, for fast and safe entry: the menu "Bearbeiten" (Menue.cpp), undo and redo of the
+// series (Rueckgaengig.cpp), the keyboard flow (Tastatur.cpp), the reasons of fuchsia fields
+// (Hinweise.cpp) and the names for assistive technology (Barrierefreiheit.cpp).
 
+#include "messreihe/Aenderungsverlauf.h"
 #include "plattform/Plattform.h"
 
 class TForm_Haupt : public TForm {
@@ -64,10 +68,32 @@ class TForm_Haupt : public TForm {
   void Button_WertLoeClick(TObject* Sender);
   void Button_ProtokollClick(TObject* Sender);
 
+  TMainMenu* MainMenu_Haupt;
+  TMenuItem* Menu_Bearbeiten;
+  TMenuItem* Menu_Rueckgaengig;
+  TMenuItem* Menu_Wiederholen;
+  TMenuItem* Menu_WertLoe;
+  TMenuItem* Menu_alleMesswLoe;
+
+  // Take back the last change of the series, or make it again.
+  void Rueckgaengig();
+  void Wiederholen();
+
  private:
   void LayoutLesen();
   void EreignisseBinden();
   void Auswerten();
+
+  void MenueLesen();
+  void VerlaufBinden();
+  void TastaturBinden();
+  void HinweiseBinden();
+  void BarrierefreiheitLesen();
+
+  void VerlaufAnzeigen();
+  void NachVerlaufsschritt(int zeile);
+
+  Aenderungsverlauf verlauf_;
 };
 
 // The one main window, set as soon as it exists.

@@ -13,5 +13,6 @@
 #include "plattform/TImage.h"
 #include "plattform/TLabel.h"
 #include "plattform/TListBox.h"
+#include "plattform/TMenu.h"
 #include "plattform/TPanel.h"
 #include "plattform/TUpDown.h"

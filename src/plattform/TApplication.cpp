@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <cstdio>
 #include <filesystem>
 
@@ -44,6 +46,11 @@ void TApplication::Initialize() {
     ownQt_ = std::make_unique<QApplication>(argc, argv);
   }
   QApplication::setStyle(QStyleFactory::create("Fusion"));
+  if (!qtTexte_) {
+    qtTexte_ = std::make_unique<QTranslator>();
+    if (qtTexte_->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+      QCoreApplication::installTranslator(qtTexte_.get());
+  }
   QCoreApplication::setApplicationName(ZuQString(Title()));
   // The program's icon, when the program carries one.
   if (QFile::exists(":/MAINICON.png")) QApplication::setWindowIcon(QIcon(":/MAINICON.png"));

@@ -18,13 +18,15 @@
 #include "plattform/TForm.h"
 
 class QApplication;
+class QTranslator;
 
 class TApplication {
  public:
   TApplication();
   ~TApplication();
 
-  // Creates the Qt application unless one exists already (tests make their own).
+  // Creates the Qt application unless one exists already (tests make their own), and lets Qt's own
+  // dialogs and context menus speak German, as the window does, whatever the process locale.
   void Initialize();
 
   // Creates a form and sets the reference as soon as the form exists; the first form created
@@ -60,6 +62,7 @@ class TApplication {
   void AdoptForm(std::unique_ptr<TForm> form);
 
   std::unique_ptr<QApplication> ownQt_;
+  std::unique_ptr<QTranslator> qtTexte_;
   std::vector<std::unique_ptr<TForm>> forms_;
   TForm* mainForm_ = nullptr;
   std::optional<std::string> title_;

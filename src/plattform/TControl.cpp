@@ -1,5 +1,6 @@
 #include "plattform/TControl.h"
 
+#include <QKeyEvent>
 #include <QPalette>
 #include <QWidget>
 
@@ -78,6 +79,15 @@ void TControl::ApplyFont() {
   widget_->update();
 }
 
+void TControl::SetHint(std::string_view hint) {
+  if (hint == hint_) return;
+  hint_ = std::string(hint);
+  widget_->setToolTip(ZuQString(hint_));
+  widget_->setAccessibleDescription(ZuQString(hint_));
+}
+
+void TControl::SetAccessibleName(std::string_view name) { widget_->setAccessibleName(ZuQString(name)); }
+
 void TControl::Fire(const TNotifyEvent& event) {
   if (!event || (owner_ && owner_->Destroying())) return;
   Application.HandleEvent(event, this);
@@ -113,8 +123,65 @@ void TWinControl::ApplyColor() {
 
 QWidget* TWinControl::ContainerWidget() const { return Widget(); }
 
+namespace {
+
+unsigned short VirtuelleTaste(const QKeyEvent& taste) {
+  switch (taste.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return VK_RETURN;
+    case Qt::Key_Delete:
+      return VK_DELETE;
+    case Qt::Key_Comma:
+    case Qt::Key_Period:
+      return taste.modifiers() & Qt::KeypadModifier ? VK_DECIMAL : 0;
+    default:
+      return 0;
+  }
+}
+
+TShiftState Umschaltung(Qt::KeyboardModifiers mit) {
+  TShiftState zustand = 0;
+  if (mit & Qt::ShiftModifier) zustand |= ssShift;
+  if (mit & Qt::AltModifier) zustand |= ssAlt;
+  if (mit & Qt::ControlModifier) zustand |= ssCtrl;
+  return zustand;
+}
+
+// Hands the keys the window code knows to OnKeyDown before the widget sees them.
+class TastenFilter : public QObject {
+ public:
+  TastenFilter(QWidget* widget, std::function<bool(unsigned short, TShiftState)> melden)
+      : QObject(widget), melden_(std::move(melden)) {}
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+    if (ereignis->type() != QEvent::KeyPress) return QObject::eventFilter(objekt, ereignis);
+    const auto& taste = static_cast<const QKeyEvent&>(*ereignis);
+    const unsigned short vk = VirtuelleTaste(taste);
+    return vk != 0 && melden_(vk, Umschaltung(taste.modifiers()));
+  }
+
+ private:
+  std::function<bool(unsigned short, TShiftState)> melden_;
+};
+
+}  // namespace
+
 void TWinControl::AttachWindowed(QWidget* widget) {
   Attach(widget);
   ApplyColor();
   ApplyFocusPolicy();
+  widget->installEventFilter(new TastenFilter(
+      widget, [this](unsigned short key, TShiftState shift) { return FireKeyDown(key, shift); }));
 }
+
+bool TWinControl::FireKeyDown(unsigned short key, TShiftState shift) {
+  if (!OnKeyDown) return false;
+  Fire([&](TObject* sender) { OnKeyDown(sender, key, shift); });
+  return key == 0;
+}
+
+void TWinControl::SetFocus() { Widget()->setFocus(Qt::OtherFocusReason); }
+
+bool TWinControl::Focused() const { return Widget()->hasFocus(); }

@@ -21,6 +21,19 @@ class TObject {
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
+// Keys as the window code sees them: the virtual-key codes of the few keys it handles, whatever the
+// keyboard layout. The keypad's decimal key is VK_DECIMAL also where the layout types a comma with it.
+inline constexpr unsigned short VK_RETURN = 0x0D;  // Return, and Enter on the keypad
+inline constexpr unsigned short VK_DELETE = 0x2E;
+inline constexpr unsigned short VK_DECIMAL = 0x6E;
+
+enum TShiftStateFlag : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4 };
+using TShiftState = unsigned;
+
+// A key pressed in a control; a handler that sets Key to 0 has taken it, and the control does not
+// see it.
+using TKeyEvent = std::function<void(TObject* Sender, unsigned short& Key, TShiftState Shift)>;
+
 class TComponent : public TObject {
  public:
   explicit TComponent(std::string name) : name_(std::move(name)) {}
@@ -54,6 +67,14 @@ class TControl : public TComponent {
   const TFont& Font() const { return font_; }
   void SetFont(const TFont& font);
 
+  // The tooltip shown while the mouse rests on the control; empty: none. Screen readers get it as
+  // the control's description.
+  const std::string& Hint() const { return hint_; }
+  void SetHint(std::string_view hint);
+
+  // The name under which assistive technology announces the control.
+  void SetAccessibleName(std::string_view name);
+
   // Windowed controls (edits, buttons, panels, ...) can take the focus and always lie above the
   // labels and pictures of the same parent.
   virtual bool IsWindowed() const = 0;
@@ -81,6 +102,7 @@ class TControl : public TComponent {
   bool visible_ = true;
   bool enabled_ = true;
   TFont font_;
+  std::string hint_;
 };
 
 // A control with a window of its own: it can contain other controls and take part in the tab order.
@@ -93,6 +115,14 @@ class TWinControl : public TControl {
   void SetTabOrder(int order) { tabOrder_ = order; }
   bool TabStop() const { return tabStop_; }
   void SetTabStop(bool tabStop);
+
+  // Moves the keyboard focus into the control; Focused() tells whether it holds it.
+  void SetFocus();
+  bool Focused() const;
+
+  // Return, Delete and the keypad's decimal key pressed while the control has the focus; other keys
+  // are not reported.
+  TKeyEvent OnKeyDown;
 
   // Background colour of the control (for containers: the colour their labels are drawn on).
   TColor Color() const { return color_; }
@@ -109,6 +139,8 @@ class TWinControl : public TControl {
   void AttachWindowed(QWidget* widget);
   virtual void ApplyColor();
   virtual void ApplyFocusPolicy();
+  // Runs OnKeyDown inside the error guard; true when the handler took the key.
+  bool FireKeyDown(unsigned short key, TShiftState shift);
 
  private:
   int tabOrder_ = -1;

@@ -1,13 +1,37 @@
 #include "plattform/TEdit.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <limits>
 
 #include "plattform/QtBruecke.h"
 
+namespace {
+
+class EditWidget : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  bool event(QEvent* ereignis) override {
+    // With nothing of its own to undo or redo, the field leaves the keys to the window's menu.
+    if (ereignis->type() == QEvent::ShortcutOverride) {
+      auto* taste = static_cast<QKeyEvent*>(ereignis);
+      if ((taste->matches(QKeySequence::Undo) && !isUndoAvailable()) ||
+          (taste->matches(QKeySequence::Redo) && !isRedoAvailable())) {
+        taste->ignore();
+        return true;
+      }
+    }
+    return QLineEdit::event(ereignis);
+  }
+};
+
+}  // namespace
+
 TEdit::TEdit(TWinControl* parent, std::string name) : TWinControl(parent, std::move(name), true, clWindow) {
-  edit_ = new QLineEdit(ParentWidget());
+  edit_ = new EditWidget(ParentWidget());
   edit_->setMaxLength(std::numeric_limits<int>::max());  // no length limit
   AttachWindowed(edit_);
   // Typing a character over a selection that holds the same character reports a change although the
@@ -25,6 +49,17 @@ std::string TEdit::Text() const { return ZuUtf8(edit_->text()); }
 void TEdit::SetText(std::string_view text) {
   if (Text() == text) return;
   edit_->setText(ZuQString(text));
+}
+
+void TEdit::SelectAll() { edit_->selectAll(); }
+
+std::string TEdit::SelText() const { return ZuUtf8(edit_->selectedText()); }
+
+void TEdit::SetSelText(std::string_view text) { edit_->insert(ZuQString(text)); }
+
+void TEdit::ClearUndo() {
+  // Setting the text anew empties the field's undo history; the same text is no change.
+  edit_->setText(edit_->text());
 }
 
 int TEdit::FontHeight() const { return QFontMetrics(edit_->font()).height() + 8; }

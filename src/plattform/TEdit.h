@@ -5,6 +5,10 @@
 // OnChange fires exactly once for every change of the text, typed, pasted, cut, written by an
 // up-down control or by the program, also while the field is hidden; it runs at once, inside the
 // operation that changed the text. SetText compares first and does nothing for an equal text.
+//
+// The focus gained by Tab selects the whole text, a mouse click places the caret. Ctrl+Z and its
+// redo keys undo typing in the field while there is typing to undo; otherwise they go on to the
+// window's menu.
 
 #include <string>
 #include <string_view>
@@ -20,6 +24,13 @@ class TEdit : public TWinControl {
 
   std::string Text() const;
   void SetText(std::string_view text);
+
+  void SelectAll();
+  std::string SelText() const;
+  // Replaces the selection, or inserts at the caret, as typing does (OnChange fires on a change).
+  void SetSelText(std::string_view text);
+  // Forgets the typing that Ctrl+Z would undo.
+  void ClearUndo();
 
   TNotifyEvent OnChange;
 

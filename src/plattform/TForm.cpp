@@ -2,14 +2,17 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "plattform/Fokusrahmen.h"
 #include "plattform/QtBruecke.h"
 #include "plattform/TApplication.h"
+#include "plattform/TMenu.h"
 
 namespace {
 
@@ -78,6 +81,7 @@ TForm::TForm(std::string name) : TWinControl(nullptr, std::move(name), false, cl
   client_ = new QWidget;
   client_->setFocusPolicy(Qt::NoFocus);
   scrollArea_->setWidget(client_);
+  new Fokusrahmen(client_);
   SetVisibleFlag(false);
   AttachWindowed(fenster);
   SetBorderIcons(borderIcons_);
@@ -94,6 +98,18 @@ TComponent* TForm::FindComponent(std::string_view name) const {
   }
   return nullptr;
 }
+
+TMainMenu* TForm::CreateMainMenu(std::string name) {
+  if (!menu_) {
+    menuBar_ = new QMenuBar(Widget());
+    Widget()->layout()->setMenuBar(menuBar_);
+    menu_ = std::make_unique<TMainMenu>(std::move(name), menuBar_, Widget());
+    PlaceWidget();
+  }
+  return menu_.get();
+}
+
+int TForm::MenuHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
 
 void TForm::SetCaption(std::string_view caption) {
   if (caption == caption_) return;
@@ -121,7 +137,7 @@ void TForm::SetAutoScroll(bool autoScroll) {
 }
 
 int TForm::ClientWidth() const { return Widget()->width(); }
-int TForm::ClientHeight() const { return Widget()->height(); }
+int TForm::ClientHeight() const { return Widget()->height() - MenuHeight(); }
 
 void TForm::SetClientSize(int width, int height) {
   const int rahmenBreite = Width() - ClientWidth();
@@ -139,7 +155,7 @@ void TForm::PlaceWidget() {
     rahmenHoehe = fenster->frameGeometry().height() - fenster->height();
   }
   fenster->move(Left(), Top());  // the outer corner, frame included
-  fenster->resize(std::max(0, Width() - rahmenBreite), std::max(0, Height() - rahmenHoehe));
+  fenster->resize(std::max(0, Width() - rahmenBreite), std::max(0, Height() - rahmenHoehe) + MenuHeight());
 }
 
 void TForm::FrameKnown() {

@@ -1,7 +1,8 @@
 #pragma once
 // A top-level window. It owns its controls; its client area scrolls when it is smaller than the
 // extent of the visible controls (AutoScroll). Width and Height are the outer size, frame and
-// caption bar included.
+// caption bar included; a menu bar comes on top of them, so that the client area keeps its size.
+// The control with the keyboard focus carries a frame that stands out on any background.
 
 #include <memory>
 #include <string>
@@ -10,7 +11,9 @@
 
 #include "plattform/TControl.h"
 
+class QMenuBar;
 class QScrollArea;
+class TMainMenu;
 
 struct TPoint {
   int X = 0;
@@ -42,6 +45,10 @@ class TForm : public TWinControl {
     return raw;
   }
   TComponent* FindComponent(std::string_view name) const;
+
+  // The form's menu bar, created on the first call; it is none of the form's components.
+  TMainMenu* CreateMainMenu(std::string name);
+  TMainMenu* Menu() const { return menu_.get(); }
   int ComponentCount() const { return static_cast<int>(components_.size()); }
   TComponent* Components(int index) const { return components_.at(static_cast<std::size_t>(index)).get(); }
 
@@ -88,10 +95,13 @@ class TForm : public TWinControl {
   void ApplyTabOrder();
   void UpdateScrollArea();
   TWinControl* FirstTabStop() const;
+  int MenuHeight() const;
 
   std::vector<std::unique_ptr<TComponent>> components_;
   QScrollArea* scrollArea_ = nullptr;
   QWidget* client_ = nullptr;
+  QMenuBar* menuBar_ = nullptr;
+  std::unique_ptr<TMainMenu> menu_;
   std::string caption_;
   TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
   TPosition position_ = poDesigned;

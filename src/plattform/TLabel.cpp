@@ -1,5 +1,6 @@
 #include "plattform/TLabel.h"
 
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QWidget>
@@ -33,9 +34,30 @@ class LabelWidget : public QWidget {
 
 LabelWidget* Zeichenflaeche(QWidget* widget) { return static_cast<LabelWidget*>(widget); }
 
+// A label is static text to assistive technology: its name is the accessible name given to it, else
+// its caption; its value is the caption as shown (no access-key marks, no padding blanks).
+class LabelZugang : public QAccessibleWidget {
+ public:
+  explicit LabelZugang(LabelWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text art) const override {
+    const QString gezeigt = QString(Zeichenflaeche(widget())->text).remove(QLatin1Char('&')).trimmed();
+    if (art == QAccessible::Value) return gezeigt;
+    if (art == QAccessible::Name && widget()->accessibleName().isEmpty()) return gezeigt;
+    return QAccessibleWidget::text(art);
+  }
+};
+
+QAccessibleInterface* LabelZugangFabrik(const QString& klasse, QObject* objekt) {
+  auto* label = dynamic_cast<LabelWidget*>(objekt);
+  return label && klasse == QLatin1String("QWidget") ? new LabelZugang(label) : nullptr;
+}
+
 }  // namespace
 
 TLabel::TLabel(TWinControl* parent, std::string name) : TGraphicControl(parent, std::move(name)) {
+  static const bool fabrik = (QAccessible::installFactory(LabelZugangFabrik), true);
+  (void)fabrik;
   Attach(new LabelWidget(ParentWidget(), *this));
   AdjustSize();
 }
@@ -46,6 +68,8 @@ void TLabel::SetCaption(std::string_view caption) {
   Zeichenflaeche(Widget())->text = ZuQString(caption_);
   AdjustSize();
   Widget()->update();
+  QAccessibleValueChangeEvent wert(Widget(), ZuQString(caption_));
+  QAccessible::updateAccessibility(&wert);
 }
 
 void TLabel::SetAlignment(TAlignment alignment) {

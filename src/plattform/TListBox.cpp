@@ -67,6 +67,26 @@ void TListBox::Add(std::string_view line) {
   list_->addItem(ZuQString(line));
 }
 
+void TListBox::Insert(int index, std::string_view line) {
+  if (static_cast<std::size_t>(Count()) >= capacity_) throw EListBoxVoll();
+  if (index < 0 || index > Count()) throw std::out_of_range("Listenindex außerhalb des gültigen Bereichs");
+  ProgrammAenderung programm(programmAendert_);
+  list_->insertItem(index, ZuQString(line));
+}
+
+void TListBox::AddStrings(const std::vector<std::string>& lines) {
+  if (static_cast<std::size_t>(Count()) + lines.size() > capacity_) throw EListBoxVoll();
+  QStringList texte;
+  texte.reserve(static_cast<qsizetype>(lines.size()));
+  for (const std::string& line : lines) texte.push_back(ZuQString(line));
+  ProgrammAenderung programm(programmAendert_);
+  list_->addItems(texte);
+}
+
+void TListBox::ScrollIntoView(int index) {
+  if (index >= 0 && index < Count()) list_->scrollToItem(list_->item(index));
+}
+
 void TListBox::Delete(int index) {
   if (index < 0 || index >= Count()) return;
   ProgrammAenderung programm(programmAendert_);

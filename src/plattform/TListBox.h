@@ -32,8 +32,15 @@ class TListBox : public TWinControl {
   std::vector<std::string> Items() const;
 
   void Add(std::string_view line);  // at the end; EListBoxVoll when the list is full
-  void Delete(int index);           // an index outside 0..Count()-1 (e.g. -1) deletes nothing
+  // Before the line at index (Count(): at the end); the selection stays on its line.
+  void Insert(int index, std::string_view line);
+  // Many lines at the end in one step; EListBoxVoll, and no line added, when they do not all fit.
+  void AddStrings(const std::vector<std::string>& lines);
+  void Delete(int index);  // an index outside 0..Count()-1 (e.g. -1) deletes nothing
   void Clear();
+
+  // Scrolls the list just so far that the line can be seen.
+  void ScrollIntoView(int index);
 
   int ItemIndex() const;  // the selected line, -1 when none
 
