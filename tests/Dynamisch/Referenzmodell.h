@@ -40,12 +40,21 @@ class Referenzmodell {
   // Texts of the error reports shown, in order.
   std::vector<std::string> fehlerberichte;
 
+  // Whether the whole text of the measured-value field is selected, as after a take-over, so that
+  // typing replaces it. Any other action may move the focus, so it ends this state.
+  bool messwMarkiert = false;
+
   // --- What the user does. ---------------------------------------------------------------------------
   // Typing replaces the selected whole text character by character; each prefix is one change.
-  void EinheitTippen(const std::string& text) { Tippen(einheit, text, [this] { EinheitGeaendert(); }); }
+  void EinheitTippen(const std::string& text) {
+    Tippen(einheit, text, [this] { EinheitGeaendert(); });
+  }
   void NkStellenTippen(const std::string& text) {
     // The up-down reads its position from the field; a single digit is all the random test types.
-    Tippen(nkText, text, [this] { nachkommastellen = Position(nkText); Ereignis([this] { NkStellenGeaendert(); }); });
+    Tippen(nkText, text, [this] {
+      nachkommastellen = Position(nkText);
+      Ereignis([this] { NkStellenGeaendert(); });
+    });
   }
   void NkStellenPfeil(int schritt) {
     const int neu = std::clamp(nachkommastellen + schritt, 0, 9);
@@ -54,16 +63,34 @@ class Referenzmodell {
     nkText = GanzzahlAlsText(neu);
     Ereignis([this] { NkStellenGeaendert(); });
   }
-  void MaxLastTippen(const std::string& t) { Tippen(maxLast, t, [this] { Ereignis([this] { MaxLastGeaendert(); }); }); }
-  void LastTippen(const std::string& t) { Tippen(last, t, [this] { Ereignis([this] { LastGeaendert(); }); }); }
-  void StatTippen(const std::string& t) { Tippen(statAnzeige, t, [this] { Ereignis([this] { StatGeaendert(); }); }); }
-  void MesswTippen(const std::string& t) { Tippen(messw, t, [this] { Ereignis([this] { MesswGeaendert(); }); }); }
-  void Uebernehmen() { Ereignis([this] { UebernehmenKlick(); }); }
+  void MaxLastTippen(const std::string& t) {
+    Tippen(maxLast, t, [this] { Ereignis([this] { MaxLastGeaendert(); }); });
+  }
+  void LastTippen(const std::string& t) {
+    Tippen(last, t, [this] { Ereignis([this] { LastGeaendert(); }); });
+  }
+  void StatTippen(const std::string& t) {
+    Tippen(statAnzeige, t, [this] { Ereignis([this] { StatGeaendert(); }); });
+  }
+  void MesswTippen(const std::string& t) {
+    Tippen(messw, t, [this] { Ereignis([this] { MesswGeaendert(); }); });
+  }
+  void Uebernehmen() {
+    const std::size_t vorher = zeilen.size();
+    Ereignis([this] { UebernehmenKlick(); });
+    if (zeilen.size() > vorher) Merken({vorher, {}, {zeilen.back()}});
+    messwMarkiert = true;
+  }
+  // Return in the measured-value field is a click on the take-over button while it is shown.
+  void Return() {
+    if (buttonUebern) Uebernehmen();
+  }
   void Auswaehlen(int index) {
     auswahl = index;
     buttonWertLoe = true;
   }
   void WertLoeschen() {
+    if (auswahl >= 0) Merken({static_cast<std::size_t>(auswahl), {zeilen[auswahl]}, {}});
     Ereignis([this] {
       if (auswahl >= 0) zeilen.erase(zeilen.begin() + auswahl);
       auswahl = -1;
@@ -73,13 +100,49 @@ class Referenzmodell {
   }
   void AlleLoeschen(bool ja) {
     if (!ja) return;
+    if (!zeilen.empty()) Merken({0, zeilen, {}});
     zeilen.clear();
     auswahl = -1;
     Ereignis([this] { Auswerten(); });
   }
+  // Undo and redo: the series as it was before or after the change, then the evaluation.
+  void Rueckgaengig() { Schritt(rueckgaengig_, wiederholen_, true); }
+  void Wiederholen() { Schritt(wiederholen_, rueckgaengig_, false); }
 
  private:
   std::string nkText = "0";
+
+  // A change of the series as a splice: at `stelle`, the lines `alt` gave way to the lines `neu`.
+  struct Spleiss {
+    std::size_t stelle;
+    std::vector<std::string> alt, neu;
+  };
+  std::vector<Spleiss> rueckgaengig_, wiederholen_;
+
+  void Merken(Spleiss s) {
+    rueckgaengig_.push_back(std::move(s));
+    wiederholen_.clear();
+  }
+
+  void Schritt(std::vector<Spleiss>& von, std::vector<Spleiss>& nach, bool zurueck) {
+    if (von.empty()) return;
+    Spleiss s = std::move(von.back());
+    von.pop_back();
+    const auto& weg = zurueck ? s.neu : s.alt;
+    const auto& hin = zurueck ? s.alt : s.neu;
+    const auto anfang = zeilen.begin() + static_cast<std::ptrdiff_t>(s.stelle);
+    zeilen.erase(anfang, anfang + static_cast<std::ptrdiff_t>(weg.size()));
+    zeilen.insert(zeilen.begin() + static_cast<std::ptrdiff_t>(s.stelle), hin.begin(), hin.end());
+    // The selection stays on its line while the line is there.
+    const auto stelle = static_cast<int>(s.stelle);
+    if (auswahl >= stelle && auswahl < stelle + static_cast<int>(weg.size()))
+      auswahl = -1;
+    else if (auswahl >= stelle + static_cast<int>(weg.size()))
+      auswahl += static_cast<int>(hin.size()) - static_cast<int>(weg.size());
+    if (auswahl < 0) buttonWertLoe = false;
+    nach.push_back(std::move(s));
+    Ereignis([this] { Auswerten(); });
+  }
 
   static int Position(const std::string& text) {
     return text.size() == 1 && text[0] >= '0' && text[0] <= '9' ? text[0] - '0' : 0;

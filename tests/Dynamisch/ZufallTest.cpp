@@ -1,5 +1,6 @@
 // Random sequences of user actions, given to the real window and to the reference model alike; after
-// every action the groups, colours, texts, series and error reports must agree.
+// every action the groups, colours, texts, series and error reports must agree. The actions are those
+// of mouse and keyboard: typing, arrows, clicks, Return, Delete in the list, undo and redo.
 //   ZUFALL_SEED=n      repeats a run (the seed is printed on failure)
 //   ZUFALL_AKTIONEN=n  number of actions (default 10000; `make soak` runs many more)
 
@@ -19,9 +20,12 @@ using Farbe = Referenzmodell::Farbe;
 
 TColor AlsTColor(Farbe farbe) {
   switch (farbe) {
-    case Farbe::weiss: return clWhite;
-    case Farbe::fuchsia: return clFuchsia;
-    case Farbe::fenster: break;
+    case Farbe::weiss:
+      return clWhite;
+    case Farbe::fuchsia:
+      return clFuchsia;
+    case Farbe::fenster:
+      break;
   }
   return clWindow;
 }
@@ -33,7 +37,7 @@ unsigned long Umgebung(const char* name, unsigned long vorgabe) {
 
 // Texts typed into the number fields: valid, invalid, zero, negative, huge.
 const std::vector<std::string> kZahlen = {
-    "1000", "2000", "999.5", "1000.25", "0.5", "12.345", "300", "300.0", "7",  "abc", "1,5",
+    "1000", "2000", "999.5", "1000.25", "0.5", "12.345", "300",  "300.0", "7",         "abc",   "1,5",
     "",     " ",    "-",     "0",       "0.0", "-5",     "-0.1", "1e300", "1.79E+308", "1e400", "5e-324"};
 const std::vector<std::string> kEinheiten = {"g", "kg", "t", "", "mg", "&x", "Ω"};
 
@@ -41,8 +45,9 @@ class Zufall : public FensterTest {
  protected:
   void Vergleiche(const Referenzmodell& m) {
     TForm_Haupt& f = F();
-    ASSERT_EQ(Gruppen(f), (Gruppenzustand{m.gruppeLast, m.gruppeStatAnzeige, m.gruppeMessreihe, m.buttonUebern,
-                                          m.gruppeErgebnisse, m.gruppeStandardAbw, m.buttonWertLoe}));
+    ASSERT_EQ(Gruppen(f),
+              (Gruppenzustand{m.gruppeLast, m.gruppeStatAnzeige, m.gruppeMessreihe, m.buttonUebern,
+                              m.gruppeErgebnisse, m.gruppeStandardAbw, m.buttonWertLoe}));
     ASSERT_EQ(f.ComboBox_Einheit->Text(), m.einheit);
     ASSERT_EQ(f.UpDown_NkStellen->Position(), m.nachkommastellen);
     ASSERT_EQ(f.Edit_maxLast->Text(), m.maxLast);
@@ -57,8 +62,8 @@ class Zufall : public FensterTest {
     ASSERT_EQ(f.ListBox_Messr->ItemIndex(), m.auswahl);
     for (TLabel* l : {f.Label_maxLastEinh, f.Label_LastEinh, f.Label_statAnzEinh, f.Label_MesswEing})
       ASSERT_EQ(l->Caption(), m.einheit) << l->Name();
-    const TLabel* ergebnisse[] = {f.Label_ZahlWaegZ,   f.Label_minAnzZ,  f.Label_maxAnzZ,
-                                  f.Label_MittelwertZ, f.Label_AbwMittelwZ, f.Label_mathAbwZ,
+    const TLabel* ergebnisse[] = {f.Label_ZahlWaegZ,    f.Label_minAnzZ,        f.Label_maxAnzZ,
+                                  f.Label_MittelwertZ,  f.Label_AbwMittelwZ,    f.Label_mathAbwZ,
                                   f.Label_StandardAbwZ, f.Label_StandardAbwProz};
     for (std::size_t i = 0; i < m.ergebnisse.size(); ++i)
       ASSERT_EQ(ergebnisse[i]->Caption(), m.ergebnisse[i]) << ergebnisse[i]->Name();
@@ -95,7 +100,9 @@ TEST_F(Zufall, FensterUndModellStimmenUeberein) {
     SCOPED_TRACE("Aktion " + std::to_string(schritt));
     const std::size_t vorher = m.fehlerberichte.size();
     const std::string& zahl = kZahlen[wuerfel(kZahlen.size())];
-    const std::size_t art = wuerfel(13);
+    const bool messwMarkiert = m.messwMarkiert;
+    m.messwMarkiert = false;
+    const std::size_t art = wuerfel(18);
     verlauf += std::to_string(art) + ":" + zahl + " ";
     switch (art) {
       case 0:
@@ -161,6 +168,49 @@ TEST_F(Zufall, FensterUndModellStimmenUeberein) {
         dialoge.Antworte(ja ? "&Ja" : "&Nein");
         ++bestaetigungen_;
         Fehlerberichte(m, vorher, [&] { Klicke(*f.Button_alleMesswLoe); });
+        break;
+      }
+      case 13:
+        if (!m.gruppeMessreihe) continue;
+        m.Return();
+        Fehlerberichte(m, vorher, [&] { Taste(*f.Edit_Messw, wuerfel(2) ? Qt::Key_Return : Qt::Key_Enter); });
+        break;
+      case 14:
+        // The next value typed over the selection that a take-over leaves.
+        if (!messwMarkiert || !m.gruppeMessreihe || zahl.empty()) continue;
+        m.MesswTippen(zahl);
+        Fehlerberichte(m, vorher, [&] { Tippe(*f.Edit_Messw, zahl); });
+        break;
+      case 15:
+        if (!m.gruppeMessreihe) continue;
+        if (m.buttonWertLoe) m.WertLoeschen();
+        Fehlerberichte(m, vorher, [&] { Taste(*f.ListBox_Messr, Qt::Key_Delete); });
+        break;
+      case 16:
+      case 17: {
+        const bool zurueck = art == 16;
+        zurueck ? m.Rueckgaengig() : m.Wiederholen();
+        TMenuItem* eintrag = zurueck ? f.Menu_Rueckgaengig : f.Menu_Wiederholen;
+        Fehlerberichte(m, vorher, [&] {
+          const bool mitTaste = m.gruppeMessreihe && wuerfel(2);
+          verlauf += mitTaste ? "(Taste) " : "(Menü) ";
+          if (mitTaste) {
+            // Redo has two keys. The list has no undo of its own, so with the focus there the keys
+            // reach the menu. Shortcuts need the active window, which the offscreen platform does not
+            // give back by itself after a message box, as a window manager would.
+            f.Widget()->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(f.Widget()));
+            f.ListBox_Messr->SetFocus();
+            if (zurueck)
+              Taste(*f.ListBox_Messr, Qt::Key_Z, Qt::ControlModifier);
+            else if (wuerfel(2))
+              Taste(*f.ListBox_Messr, Qt::Key_Y, Qt::ControlModifier);
+            else
+              Taste(*f.ListBox_Messr, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+          } else {
+            WaehleMenue(f, *f.Menu_Bearbeiten, *eintrag);
+          }
+        });
         break;
       }
     }

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QToolButton>
 
 #include "plattform/Plattform.h"
@@ -66,4 +68,13 @@ void KlickePfeil(TUpDown& updown, int richtung) {
     if (pfeil->arrowType() == (richtung > 0 ? Qt::UpArrow : Qt::DownArrow))
       QTest::mouseClick(pfeil, Qt::LeftButton);
   }
+}
+
+void WaehleMenue(TForm& form, TMenuItem& menue, TMenuItem& eintrag) {
+  auto* leiste = form.Widget()->findChild<QMenuBar*>();
+  QTest::mouseClick(leiste, Qt::LeftButton, Qt::NoModifier, leiste->actionGeometry(menue.Action()).center());
+  auto* liste = menue.Action()->menu<QMenu*>();
+  if (!QTest::qWaitForWindowExposed(liste)) return;
+  QTest::mouseClick(liste, Qt::LeftButton, Qt::NoModifier, liste->actionGeometry(eintrag.Action()).center());
+  if (liste->isVisible()) liste->close();
 }

@@ -6,7 +6,9 @@
 
 class TControl;
 class TComboBox;
+class TForm;
 class TListBox;
+class TMenuItem;
 class TUpDown;
 
 // Types the text (UTF-8, umlauts too) into the control at its cursor, one key press per character.
@@ -26,3 +28,6 @@ void KlickeZeile(TListBox& liste, int zeile);
 void WaehleAus(TComboBox& combo, int item);
 // A click on the upper (+1) or lower (-1) arrow of the up-down control.
 void KlickePfeil(TUpDown& updown, int richtung);
+// Opens the menu of the form's menu bar with a click and clicks the entry in it; a menu left open
+// (the entry was disabled) is closed as by Esc.
+void WaehleMenue(TForm& form, TMenuItem& menue, TMenuItem& eintrag);
