@@ -109,6 +109,8 @@ void TForm_Haupt::Wiederholen() {
 void TForm_Haupt::NachVerlaufsschritt(int zeile) {
   // As after the delete button: with the selected line gone, the button goes too.
   if (ListBox_Messr->ItemIndex() < 0) Button_WertLoe->SetVisible(false);
+  // The next Ctrl+Z means the series again, not typing in a field from before this step.
+  if (auto* feld = dynamic_cast<TEdit*>(ActiveControl())) feld->ClearUndo();
   ListBox_Messr->ScrollIntoView(zeile);
   VerlaufAnzeigen();
   Auswerten();

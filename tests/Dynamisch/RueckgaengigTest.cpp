@@ -1,6 +1,8 @@
 // Undo and redo of the series: through the menu "Bearbeiten" and its keys, exact to the line, with
 // the evaluation, the selection and the delete button following.
 
+#include <QMenuBar>
+
 #include "FensterTest.h"
 #include "Gruppen.h"
 #include "Punkte.h"
@@ -18,6 +20,12 @@ class Rueckgaengig : public FensterTest {
     Taste(*F().Edit_Messw, Qt::Key_Return);
   }
   void Menue(TMenuItem* eintrag) { WaehleMenue(F(), *F().Menu_Bearbeiten, *eintrag); }
+  // Shortcuts need the active window; the offscreen platform does not give it back after a message
+  // box, as a window manager does.
+  void WiederAktiv() {
+    F().Widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(F().Widget()));
+  }
   std::vector<std::string> Zeilen() { return F().ListBox_Messr->Items(); }
   std::vector<std::string> Ergebnisse() {
     std::vector<std::string> texte;
@@ -29,14 +37,111 @@ class Rueckgaengig : public FensterTest {
   }
 };
 
-TEST_F(Rueckgaengig, MenueUndTasteNehmenDieUebernahmeZurueck) {
-  Uebernimm("999");
+TEST_F(Rueckgaengig, AllesLoeschenWirdMitDerAuswertungZurueckgenommen) {
+  for (const char* wert : {"998", "999.5", "1003"}) Uebernimm(wert);
+  const auto zeilen = Zeilen();
+  const auto ergebnisse = Ergebnisse();
+  dialoge.Antworte("&Ja");
+  Klicke(*F().Button_alleMesswLoe);
+  ASSERT_TRUE(Zeilen().empty());
+  EXPECT_FALSE(F().Panel_Ergebnisse->Visible());
+  WiederAktiv();
+
+  Taste(*F().Edit_Messw, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Zeilen(), zeilen);
+  EXPECT_EQ(Ergebnisse(), ergebnisse);
+  EXPECT_EQ(Gruppen(F()), (Gruppenzustand{true, true, true, true, true, true, false}));
+
+  Taste(*F().Edit_Messw, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_TRUE(Zeilen().empty());
+  EXPECT_FALSE(F().Button_Protokoll->Visible());
+}
+
+TEST_F(Rueckgaengig, GeloeschteZeileKommtAnIhrenPlatzZurueck) {
+  for (const char* wert : {"998", "999", "1001"}) Uebernimm(wert);
+  const auto zeilen = Zeilen();
+  KlickeZeile(*F().ListBox_Messr, 1);
+  Klicke(*F().Button_WertLoe);
+  Menue(F().Menu_Rueckgaengig);
+  EXPECT_EQ(Zeilen(), zeilen);
+  EXPECT_EQ(F().ListBox_Messr->ItemIndex(), -1);
+  EXPECT_FALSE(F().Button_WertLoe->Visible());
+  Menue(F().Menu_Wiederholen);
+  EXPECT_EQ(Zeilen().size(), 2u);
+  EXPECT_EQ(Zeilen()[1], zeilen[2]);
+}
+
+TEST_F(Rueckgaengig, NeinIstKeineAenderung) {
+  Uebernimm("998");
+  dialoge.Antworte("&Nein");
+  Klicke(*F().Button_alleMesswLoe);
+  Menue(F().Menu_Rueckgaengig);  // takes back the take-over
+  EXPECT_TRUE(Zeilen().empty());
+  EXPECT_FALSE(F().Menu_Rueckgaengig->Enabled());
+}
+
+TEST_F(Rueckgaengig, ZuerstDasGetippteDannDieReihe) {
+  Uebernimm("998");
+  Tippe(*F().Edit_Messw, "12");
+  Taste(*F().Edit_Messw, Qt::Key_Z, Qt::ControlModifier);  // the typing
+  EXPECT_EQ(F().Edit_Messw->Text(), Blanks("·······998"));
+  EXPECT_EQ(Zeilen().size(), 1u);
+  Taste(*F().Edit_Messw, Qt::Key_Z, Qt::ControlModifier);  // now the take-over
+  EXPECT_TRUE(Zeilen().empty());
+  // Both redo keys.
+  Taste(*F().Edit_Messw, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Zeilen().size(), 1u);
+}
+
+TEST_F(Rueckgaengig, AuswahlBleibtBeiIhrerZeile) {
+  for (const char* wert : {"998", "999"}) Uebernimm(wert);
+  KlickeZeile(*F().ListBox_Messr, 1);
   Uebernimm("1001");
   Menue(F().Menu_Rueckgaengig);
-  ASSERT_EQ(Zeilen().size(), 1u);
-  F().ListBox_Messr->SetFocus();
-  Taste(*F().ListBox_Messr, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(F().ListBox_Messr->ItemIndex(), 1);
+  EXPECT_TRUE(F().Button_WertLoe->Visible());
+  KlickeZeile(*F().ListBox_Messr, 0);
+  Klicke(*F().Button_WertLoe);
+  Menue(F().Menu_Rueckgaengig);
+  KlickeZeile(*F().ListBox_Messr, 1);
+  Menue(F().Menu_Rueckgaengig);  // the take-over of the selected line
+  EXPECT_EQ(F().ListBox_Messr->ItemIndex(), -1);
+  EXPECT_FALSE(F().Button_WertLoe->Visible());
+}
+
+TEST_F(Rueckgaengig, MenueBearbeiten) {
+  TMenuItem* menue = F().Menu_Bearbeiten;
+  std::vector<std::string> eintraege;
+  for (int i = 0; i < menue->Count(); ++i) eintraege.push_back(menue->Items(i)->Caption());
+  EXPECT_EQ(eintraege, (std::vector<std::string>{"&Rückgängig", "&Wiederholen", "-", "gew. Messwert löschen",
+                                                 "alle Messwerte löschen"}));
+  EXPECT_EQ(F().MainMenu_Haupt->Items()->Items(0), menue);
+  EXPECT_FALSE(F().Menu_Rueckgaengig->Enabled());
+  EXPECT_FALSE(F().Menu_Wiederholen->Enabled());
+
+  // The deletions are offered while their buttons are.
+  Uebernimm("998");
+  Menue(F().Menu_WertLoe);
+  EXPECT_FALSE(F().Menu_WertLoe->Enabled());
+  EXPECT_EQ(Zeilen().size(), 1u);
+  dialoge.Antworte("&Ja");
+  Menue(F().Menu_alleMesswLoe);
   EXPECT_TRUE(Zeilen().empty());
+  ASSERT_EQ(dialoge.Gesehen().size(), 1u);
+  EXPECT_EQ(dialoge.Gesehen()[0].text, "Die Messreihe wirklich löschen ?");
+  EXPECT_EQ(dialoge.Gesehen()[0].standardKnopf, "&Ja");
+}
+
+TEST_F(Rueckgaengig, MenueleisteUeberDemUnveraendertenClientbereich) {
+  auto* leiste = F().Widget()->findChild<QMenuBar*>();
+  ASSERT_NE(leiste, nullptr);
+  EXPECT_EQ(leiste->geometry().top(), 0);
+  const QWidget* client = F().ContainerWidget();
+  EXPECT_EQ(client->mapTo(F().Widget(), QPoint(0, 0)), QPoint(0, leiste->height()));
+  // The client area is that of the window without a menu: 740 x 539 less frame and caption bar.
+  EXPECT_EQ(F().ClientWidth(), 740 - 8);
+  EXPECT_EQ(F().ClientHeight(), 539 - 27);
+  EXPECT_EQ(F().Height(), 539);
 }
 
 }  // namespace
