@@ -130,8 +130,8 @@ TEST_F(Tastatur, EntfInDerListeLoeschtDieGewaehlteZeile) {
   EXPECT_EQ(F().ListBox_Messr->Count(), 3);
   KlickeZeile(*F().ListBox_Messr, 1);
   Taste(*F().ListBox_Messr, Qt::Key_Delete);
-  EXPECT_EQ(F().ListBox_Messr->Items(), (std::vector<std::string>{Blanks("·······998·g··········-2·g"),
-                                                                  Blanks("······1001·g···········1·g")}));
+  EXPECT_EQ(F().ListBox_Messr->Items(), (std::vector<std::string>{Blanks("·······998·g·············-2·g"),
+                                                                  Blanks("······1001·g··············1·g")}));
   EXPECT_FALSE(F().Button_WertLoe->Visible());
   EXPECT_EQ(F().Label_ZahlWaegZ->Caption(), "2");
 }
