@@ -34,6 +34,7 @@ void TForm_Haupt::BarrierefreiheitLesen() {
   for (const auto& [control, label] : beschriftet) control->SetAccessibleName(OhneDoppelpunkt(label));
   Label_StandardAbwProz->SetAccessibleName(OhneDoppelpunkt(Label_StandardAbw) + " in Prozent");
   Edit_Kopfzeile->SetAccessibleName("Spalten der Messreihe");
+  Panel_Titel->SetAccessibleName(Panel_Titel->Caption());
   Panel_Ergebnisse->SetAccessibleName("Messergebnisse");
   Image_Logo->SetAccessibleName("Logo");
 }
