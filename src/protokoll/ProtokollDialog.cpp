@@ -9,6 +9,8 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <exception>
@@ -49,7 +51,15 @@ ProtokollDialog::ProtokollDialog(ProtokollDaten daten, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(vorschau_, 1);
   layout->addWidget(knoepfe);
-  resize(760, 900);
+  vorschau_->setMinimumSize(120, 120);
+  const QScreen* bildschirm = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  resize(bildschirm ? ProtokollDialogGroesse(bildschirm->availableGeometry()) : QSize(760, 900));
+}
+
+QSize ProtokollDialogGroesse(const QRect& verfuegbar) {
+  // Room for the frame and caption bar that the window system adds around the dialog.
+  const QSize rahmen(16, 48);
+  return QSize(760, 900).boundedTo(verfuegbar.size() - rahmen);
 }
 
 QString ProtokollDialog::pfadVorschlag() const {

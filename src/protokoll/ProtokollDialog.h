@@ -48,6 +48,10 @@ class ProtokollDialog : public QDialog {
   DruckerFrage druckerFrage_;
 };
 
+// The dialog's size on a screen with the given available area: 760 x 900 where it fits, never more
+// than the area less the window frame. The preview gives way; the buttons below it keep their room.
+QSize ProtokollDialogGroesse(const QRect& verfuegbar);
+
 // The default questions, usable on their own.
 QString PdfPfadErfragen(QWidget* eltern, const QString& vorschlag);
 bool DruckerErfragen(QWidget* eltern, QPrinter& drucker);

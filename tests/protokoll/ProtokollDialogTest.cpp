@@ -223,3 +223,44 @@ TEST_F(Dateiwahl, VorhandeneDateiBleibtBeiNein) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Bildschirm {
+  int breite, hoehe;
+};
+
+class DialogGroesse : public testing::TestWithParam<Bildschirm> {};
+
+TEST_P(DialogGroesse, PasstAufDenBildschirmUndZeigtSeineKnoepfe) {
+  const Bildschirm b = GetParam();
+  const QRect flaeche(0, 0, b.breite, b.hoehe - 40);  // a task bar takes 40 pixels
+  const QSize groesse = ProtokollDialogGroesse(flaeche);
+  EXPECT_LE(groesse.height() + 48, flaeche.height());
+  EXPECT_LE(groesse.width() + 16, flaeche.width());
+
+  ProtokollDialog dialog{DreiWerte()};
+  dialog.resize(groesse);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  EXPECT_EQ(dialog.size(), groesse);
+  for (const char* name : {"Button_Drucken", "Button_PdfSpeichern", "Button_Abbrechen"}) {
+    const auto* knopf = dialog.findChild<QPushButton*>(QString::fromLatin1(name));
+    ASSERT_NE(knopf, nullptr) << name;
+    EXPECT_TRUE(dialog.rect().contains(QRect(knopf->mapTo(&dialog, QPoint(0, 0)), knopf->size()))) << name;
+  }
+  EXPECT_GT(dialog.findChild<QWidget*>(QStringLiteral("Vorschau_Protokoll"))->height(), 300);
+  dialog.reject();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabelle, DialogGroesse,
+                         testing::Values(Bildschirm{1366, 768}, Bildschirm{1024, 768}),
+                         [](const testing::TestParamInfo<Bildschirm>& info) {
+                           return std::to_string(info.param.breite) + "x" + std::to_string(info.param.hoehe);
+                         });
+
+TEST(DialogGroesse, AufGrossemBildschirmWieVorgesehen) {
+  EXPECT_EQ(ProtokollDialogGroesse(QRect(0, 0, 1920, 1040)), QSize(760, 900));
+}
+
+}  // namespace
