@@ -1,0 +1,59 @@
+// The menu bar: order, insertion before a menu, entries chosen by mouse and by their keys, the
+// menu's OnClick before it opens, and removing entries again.
+
+#include <QMenuBar>
+
+#include "Testfenster.h"
+
+class MenuTest : public Testfenster {
+ protected:
+  void SetUp() override {
+    menue = form.CreateMainMenu("Menue");
+    bearbeiten = menue->Items()->Add("Bearbeiten", "&Bearbeiten");
+    rueckgaengig = bearbeiten->Add("Rueckgaengig", "&Rückgängig");
+    rueckgaengig->SetShortCut(scUndo);
+    rueckgaengig->AddSecondaryShortCut("Ctrl+Alt+U");
+    rueckgaengig->OnClick = [this](TObject*) { protokoll.push_back("Rückgängig"); };
+    Testfenster::SetUp();
+  }
+  TMainMenu* menue = nullptr;
+  TMenuItem* bearbeiten = nullptr;
+  TMenuItem* rueckgaengig = nullptr;
+};
+
+TEST_F(MenuTest, EinMenueLaesstSichDavorEinfuegen) {
+  menue->Items()->Insert(0, "Datei", "&Datei");
+  const QList<QAction*> leiste = form.Widget()->findChild<QMenuBar*>()->actions();
+  ASSERT_EQ(leiste.size(), 2);
+  EXPECT_EQ(leiste[0]->text().toStdString(), "&Datei");
+  EXPECT_EQ(leiste[1]->text().toStdString(), "&Bearbeiten");
+  EXPECT_EQ(menue->Items()->Items(1), bearbeiten);
+}
+
+TEST_F(MenuTest, EintragPerMausUndPerTasten) {
+  bearbeiten->OnClick = [this](TObject*) { protokoll.push_back("Bearbeiten öffnet"); };
+  WaehleMenue(form, *bearbeiten, *rueckgaengig);
+  Taste(*a, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
+  rueckgaengig->SetEnabled(false);
+  Taste(*b, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(protokoll, (std::vector<std::string>{"Bearbeiten öffnet", "Rückgängig", "Rückgängig"}));
+}
+
+TEST_F(MenuTest, StrgZGehtErstAnDasGetippteImFeld) {
+  Tippe(*a, "12");
+  Taste(*a, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(a->Text(), "");
+  EXPECT_TRUE(protokoll.empty());
+  Taste(*a, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(protokoll, std::vector<std::string>{"Rückgängig"});
+}
+
+TEST_F(MenuTest, TrennerUndLeeren) {
+  TMenuItem* zuletzt = bearbeiten->Add("Zuletzt", "Zuletzt geöffnet");
+  zuletzt->Add("Trenner", "-");
+  zuletzt->Add("Datei1", "a.txt");
+  EXPECT_TRUE(zuletzt->Items(0)->Action()->isSeparator());
+  zuletzt->Clear();
+  EXPECT_EQ(zuletzt->Count(), 0);
+  EXPECT_TRUE(zuletzt->Action()->menu<QMenu*>()->actions().isEmpty());
+}
