@@ -1,13 +1,18 @@
 // Renders the main window into PNG files (offscreen, no display needed), at start and along one
-// session: valid settings, three values with their results, and the error report when the maximum
-// capacity reads 0.
+// session: valid settings, three values with their results, a fuchsia field with its tooltip, the
+// print dialog (in German, as Qt's own dialogs are), and the error report when the maximum capacity
+// reads 0.
 //   dynamisch_bildschirmfoto <folder>
 
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTimer>
+#include <QToolTip>
 #include <QWidget>
 #include <cstdio>
 
@@ -19,6 +24,25 @@ bool Speichern(QWidget* widget, const QDir& ordner, const char* name) {
   QApplication::processEvents();
   const QString datei = ordner.filePath(QString::fromLatin1(name));
   if (widget->grab().save(datei, "PNG")) return true;
+  std::fprintf(stderr, "cannot write %s\n", qPrintable(datei));
+  return false;
+}
+
+// The window with the tooltip that the mouse resting on the control shows; the tooltip is a window
+// of its own, so it is painted into the picture where it stands.
+bool MitHinweisSpeichern(TForm& form, TControl& control, const QDir& ordner, const char* name) {
+  QWidget* feld = control.Widget();
+  QToolTip::showText(feld->mapToGlobal(feld->rect().center()), feld->toolTip(), feld);
+  QApplication::processEvents();
+  QPixmap bild = form.Widget()->grab();
+  for (QWidget* fenster : QApplication::topLevelWidgets()) {
+    if (!fenster->isVisible() || !fenster->inherits("QTipLabel")) continue;
+    QPainter maler(&bild);
+    maler.drawPixmap(fenster->pos() - form.Widget()->mapToGlobal(QPoint(0, 0)), fenster->grab());
+  }
+  QToolTip::hideText();
+  const QString datei = ordner.filePath(QString::fromLatin1(name));
+  if (bild.save(datei, "PNG")) return true;
   std::fprintf(stderr, "cannot write %s\n", qPrintable(datei));
   return false;
 }
@@ -49,6 +73,16 @@ int main(int argc, char** argv) {
     form.Button_uebern->Click();
   }
   ok &= Speichern(form.Widget(), ordner, "drei-werte.png");
+
+  form.Edit_Messw->SetText("1,5");
+  ok &= MitHinweisSpeichern(form, *form.Edit_Messw, ordner, "fuchsia-hinweis.png");
+  form.Edit_Messw->SetText("1000");
+
+  QPrinter drucker;
+  QPrintDialog druckdialog(&drucker, form.Widget());
+  druckdialog.show();
+  ok &= Speichern(&druckdialog, ordner, "druckdialog.png");
+  druckdialog.reject();
 
   // The error report is modal: photograph it from inside its own event loop, then close it.
   form.Edit_maxLast->SetText("0");
