@@ -184,4 +184,3 @@ bool TWinControl::FireKeyDown(unsigned short key, TShiftState shift) {
 
 void TWinControl::SetFocus() { Widget()->setFocus(Qt::OtherFocusReason); }
 
-bool TWinControl::Focused() const { return Widget()->hasFocus(); }

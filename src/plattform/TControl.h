@@ -116,9 +116,8 @@ class TWinControl : public TControl {
   bool TabStop() const { return tabStop_; }
   void SetTabStop(bool tabStop);
 
-  // Moves the keyboard focus into the control; Focused() tells whether it holds it.
+  // Moves the keyboard focus into the control.
   void SetFocus();
-  bool Focused() const;
 
   // Return, Delete and the keypad's decimal key pressed while the control has the focus; other keys
   // are not reported.
