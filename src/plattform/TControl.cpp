@@ -183,4 +183,3 @@ bool TWinControl::FireKeyDown(unsigned short key, TShiftState shift) {
 }
 
 void TWinControl::SetFocus() { Widget()->setFocus(Qt::OtherFocusReason); }
-
