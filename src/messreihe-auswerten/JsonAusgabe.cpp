@@ -81,6 +81,7 @@ std::string JsonAusgabe(const Auswertung& a, const std::vector<std::string>& zei
   Feld(aus, "textMathAbw", a.textMathAbw);
   Feld(aus, "textStandardAbw", a.textStandardAbw);
   Feld(aus, "textStandardAbwProz", a.textStandardAbwProz);
+  Feld(aus, "textStandardAbwProzLast", a.textStandardAbwProzLast);
   Feld(aus, "zeigeErgebnisse", std::string(Name(a.zeigeErgebnisse)));
   Feld(aus, "zeigeWertLoe", std::string(Name(a.zeigeWertLoe)));
   Feld(aus, "zeigeStandardAbw", std::string(Name(a.zeigeStandardAbw)));

@@ -32,6 +32,7 @@ std::string TextAusgabe(const Auswertung& a) {
   Ergebniszeile(aus, "Mittelwert:", a.textMittelwert);
   Ergebniszeile(aus, "Abw. des Mittelw.:", a.textAbwMittelw);
   Ergebniszeile(aus, "Standardabweichung (s):", a.textStandardAbw, a.textStandardAbwProz);
+  Ergebniszeile(aus, "s bezogen auf die Last:", a.textStandardAbwProzLast);
   Ergebniszeile(aus, "math. Abweichung.:", a.textMathAbw);
   return aus;
 }

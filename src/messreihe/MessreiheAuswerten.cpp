@@ -21,6 +21,14 @@ std::string MitEinheit(double wert, std::int32_t nachkommastellen, std::string_v
   return text;
 }
 
+// The same steps as the per cent of the maximum capacity, with the load in its place.
+void StandardAbwProzentDerLast(double s, double last, Auswertung& a) {
+  const auto fehler = FehlerAbfangen([&] {
+    a.textStandardAbwProzLast = ZahlAlsText(AlsDouble(Quotient(Produkt(100, s), last)), 8, 3) + " %";
+  });
+  if (fehler) a.textStandardAbwProzLast = FehlerberichtText(Meldung(*fehler));
+}
+
 void Auswerten(const std::vector<std::string>& zeilen, std::string_view lastText,
                std::string_view hoechstlastText, std::int32_t d, std::string_view einheit,
                Auswertung& a) {
@@ -63,6 +71,7 @@ void Auswerten(const std::vector<std::string>& zeilen, std::string_view lastText
     // The product is formed first and kept extended for the division.
     const double pct = AlsDouble(Quotient(Produkt(100, s), maxCap));
     a.textStandardAbwProz = ZahlAlsText(pct, 8, 3) + " %";
+    StandardAbwProzentDerLast(s, last, a);
     a.zeigeStandardAbw = Sichtbarkeit::zeigen;
   }
   a.zeigeErgebnisse = Sichtbarkeit::zeigen;

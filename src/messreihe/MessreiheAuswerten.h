@@ -21,6 +21,10 @@ struct Auswertung {
   std::optional<std::string> textMathAbw;
   std::optional<std::string> textStandardAbw;
   std::optional<std::string> textStandardAbwProz;
+  // s in per cent of the load, the figure the regulations set limits for. Not shown by the window;
+  // an arithmetic error of its own step (a load of 0) gives the error report text here and leaves
+  // the rest of the record untouched.
+  std::optional<std::string> textStandardAbwProzLast;
   Sichtbarkeit zeigeErgebnisse = Sichtbarkeit::unveraendert;
   Sichtbarkeit zeigeWertLoe = Sichtbarkeit::unveraendert;
   Sichtbarkeit zeigeStandardAbw = Sichtbarkeit::unveraendert;

@@ -27,6 +27,7 @@ const char* const kDreiWerteText =
     "Mittelwert:··············1000.33g\n"
     "Abw. des Mittelw.:··········0.33g\n"
     "Standardabweichung (s):·····0.76g····0.038·%\n"
+    "s bezogen auf die Last:····0.076·%\n"
     "math. Abweichung.:··········0.71g\n";
 
 struct Fall {
@@ -57,6 +58,7 @@ const Fall kFaelle[] = {
      "··\"textMathAbw\":·\"····0.71g\",\n"
      "··\"textStandardAbw\":·\"····0.76g\",\n"
      "··\"textStandardAbwProz\":·\"···0.038·%\",\n"
+     "··\"textStandardAbwProzLast\":·\"···0.076·%\",\n"
      "··\"zeigeErgebnisse\":·\"zeigen\",\n"
      "··\"zeigeWertLoe\":·\"unveraendert\",\n"
      "··\"zeigeStandardAbw\":·\"zeigen\",\n"
@@ -74,7 +76,7 @@ const Fall kFaelle[] = {
      "1000.5,0.5\n"
      "1001.0,1.0\n",
      ""},
-    // Decimals 0 and unit g unless given. s = sqrt(8) = 2.83, 100 s / 2000 = 0.141.
+    // Decimals 0 and unit g unless given. s = sqrt(8) = 2.83, 100 s / 2000 = 0.141, 100 s / 1000 = 0.283.
     {"vorgaben",
      {"--last", "1000", "--hoechstlast", "2000", "reihe.txt"},
      "1002\n998\n",
@@ -85,6 +87,7 @@ const Fall kFaelle[] = {
      "Mittelwert:···············1000.0g\n"
      "Abw. des Mittelw.:···········0.0g\n"
      "Standardabweichung (s):······2.8g····0.141·%\n"
+     "s bezogen auf die Last:····0.283·%\n"
      "math. Abweichung.:···········2.0g\n",
      ""},
     // One value: the window hides the group of s.
@@ -143,6 +146,7 @@ const Fall kFaelle[] = {
      "··\"textMathAbw\":·\"·····0.0µ\\\"g\\\\\\t\",\n"
      "··\"textStandardAbw\":·null,\n"
      "··\"textStandardAbwProz\":·null,\n"
+     "··\"textStandardAbwProzLast\":·null,\n"
      "··\"zeigeErgebnisse\":·\"zeigen\",\n"
      "··\"zeigeWertLoe\":·\"unveraendert\",\n"
      "··\"zeigeStandardAbw\":·\"verbergen\",\n"
@@ -203,6 +207,7 @@ const Fall kFaelle[] = {
      "··\"textMathAbw\":·null,\n"
      "··\"textStandardAbw\":·null,\n"
      "··\"textStandardAbwProz\":·null,\n"
+     "··\"textStandardAbwProzLast\":·null,\n"
      "··\"zeigeErgebnisse\":·\"unveraendert\",\n"
      "··\"zeigeWertLoe\":·\"unveraendert\",\n"
      "··\"zeigeStandardAbw\":·\"unveraendert\",\n"

@@ -33,6 +33,7 @@ const std::string kErgebnis =
     "Mittelwert:              1000.50g\n"
     "Abw. des Mittelw.:          0.50g\n"
     "Standardabweichung (s):     0.50g    0.025 %\n"
+    "s bezogen auf die Last:    0.050 %\n"
     "math. Abweichung.:          0.65g\n";
 
 struct Reihenfall {
@@ -77,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Mittelwert:              1000.50g\n"
                    "Abw. des Mittelw.:          0.00g\n"
                    "Standardabweichung (s):     0.50g    0.025 %\n"
+    "s bezogen auf die Last:    0.050 %\n"
                    "math. Abweichung.:          0.41g\n",
                    ""},
         Reihenfall{"CsvMitZeilenDerDatei",
