@@ -1,6 +1,10 @@
-// The protocol button: the protocol shows exactly what the window shows at the moment of the click.
+// The protocol button: the protocol shows the settings and the series the window holds at the moment
+// of the click, evaluated afresh, with the identification of the test the operator keeps in it.
 
 #include <QDateTime>
+#include <algorithm>
+#include <iterator>
+#include <string>
 
 #include "Dynamisch/TForm_Haupt.h"
 #include "protokoll/ProtokollDialog.h"
@@ -13,16 +17,20 @@ void TForm_Haupt::Button_ProtokollClick(TObject* /*Sender*/) {
   daten.last = Edit_Last->Text();
   daten.statAnzeige = Edit_statAnzeige->Text();
   daten.eintraege = ListBox_Messr->Items();
-  daten.zahlWaeg = Label_ZahlWaegZ->Caption();
-  daten.minAnz = Label_minAnzZ->Caption();
-  daten.maxAnz = Label_maxAnzZ->Caption();
-  daten.mittelwert = Label_MittelwertZ->Caption();
-  daten.abwMittelw = Label_AbwMittelwZ->Caption();
-  daten.standardAbw = Label_StandardAbwZ->Caption();
-  daten.standardAbwProz = Label_StandardAbwProz->Caption();
-  daten.mathAbw = Label_mathAbwZ->Caption();
+  daten.kennung = Kennung;
   daten.zeitpunkt = QDateTime::currentDateTime();
+  ErgebnisseAuswerten(daten);
+  // A setting changed after the last change of the series leaves the labels older than the settings.
+  const std::string fenster[] = {Label_ZahlWaegZ->Caption(),   Label_minAnzZ->Caption(),
+                                 Label_maxAnzZ->Caption(),     Label_MittelwertZ->Caption(),
+                                 Label_AbwMittelwZ->Caption(), Label_StandardAbwZ->Caption(),
+                                 Label_StandardAbwProz->Caption(), Label_mathAbwZ->Caption()};
+  const std::string frisch[] = {daten.zahlWaeg,   daten.minAnz,      daten.maxAnz,
+                                daten.mittelwert, daten.abwMittelw,  daten.standardAbw,
+                                daten.standardAbwProz, daten.mathAbw};
+  daten.fensterErgebnisseAelter = !std::equal(std::begin(fenster), std::end(fenster), std::begin(frisch));
 
   ProtokollDialog dialog(std::move(daten), Widget());
   dialog.exec();
+  Kennung = dialog.kennung();
 }

@@ -6,6 +6,7 @@
 // (Hinweise.cpp) and the names for assistive technology (Barrierefreiheit.cpp).
 
 #include "messreihe/Aenderungsverlauf.h"
+#include "messreihe/Pruefkennung.h"
 #include "plattform/Plattform.h"
 
 class TForm_Haupt : public TForm {
@@ -74,6 +75,9 @@ class TForm_Haupt : public TForm {
   TMenuItem* Menu_Wiederholen;
   TMenuItem* Menu_WertLoe;
   TMenuItem* Menu_alleMesswLoe;
+
+  // The identification of the test, kept with the series for its protocol and its file.
+  Pruefkennung Kennung;
 
   // Take back the last change of the series, or make it again.
   void Rueckgaengig();

@@ -65,6 +65,13 @@ std::string Hilfetext() {
          "                              nicht: eine vorhandene Datei wird erst ersetzt, wenn\n"
          "                              Protokoll und Ausgabe vollständig sind. Nie die\n"
          "                              Eingabedatei, die Standardausgabe oder ein Gerät.\n"
+         "  --pruefling TEXT            Prüfling (Hersteller und Typ) für das Protokoll\n"
+         "  --seriennummer TEXT         Seriennummer des Prüflings\n"
+         "  --ort TEXT                  Ort der Prüfung\n"
+         "  --pruefer TEXT              Prüfer\n"
+         "  --pruefgewichte TEXT        Prüfgewichte (Gewichte, Klasse, Zertifikat)\n"
+         "  --umgebung TEXT             Umgebung (Temperatur, Luftfeuchte)\n"
+         "  --bemerkung TEXT            Bemerkung (auch mehrzeilig)\n"
          "  --help                      diese Hilfe\n"
          "  --version                   Versionsnummer\n"
          "\n"
@@ -93,6 +100,13 @@ AufrufErgebnis AufrufLesen(const std::vector<std::string>& argumente) {
     std::optional<std::string>* ziel;
   };
   const Option optionen[] = {
+      {"--pruefling", &aufruf.kennung[0]},
+      {"--seriennummer", &aufruf.kennung[1]},
+      {"--ort", &aufruf.kennung[2]},
+      {"--pruefer", &aufruf.kennung[3]},
+      {"--pruefgewichte", &aufruf.kennung[4]},
+      {"--umgebung", &aufruf.kennung[5]},
+      {"--bemerkung", &aufruf.kennung[6]},
       {"--last", &last},
       {"--hoechstlast", &hoechstlast},
       {"--nachkommastellen", &nachkommastellen},
@@ -161,6 +175,11 @@ AufrufErgebnis AufrufLesen(const std::vector<std::string>& argumente) {
       return Aufruffehler{"--einheit: länger als " + NummerAlsText(kEinheitGrenze) + " Bytes"};
     aufruf.einheit = *einheit;
     aufruf.einheitGegeben = true;
+  }
+  for (const std::optional<std::string>& feld : aufruf.kennung) {
+    if (feld && (!GueltigesUtf8(*feld) || feld->size() > kKennungGrenze))
+      return Aufruffehler{"die Angaben zur Prüfung müssen gültiges UTF-8 und höchstens " +
+                          NummerAlsText(kKennungGrenze) + " Bytes lang sein"};
   }
   if (statischeAnzeige) {
     if (auto fehler = ZahlFehler("--statische-anzeige", *statischeAnzeige)) return Aufruffehler{*fehler};

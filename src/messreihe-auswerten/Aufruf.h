@@ -2,6 +2,7 @@
 // The command line of the batch evaluation: settings as the window's fields would hold them,
 // the output format, an optional protocol file and the input file.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -9,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+// Longest identification field taken, in bytes.
+inline constexpr std::size_t kKennungGrenze = 10'000;
 // Longest unit taken, in bytes.
 inline constexpr std::size_t kEinheitGrenze = 100;
 
@@ -28,6 +31,9 @@ struct Aufruf {
   std::optional<std::string> statischeAnzeigeText;  // absent: the load text, as the window copies it
   Ausgabeformat format = Ausgabeformat::text;
   std::optional<std::string> pdfDatei;
+  // The identification of the test for the protocol, in the order of PruefkennungFelder(); a field
+  // not given is taken from a series file's header, or stays empty.
+  std::array<std::optional<std::string>, 7> kennung;
   std::string eingabe = "-";  // "-": standard input
 };
 

@@ -1,6 +1,7 @@
 #include "messreihe-auswerten/AusReihendatei.h"
 
 #include "dateien/Zitat.h"
+#include "messreihe/Pruefkennung.h"
 
 namespace {
 
@@ -34,5 +35,14 @@ std::vector<std::string> EinstellungenAusReihendatei(Aufruf& aufruf, const Reihe
   Uebernehmen(aufruf.statischeAnzeigeText.has_value(), statAnzeige, *datei.Feld(K::statAnzeige),
               "statische Anzeige", hinweise);
   aufruf.statischeAnzeigeText = statAnzeige;
+
+  const auto felder = PruefkennungFelder();
+  for (std::size_t i = 0; i < felder.size(); ++i) {
+    const auto ausDatei = datei.Feld(felder[i].first);
+    if (!ausDatei) continue;
+    std::string wert = aufruf.kennung[i].value_or("");
+    Uebernehmen(aufruf.kennung[i].has_value(), wert, *ausDatei, std::string(felder[i].first).c_str(), hinweise);
+    aufruf.kennung[i] = wert;
+  }
   return hinweise;
 }

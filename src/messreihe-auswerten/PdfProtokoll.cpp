@@ -14,7 +14,7 @@ void QtMeldungenVerwerfen(QtMsgType, const QMessageLogContext&, const QString&) 
 }  // namespace
 
 std::optional<std::string> PdfProtokoll(const Aufruf& aufruf, const std::vector<std::string>& zeilen,
-                                        const Auswertung& a) {
+                                        const std::string& reihendatei) {
   // A batch program shows no window: without a platform chosen by the caller it draws offscreen, so
   // it also runs where there is no display.
   const char* plattform = std::getenv("QT_QPA_PLATFORM");
@@ -32,7 +32,10 @@ std::optional<std::string> PdfProtokoll(const Aufruf& aufruf, const std::vector<
   daten.last = aufruf.lastText;
   daten.statAnzeige = aufruf.statischeAnzeigeText.value_or(aufruf.lastText);
   daten.eintraege = zeilen;
-  ErgebnisseEintragen(daten, a);
+  const auto felder = PruefkennungFelder();
+  for (std::size_t i = 0; i < felder.size(); ++i) daten.kennung.*felder[i].second = aufruf.kennung[i].value_or("");
+  daten.reihendatei = reihendatei;
+  ErgebnisseAuswerten(daten);
   daten.zeitpunkt = QDateTime::currentDateTime();
 
   const auto pdf = ProtokollAlsPdf(daten);

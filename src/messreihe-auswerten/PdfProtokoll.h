@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "messreihe-auswerten/Aufruf.h"
-#include "messreihe/MessreiheAuswerten.h"
 
-// The PDF document, or nothing when it could not be drawn.
+// The PDF document, or nothing when it could not be drawn. `reihendatei` names the series file the
+// series came from, or is empty.
 std::optional<std::string> PdfProtokoll(const Aufruf& aufruf, const std::vector<std::string>& zeilen,
-                                        const Auswertung& auswertung);
+                                        const std::string& reihendatei);

@@ -98,7 +98,9 @@ int Auswerten(const Aufruf& aufrufGegeben) {
   Aufruf aufruf = aufrufGegeben;
   Messreihe reihe;
   std::vector<std::string> hinweise;
+  std::string reihendatei;  // the series file's name, for the protocol's head
   if (IstReihendatei(zeilen.Anfang())) {
+    reihendatei = eingabe.name.substr(eingabe.name.find_last_of('/') + 1);
     std::string inhalt;
     if (!zeilen.GanzLesen(inhalt, kReihendateiGroesse)) {
       Melden(zeilen.Fehler()->meldung);
@@ -155,7 +157,7 @@ int Auswerten(const Aufruf& aufrufGegeben) {
   // The protocol is complete on the disk before anything goes to standard output, and it replaces
   // the target only once the output is complete too: exit status 0 exactly when both are.
   if (ziel) {
-    const auto pdf = PdfProtokoll(aufruf, reihe.zeilen, auswertung);
+    const auto pdf = PdfProtokoll(aufruf, reihe.zeilen, reihendatei);
     std::optional<Speicherfehler> fehler;
     if (!pdf) fehler = Speicherfehler{"Das Protokoll konnte nicht erzeugt werden."};
     if (!fehler) fehler = ziel->Schreiben(*pdf);

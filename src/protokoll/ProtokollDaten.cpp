@@ -1,12 +1,19 @@
 #include "protokoll/ProtokollDaten.h"
 
-void ErgebnisseEintragen(ProtokollDaten& daten, const Auswertung& auswertung) {
-  daten.zahlWaeg = auswertung.textZahlWaeg.value_or("0");
-  daten.minAnz = auswertung.textMinAnz.value_or("0");
-  daten.maxAnz = auswertung.textMaxAnz.value_or("0");
-  daten.mittelwert = auswertung.textMittelwert.value_or("0");
-  daten.abwMittelw = auswertung.textAbwMittelw.value_or("0");
-  daten.standardAbw = auswertung.textStandardAbw.value_or("0");
-  daten.standardAbwProz = auswertung.textStandardAbwProz.value_or("0");
-  daten.mathAbw = auswertung.textMathAbw.value_or("0");
+#include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
+#include "messreihe/MessreiheAuswerten.h"
+
+void ErgebnisseAuswerten(ProtokollDaten& daten) {
+  const Auswertung a = MessreiheAuswerten(daten.eintraege, daten.last, daten.hoechstlast,
+                                          daten.nachkommastellen, daten.einheit);
+  const std::string fehlt = a.fehler ? FehlerberichtText(Meldung(*a.fehler)) : "–";
+  daten.zahlWaeg = a.textZahlWaeg.value_or(fehlt);
+  daten.minAnz = a.textMinAnz.value_or(fehlt);
+  daten.maxAnz = a.textMaxAnz.value_or(fehlt);
+  daten.mittelwert = a.textMittelwert.value_or(fehlt);
+  daten.abwMittelw = a.textAbwMittelw.value_or(fehlt);
+  daten.standardAbw = a.textStandardAbw.value_or(fehlt);
+  daten.standardAbwProz = a.textStandardAbwProz.value_or(fehlt);
+  daten.mathAbw = a.textMathAbw.value_or(fehlt);
+  daten.standardAbwProzLast = a.textStandardAbwProzLast.value_or(fehlt);
 }

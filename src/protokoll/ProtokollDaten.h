@@ -1,13 +1,14 @@
 #pragma once
-// What the window shows at the moment the protocol is asked for: the protocol is built from these
-// texts alone, so it shows exactly what the operator saw. Texts are UTF-8, as the controls hold them,
-// blanks included.
+// What the protocol shows: the settings and the series as the window holds them at the moment the
+// protocol is asked for, the identification of the test, and the results of a fresh evaluation of
+// exactly that series with exactly those settings (never a result label that may be older). Texts are
+// UTF-8, as the controls hold them, blanks included.
 
 #include <QDateTime>
 #include <string>
 #include <vector>
 
-#include "messreihe/MessreiheAuswerten.h"
+#include "messreihe/Pruefkennung.h"
 
 struct ProtokollDaten {
   // Settings: the unit text, the decimals setting and the texts of the three fields.
@@ -20,7 +21,11 @@ struct ProtokollDaten {
   // The series: the entry lines of the list, in list order.
   std::vector<std::string> eintraege;
 
-  // The captions of the result labels.
+  // Who and what was tested; the series file's name, when the series has one.
+  Pruefkennung kennung;
+  std::string reihendatei;
+
+  // The result texts, made by ErgebnisseAuswerten.
   std::string zahlWaeg;
   std::string minAnz;
   std::string maxAnz;
@@ -29,11 +34,17 @@ struct ProtokollDaten {
   std::string standardAbw;
   std::string standardAbwProz;
   std::string mathAbw;
+  std::string standardAbwProzLast;
+
+  // Set when the window's result labels differed from the fresh evaluation: a setting was changed
+  // after the last change of the series.
+  bool fensterErgebnisseAelter = false;
 
   // The moment of the request: printed in the head and used in the proposed file name.
   QDateTime zeitpunkt;
 };
 
-// Sets the result texts as the result panel shows them after this evaluation of a fresh window: an
-// absent text leaves the panel's first caption "0".
-void ErgebnisseEintragen(ProtokollDaten& daten, const Auswertung& auswertung);
+// Evaluates the series afresh with the settings and sets the result texts. A result that an arithmetic
+// error left without a text shows the error report's text, never a number; one the evaluation does
+// not make (s of a single value) shows "–".
+void ErgebnisseAuswerten(ProtokollDaten& daten);

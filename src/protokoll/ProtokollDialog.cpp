@@ -13,6 +13,12 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <QHBoxLayout>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSettings>
 #include <exception>
 #include <new>
 
@@ -48,18 +54,90 @@ ProtokollDialog::ProtokollDialog(ProtokollDaten daten, QWidget* parent)
   connect(knopfSpeichern, &QPushButton::clicked, this, [this] { abgesichert([this] { alsPdfSpeichern(); }); });
   connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+  vorgabenLaden();
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(vorschau_, 1);
+  if (daten_.fensterErgebnisseAelter) {
+    auto* hinweis = new QLabel(QStringLiteral("Die Ergebnisse im Fenster waren älter als die Einstellungen; "
+                                              "das Protokoll zeigt die Messreihe neu ausgewertet."),
+                               this);
+    hinweis->setObjectName(QStringLiteral("Hinweis_Neuauswertung"));
+    hinweis->setWordWrap(true);
+    layout->addWidget(hinweis);
+  }
+  auto* mitte = new QHBoxLayout;
+  mitte->addWidget(kennungsFormular());
+  mitte->addWidget(vorschau_, 1);
+  layout->addLayout(mitte, 1);
   layout->addWidget(knoepfe);
   vorschau_->setMinimumSize(120, 120);
   const QScreen* bildschirm = parent ? parent->screen() : QGuiApplication::primaryScreen();
-  resize(bildschirm ? ProtokollDialogGroesse(bildschirm->availableGeometry()) : QSize(760, 900));
+  resize(bildschirm ? ProtokollDialogGroesse(bildschirm->availableGeometry()) : QSize(1060, 900));
 }
+
+namespace {
+
+QString VorgabeSchluessel(std::string Pruefkennung::*feld) {
+  for (const auto& [beschriftung, f] : PruefkennungFelder())
+    if (f == feld)
+      return QStringLiteral("Protokoll/") +
+             QString::fromUtf8(beschriftung.data(), static_cast<qsizetype>(beschriftung.size()));
+  return {};
+}
+
+}  // namespace
 
 QSize ProtokollDialogGroesse(const QRect& verfuegbar) {
   // Room for the frame and caption bar that the window system adds around the dialog.
   const QSize rahmen(16, 48);
-  return QSize(760, 900).boundedTo(verfuegbar.size() - rahmen);
+  return QSize(1060, 900).boundedTo(verfuegbar.size() - rahmen);
+}
+
+QWidget* ProtokollDialog::kennungsFormular() {
+  auto* formular = new QWidget(this);
+  auto* felder = new QFormLayout(formular);
+  felder->setContentsMargins(0, 0, 0, 0);
+  for (const auto& [beschriftung, feld] : PruefkennungFelder()) {
+    const QString name = QString::fromUtf8(beschriftung.data(), static_cast<qsizetype>(beschriftung.size()));
+    const QString text = QString::fromStdString(daten_.kennung.*feld);
+    // Each edit goes into the protocol's data and the preview follows.
+    const auto uebernehmen = [this, feld = feld](const QString& neu) {
+      daten_.kennung.*feld = neu.toStdString();
+      vorschau_->updatePreview();
+    };
+    QWidget* eingabe = nullptr;
+    if (feld == &Pruefkennung::bemerkung) {
+      auto* mehrzeilig = new QPlainTextEdit(text, formular);
+      mehrzeilig->setTabChangesFocus(true);
+      connect(mehrzeilig, &QPlainTextEdit::textChanged, this,
+              [mehrzeilig, uebernehmen] { uebernehmen(mehrzeilig->toPlainText()); });
+      eingabe = mehrzeilig;
+    } else {
+      auto* zeile = new QLineEdit(text, formular);
+      connect(zeile, &QLineEdit::textChanged, this, uebernehmen);
+      eingabe = zeile;
+    }
+    eingabe->setObjectName(QStringLiteral("Feld_") + name);
+    eingabe->setAccessibleName(name);
+    felder->addRow(name + QLatin1Char(':'), eingabe);
+  }
+  formular->setMinimumWidth(220);
+  formular->setMaximumWidth(320);
+  return formular;
+}
+
+void ProtokollDialog::vorgabenLaden() {
+  const QSettings einstellungen;
+  for (std::string Pruefkennung::*feld : {&Pruefkennung::pruefer, &Pruefkennung::ort, &Pruefkennung::pruefgewichte}) {
+    const QString schluessel = VorgabeSchluessel(feld);
+    if ((daten_.kennung.*feld).empty() && einstellungen.contains(schluessel))
+      daten_.kennung.*feld = einstellungen.value(schluessel).toString().toStdString();
+  }
+}
+
+void ProtokollDialog::vorgabenMerken() const {
+  QSettings einstellungen;
+  for (std::string Pruefkennung::*feld : {&Pruefkennung::pruefer, &Pruefkennung::ort, &Pruefkennung::pruefgewichte})
+    einstellungen.setValue(VorgabeSchluessel(feld), QString::fromStdString(daten_.kennung.*feld));
 }
 
 QString ProtokollDialog::pfadVorschlag() const {
@@ -81,6 +159,7 @@ bool ProtokollDialog::drucken() {
       fehlerZeigen(QStringLiteral("Protokoll drucken"), *fehler);
       return false;
     }
+    vorgabenMerken();
     accept();
     return true;
   }
@@ -91,6 +170,7 @@ bool ProtokollDialog::drucken() {
                      .arg(drucker.printerName()));
     return false;
   }
+  vorgabenMerken();
   accept();
   return true;
 }
@@ -102,6 +182,7 @@ bool ProtokollDialog::alsPdfSpeichern() {
     fehlerZeigen(QStringLiteral("Protokoll speichern"), *fehler);
     return false;
   }
+  vorgabenMerken();
   accept();
   return true;
 }

@@ -12,6 +12,7 @@
 
 #include "protokoll/ProtokollDaten.h"
 
+class QFormLayout;
 class QPrintPreviewWidget;
 class QPushButton;
 
@@ -29,6 +30,9 @@ class ProtokollDialog : public QDialog {
   void setPfadFrage(PfadFrage frage) { pfadFrage_ = std::move(frage); }
   void setDruckerFrage(DruckerFrage frage) { druckerFrage_ = std::move(frage); }
 
+  // The identification of the test as the operator left it in the form.
+  const Pruefkennung& kennung() const { return daten_.kennung; }
+
   // The proposed path of the PDF: the file name with date and time in the user's documents folder.
   QString pfadVorschlag() const;
 
@@ -40,6 +44,11 @@ class ProtokollDialog : public QDialog {
   // Runs a slot's work; an escaping error is shown in a message box.
   void abgesichert(const std::function<void()>& aktion);
   void fehlerZeigen(const QString& titel, const QString& text);
+  // The form of the identification fields beside the preview; each edit redraws the preview.
+  QWidget* kennungsFormular();
+  // Prüfer, Ort and Prüfgewichte carry over from one series to the next.
+  void vorgabenLaden();
+  void vorgabenMerken() const;
 
   ProtokollDaten daten_;
   QPrinter vorschauDrucker_;

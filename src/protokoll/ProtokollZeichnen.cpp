@@ -4,8 +4,10 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextLayout>
 #include <algorithm>
 
+#include "messreihe/Eintragspruefung.h"
 #include "protokoll/ProtokollDiagramm.h"
 #include "protokoll/ProtokollSeitenplan.h"
 #include "protokoll/ProtokollStil.h"
@@ -29,6 +31,7 @@ struct Satz {
         fmTabellenKopf(tabellenKopf, &geraet) {}
 
   Protokollstil stil;
+  bool gedruckt = false;  // on paper; else a file is made
   double breite;
   double hoehe;
 
@@ -78,7 +81,7 @@ Spalten SpaltenMessen(const Satz& s, const ProtokollDaten& d) {
   double zeilenBreite = sp.zeichen * (27 + QString::fromStdString(d.einheit).size());
   for (const auto& zeile : d.eintraege)
     zeilenBreite = std::max(zeilenBreite, s.fmTabelle.horizontalAdvance(Q(zeile)));
-  sp.blockBreite = sp.zeileLinks + zeilenBreite + s.mm(1.5);
+  sp.blockBreite = sp.zeileLinks + zeilenBreite + 2 * sp.zeichen + s.mm(1.5);  // room for a mark
   sp.zweiteSpalteLinks = std::max(s.breite / 2 + s.mm(2), sp.blockBreite + s.mm(8));
   sp.anzahl = sp.zweiteSpalteLinks + sp.blockBreite <= s.breite ? 2 : 1;
   if (sp.anzahl == 1) sp.blockBreite = std::min(sp.blockBreite, s.breite);
@@ -104,13 +107,17 @@ double KopfZeichnen(QPainter& p, const Satz& s, const ProtokollDaten& d, int sei
   Text(p, s.klein, zeile1, Qt::AlignRight | Qt::AlignVCenter,
        QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten));
   const QRectF zeile2(0, zeile1.bottom() + s.mm(0.6), s.breite, s.fmTitel.height());
-  Text(p, s.titel, zeile2, Qt::AlignLeft | Qt::AlignVCenter,
-       QStringLiteral("Erfassung und Auswertung von Messwerten"));
-  Text(p, s.klein, zeile2, Qt::AlignRight | Qt::AlignVCenter,
-       QStringLiteral("Gedruckt am %1 um %2 Uhr")
-           .arg(d.zeitpunkt.toString(QStringLiteral("dd.MM.yyyy")),
-                d.zeitpunkt.toString(QStringLiteral("HH:mm"))),
-       Protokollstil::grau());
+  const QString wann =
+      QStringLiteral("%1 am %2 um %3 Uhr")
+          .arg(s.gedruckt ? QStringLiteral("Gedruckt") : QStringLiteral("Erstellt"),
+               d.zeitpunkt.toString(QStringLiteral("dd.MM.yyyy")), d.zeitpunkt.toString(QStringLiteral("HH:mm")));
+  QString titel = QStringLiteral("Erfassung und Auswertung von Messwerten");
+  if (!d.reihendatei.empty()) titel += QStringLiteral(" – Messreihe „%1“").arg(Q(d.reihendatei));
+  // A long file name gives way to the date, shortened in its middle.
+  const double titelBreite = s.breite - s.fmKlein.horizontalAdvance(wann) - s.mm(6);
+  titel = s.fmTitel.elidedText(titel, Qt::ElideMiddle, titelBreite);
+  Text(p, s.titel, zeile2, Qt::AlignLeft | Qt::AlignVCenter, titel);
+  Text(p, s.klein, zeile2, Qt::AlignRight | Qt::AlignVCenter, wann, Protokollstil::grau());
   const double y = zeile2.bottom() + s.mm(2.5);
   Linie(p, Protokollstil::text(), s.pt(0.9), {0, y}, {s.breite, y});
   return y + s.mm(6);
@@ -144,6 +151,69 @@ double WertzeilenZeichnen(QPainter& p, const Satz& s, double x, double y, double
   return y;
 }
 
+// Lays `text` out in lines of at most `breite`, broken at word boundaries or, for a word longer than a
+// line, anywhere in it: nothing is ever cut. Draws it at `oben` when a painter is given; returns the
+// height either way.
+double Umbrochen(QPainter* p, QPaintDevice& geraet, const QFont& schrift, QPointF oben, double breite,
+                 QString text) {
+  text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+  QTextLayout layout(text, schrift, &geraet);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  double hoehe = 0;
+  layout.beginLayout();
+  for (QTextLine zeile = layout.createLine(); zeile.isValid(); zeile = layout.createLine()) {
+    zeile.setLineWidth(breite);
+    zeile.setPosition(QPointF(0, hoehe));
+    hoehe += zeile.height();
+  }
+  layout.endLayout();
+  if (p) {
+    p->setPen(Protokollstil::text());
+    layout.draw(p, oben);
+  }
+  return hoehe;
+}
+
+constexpr double kKennungBeschriftungMm = 27;
+
+// The block that identifies the test: the short fields in pairs side by side, the remark across the
+// page; an empty field gets a line to fill in by hand. Returns where the next section begins; without
+// a painter it only measures.
+double KennungBlock(QPainter* p, QPaintDevice& geraet, const Satz& s, const ProtokollDaten& d, double y) {
+  if (p) y = AbschnittZeichnen(*p, s, 0, y, s.breite, QStringLiteral("Prüfling und Prüfung"));
+  else y += s.abschnittsKopf();
+  const double abstand = s.mm(8);
+  const double halb = (s.breite - abstand) / 2;
+  const double rand = (s.ergebnisZeile() - s.fmBeschriftung.height()) / 2;
+  const auto felder = PruefkennungFelder();
+
+  // One field in the column from `x` of width `breite`; returns its height.
+  const auto feldZeichnen = [&](std::size_t i, double x, double breite, double oben) {
+    const auto& [beschriftung, feld] = felder[i];
+    const QString wert = Q(d.kennung.*feld).trimmed();
+    const double links = x + s.mm(kKennungBeschriftungMm);
+    const double wertBreite = x + breite - links;
+    const double hoehe = wert.isEmpty() ? 0 : Umbrochen(nullptr, geraet, s.beschriftung, {}, wertBreite, wert);
+    if (p) {
+      Text(*p, s.beschriftungFett, QRectF(x, oben, links - x, s.ergebnisZeile()), Qt::AlignLeft | Qt::AlignVCenter,
+           QString::fromUtf8(beschriftung.data(), static_cast<qsizetype>(beschriftung.size())) + QLatin1Char(':'));
+      if (wert.isEmpty()) {
+        const double linie = oben + s.ergebnisZeile() - rand;
+        Linie(*p, Protokollstil::grau(), s.pt(0.5), {links, linie}, {x + breite, linie});
+      } else {
+        Umbrochen(p, geraet, s.beschriftung, {links, oben + rand}, wertBreite, wert);
+      }
+    }
+    return std::max(s.ergebnisZeile(), hoehe + 2 * rand);
+  };
+  for (std::size_t i = 0; i + 1 < felder.size(); i += 2)
+    y += std::max(feldZeichnen(i, 0, halb, y), feldZeichnen(i + 1, halb + abstand, halb, y));
+  y += feldZeichnen(felder.size() - 1, 0, s.breite, y);
+  return y + s.mm(5);
+}
+
 // Settings and results side by side; returns where the next section begins.
 double EinstellungenUndErgebnisse(QPainter& p, const Satz& s, const ProtokollDaten& d, double y) {
   const double abstand = s.mm(10);
@@ -166,6 +236,7 @@ double EinstellungenUndErgebnisse(QPainter& p, const Satz& s, const ProtokollDat
       {QStringLiteral("Abw. des Mittelw.:"), Q(d.abwMittelw)},
       {QStringLiteral("Standardabweichung (s):"), Q(d.standardAbw), true},
       {QString(), Q(d.standardAbwProz)},
+      {QStringLiteral("s bezogen auf die Last:"), Q(d.standardAbwProzLast)},
       {QStringLiteral("math. Abweichung.:"), Q(d.mathAbw)},
   };
 
@@ -177,7 +248,7 @@ double EinstellungenUndErgebnisse(QPainter& p, const Satz& s, const ProtokollDat
   return std::max(endeLinks, endeRechts) + s.mm(7);
 }
 
-constexpr double kDiagrammHoeheMm = 70;
+constexpr double kDiagrammHoeheMm = 55;
 
 double DiagrammAbschnitt(QPainter& p, const Satz& s, const ProtokollDaten& d, double y) {
   y = AbschnittZeichnen(p, s, 0, y, s.breite, QStringLiteral("Verlauf der Messreihe"));
@@ -187,8 +258,38 @@ double DiagrammAbschnitt(QPainter& p, const Satz& s, const ProtokollDaten& d, do
 
 double TabellenKopfHoehe(const Satz& s) { return s.abschnittsKopf() + s.tabellenZeile() + s.mm(0.6); }
 
-void TabellenblockZeichnen(QPainter& p, const Satz& s, const ProtokollDaten& d, const Spalten& sp, double x,
-                           double y, const Tabellenblock& block) {
+// Lines taken over under other settings than the printed ones, with a note that says which.
+struct Markierungen {
+  std::vector<bool> zeile;
+  AndereEinstellungen welche;
+
+  QString Fussnote() const {
+    QStringList namen;
+    if (welche.last) namen << QStringLiteral("Last");
+    if (welche.einheit) namen << QStringLiteral("Einheit");
+    if (welche.nachkommastellen) namen << QStringLiteral("Nachkomma-Stellen");
+    if (namen.isEmpty()) return {};
+    const QString letzter = namen.takeLast();
+    const QString liste = namen.isEmpty() ? letzter : namen.join(QStringLiteral(", ")) + QStringLiteral(" oder ") + letzter;
+    return QStringLiteral("* mit anderer %1 übernommen als oben angegeben").arg(liste);
+  }
+};
+
+Markierungen MarkierungenFinden(const ProtokollDaten& d) {
+  Markierungen m;
+  m.zeile.reserve(d.eintraege.size());
+  for (const std::string& zeile : d.eintraege) {
+    const AndereEinstellungen andere = EintragPruefen(zeile, d.last, d.nachkommastellen, d.einheit);
+    m.zeile.push_back(andere.Irgendeine());
+    m.welche.last |= andere.last;
+    m.welche.einheit |= andere.einheit;
+    m.welche.nachkommastellen |= andere.nachkommastellen;
+  }
+  return m;
+}
+
+void TabellenblockZeichnen(QPainter& p, const Satz& s, const ProtokollDaten& d, const Markierungen& m,
+                           const Spalten& sp, double x, double y, const Tabellenblock& block) {
   p.save();
   p.setClipRect(QRectF(x, y - s.mm(1), sp.blockBreite, s.hoehe - y + s.mm(1)));
   const double zh = s.tabellenZeile();
@@ -213,24 +314,27 @@ void TabellenblockZeichnen(QPainter& p, const Satz& s, const ProtokollDaten& d, 
     if (nr % 2 == 1) p.fillRect(zeile, Protokollstil::hell());
     Text(p, s.tabelle, QRectF(x, y, sp.nummerBreite, zh), Qt::AlignRight | Qt::AlignVCenter,
          QString::number(nr + 1), grau);
+    const QString eintrag = Q(d.eintraege[static_cast<std::size_t>(nr)]);
     Text(p, s.tabelle, QRectF(x + sp.zeileLinks, y, sp.blockBreite - sp.zeileLinks, zh),
-         Qt::AlignLeft | Qt::AlignVCenter, Q(d.eintraege[static_cast<std::size_t>(nr)]));
+         Qt::AlignLeft | Qt::AlignVCenter, m.zeile[static_cast<std::size_t>(nr)] ? eintrag + QStringLiteral(" *") : eintrag);
     y += zh;
   }
   Linie(p, Protokollstil::linie(), s.pt(0.5), {x, y}, {x + sp.blockBreite, y});
   p.restore();
 }
 
-void TabelleZeichnen(QPainter& p, const Satz& s, const ProtokollDaten& d, const Spalten& sp,
-                     const Seitenplan& seite) {
+void TabelleZeichnen(QPainter& p, const Satz& s, const ProtokollDaten& d, const Markierungen& m,
+                     const Spalten& sp, const Seitenplan& seite) {
   const QString titel =
       seite.ersteSeite || seite.bloecke.front().erste == 0
           ? (d.eintraege.size() == 1 ? QStringLiteral("Messreihe (1 Wert)")
                                      : QStringLiteral("Messreihe (%1 Werte)").arg(d.eintraege.size()))
           : QStringLiteral("Messreihe (Fortsetzung)");
   const double y = AbschnittZeichnen(p, s, 0, seite.tabelleOben, s.breite, titel);
+  Text(p, s.klein, QRectF(0, seite.tabelleOben, s.breite, s.fmAbschnitt.height()), Qt::AlignRight | Qt::AlignVCenter,
+       m.Fussnote(), Protokollstil::grau());
   for (const auto& block : seite.bloecke) {
-    TabellenblockZeichnen(p, s, d, sp, block.spalte == 0 ? 0 : sp.zweiteSpalteLinks, y, block);
+    TabellenblockZeichnen(p, s, d, m, sp, block.spalte == 0 ? 0 : sp.zweiteSpalteLinks, y, block);
   }
 }
 
@@ -260,15 +364,18 @@ void ProtokollSeiteEinrichten(QPagedPaintDevice& geraet) {
 bool ProtokollZeichnen(QPagedPaintDevice& geraet, const ProtokollDaten& d) {
   QPainter p;
   if (!p.begin(&geraet)) return false;
-  const Satz s(geraet);
+  Satz s(geraet);
+  if (const auto* drucker = dynamic_cast<const QPrinter*>(&geraet)) s.gedruckt = drucker->outputFileName().isEmpty();
   const Spalten sp = SpaltenMessen(s, d);
+  const Markierungen markierungen = MarkierungenFinden(d);
 
   // The first page's layout above the table is fixed; measure where the table may begin.
   const double kopfEnde = s.fmBanner.height() + s.mm(0.6) + s.fmTitel.height() + s.mm(2.5) + s.mm(6);
-  const double einstellungenHoehe = s.abschnittsKopf() + 8 * s.ergebnisZeile() + s.mm(7);
+  const double einstellungenHoehe = s.abschnittsKopf() + 9 * s.ergebnisZeile() + s.mm(7);
+  const double kennungHoehe = KennungBlock(nullptr, geraet, s, d, 0);
   const double diagrammHoehe = s.abschnittsKopf() + s.mm(1) + s.mm(kDiagrammHoeheMm) + s.mm(7);
   Tabellenmass mass;
-  mass.ersteOben = kopfEnde + einstellungenHoehe + diagrammHoehe;
+  mass.ersteOben = kopfEnde + kennungHoehe + einstellungenHoehe + diagrammHoehe;
   mass.folgeOben = kopfEnde;
   mass.seitenHoehe = s.hoehe;
   mass.kopfHoehe = TabellenKopfHoehe(s);
@@ -286,10 +393,11 @@ bool ProtokollZeichnen(QPagedPaintDevice& geraet, const ProtokollDaten& d) {
     const Seitenplan& seite = seiten[i];
     double y = KopfZeichnen(p, s, d, static_cast<int>(i + 1), static_cast<int>(seiten.size()));
     if (seite.ersteSeite) {
+      y = KennungBlock(&p, geraet, s, d, y);
       y = EinstellungenUndErgebnisse(p, s, d, y);
       DiagrammAbschnitt(p, s, d, y);
     }
-    if (!seite.bloecke.empty()) TabelleZeichnen(p, s, d, sp, seite);
+    if (!seite.bloecke.empty()) TabelleZeichnen(p, s, d, markierungen, sp, seite);
     if (seite.unterschriftOben) UnterschriftZeichnen(p, s, *seite.unterschriftOben);
   }
   ok = p.end() && ok;

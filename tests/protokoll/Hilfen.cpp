@@ -30,6 +30,7 @@ ProtokollDaten DreiWerte() {
   d.abwMittelw = Blanks("····0.33g");
   d.standardAbw = Blanks("····0.76g");
   d.standardAbwProz = Blanks("···0.038·%");
+  d.standardAbwProzLast = Blanks("···0.076·%");
   d.mathAbw = Blanks("····0.71g");
   d.zeitpunkt = QDateTime(QDate(2026, 12, 15), QTime(14, 32));
   return d;

@@ -50,8 +50,8 @@ TEST(ProtokollDiagramm, ProtokollMitUeberlaufzeileEntsteht) {
   ASSERT_EQ(ProtokollAlsPdfSpeichern(pfad, MitAbsurderZeile()), std::nullopt);
   const QStringList seiten = PdfSeiten(pfad);
   ASSERT_FALSE(seiten.isEmpty());
-  EXPECT_TRUE(seiten.front().contains(QStringLiteral(" 3 9.9E+9999 g 9.9E+9999 g\n")));
-  EXPECT_TRUE(seiten.front().contains(QStringLiteral(" 4 1001.0 g 1.0 g\n")));
+  EXPECT_TRUE(seiten.front().contains(QStringLiteral(" 3 9.9E+9999 g 9.9E+9999 g"))) << seiten.front().toStdString();
+  EXPECT_TRUE(seiten.front().contains(QStringLiteral(" 4 1001.0 g 1.0 g"))) << seiten.front().toStdString();
 }
 
 // Values too large for their differences to be scaled (at 1e15 the step between doubles is 0.125):
@@ -67,7 +67,8 @@ TEST(ProtokollDiagramm, NichtDarstellbareWerteErgebenHinweis) {
   ASSERT_EQ(seiten.size(), 1);
   EXPECT_TRUE(seiten.front().contains(
       QStringLiteral("Die Werte der Messreihe lassen sich nicht als Diagramm darstellen.")));
-  EXPECT_TRUE(seiten.front().contains(QStringLiteral(" 2 1000000000000000.2 g 0.2 g\n")));
+  // Hand-made lines at the edge of double precision: they may carry the mark of other settings.
+  EXPECT_TRUE(seiten.front().contains(QStringLiteral(" 2 1000000000000000.2 g 0.2 g")));
 }
 
 }  // namespace

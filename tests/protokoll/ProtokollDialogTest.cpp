@@ -260,7 +260,8 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, DialogGroesse,
                          });
 
 TEST(DialogGroesse, AufGrossemBildschirmWieVorgesehen) {
-  EXPECT_EQ(ProtokollDialogGroesse(QRect(0, 0, 1920, 1040)), QSize(760, 900));
+  // Room for the identification form beside the preview.
+  EXPECT_EQ(ProtokollDialogGroesse(QRect(0, 0, 1920, 1040)), QSize(1060, 900));
 }
 
 }  // namespace

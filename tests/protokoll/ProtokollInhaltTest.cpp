@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -17,7 +19,7 @@ const char* const kDreiWerteTexte[] = {
     "Dynamisches Wägen",
     "Erfassung und Auswertung von Messwerten",
     "Seite 1 von 1",
-    "Gedruckt am 15.12.2026 um 14:32 Uhr",
+    "Erstellt am 15.12.2026 um 14:32 Uhr",
     // Settings, each with its unit.
     " Einheit: g ",
     " Nachkomma-Stellen: 1 ",
@@ -32,7 +34,14 @@ const char* const kDreiWerteTexte[] = {
     " Abw. des Mittelw.: 0.33g\n",
     " Standardabweichung (s): 0.76g\n",
     " 0.038 %\n",
+    " s bezogen auf die Last: 0.076 %\n",
     " math. Abweichung.: 0.71g\n",
+    // The identification of the test, empty here: captions with lines to fill in.
+    " Prüfling und Prüfung\n",
+    " Prüfling: Seriennummer:\n",
+    " Ort: Prüfer:\n",
+    " Prüfgewichte: Umgebung:\n",
+    " Bemerkung:\n",
     // The chart's axes and legend.
     "Anzeige in g",
     "Nr. der Wägung",
@@ -72,6 +81,75 @@ TEST(ProtokollInhalt, DreiWerteAufDemDrucker) {
   ASSERT_TRUE(ProtokollZeichnen(drucker, DreiWerte()));
   ErwarteDreiWerte(PdfSeiten(pfad));
 }
+
+// The protocol as a record of its own: the identification at the top, long texts wrapped, never cut.
+TEST(ProtokollInhalt, KennungDerPruefung) {
+  ProtokollDaten d = DreiWerte();
+  const std::string bemerkung =
+      "Prüfung nach Reparatur der Wägezelle. " + std::string(260, 'Q') + " Ende der Bemerkung";
+  d.kennung = {"Muster-Waagen KW 3000", "KW3-0147", "Prüfstelle Nord", "Jürgen Müller",
+               "E2-Satz, Kalibrierschein 2026-0815", "21,5 °C, 45 % rF", bemerkung};
+  d.reihendatei = "KW3-0147.messreihe";
+  QTemporaryDir ordner;
+  const QString pfad = ordner.filePath(QStringLiteral("Protokoll.pdf"));
+  ASSERT_EQ(ProtokollAlsPdfSpeichern(pfad, d), std::nullopt);
+  const QStringList seiten = PdfSeiten(pfad);
+  ASSERT_EQ(seiten.size(), 1);
+  QString text = seiten.front();
+  for (const char* erwartet : {" Prüfling: Muster-Waagen KW 3000 Seriennummer: KW3-0147\n",
+                               " Ort: Prüfstelle Nord Prüfer: Jürgen Müller\n",
+                               " Prüfgewichte: E2-Satz, Kalibrierschein 2026-0815 Umgebung: 21,5 °C, 45 % rF\n",
+                               " Bemerkung: Prüfung nach Reparatur der Wägezelle.", "Ende der Bemerkung\n",
+                               "Messreihe „KW3-0147.messreihe“ Erstellt am 15.12.2026 um 14:32 Uhr\n"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(erwartet))) << erwartet << "\nin:\n" << text.toStdString();
+  // Every character of the remark is on the page, over several lines.
+  EXPECT_EQ(text.count(QLatin1Char('Q')), 260) << text.toStdString();
+}
+
+struct Konsistenzfall {
+  const char* name;
+  const char* last;
+  const char* hoechstlast;
+  std::vector<const char*> erwartet;
+  std::vector<const char*> nichtErwartet;
+};
+
+void PrintTo(const Konsistenzfall& f, std::ostream* os) { *os << f.name; }
+
+class Konsistenz : public testing::TestWithParam<Konsistenzfall> {};
+
+// The protocol evaluates what it prints with what it prints beside it.
+TEST_P(Konsistenz, ErgebnisseGehoerenZuDenEinstellungen) {
+  ProtokollDaten d = DreiWerte();  // taken over against 1000.0
+  d.last = GetParam().last;
+  d.hoechstlast = GetParam().hoechstlast;
+  ErgebnisseAuswerten(d);
+  QTemporaryDir ordner;
+  const QString pfad = ordner.filePath(QStringLiteral("Protokoll.pdf"));
+  ASSERT_EQ(ProtokollAlsPdfSpeichern(pfad, d), std::nullopt);
+  const QString text = PdfSeiten(pfad).join(QLatin1Char('\n'));
+  for (const char* erwartet : GetParam().erwartet)
+    EXPECT_TRUE(text.contains(QString::fromUtf8(erwartet))) << erwartet << "\nin:\n" << text.toStdString();
+  for (const char* fehlt : GetParam().nichtErwartet)
+    EXPECT_FALSE(text.contains(QString::fromUtf8(fehlt))) << fehlt << "\nin:\n" << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Konsistenz,
+    testing::Values(
+        Konsistenzfall{"GleicheLast", "    1000.0", "    2000.0",
+                       {" Abw. des Mittelw.: 0.33g\n", " s bezogen auf die Last: 0.076 %\n", " 1 999.5 g -0.5 g\n"},
+                       {"*"}},
+        // The lines keep their deviations against 1000; they are marked, the results are against 900.
+        Konsistenzfall{"LastGeaendert", "     900.0", "    2000.0",
+                       {" Last: 900.0 g ", " Abw. des Mittelw.: 100.33g\n", " 1 999.5 g -0.5 g *\n",
+                        "* mit anderer Last übernommen als oben angegeben"},
+                       {" Abw. des Mittelw.: 0.33g"}},
+        // An arithmetic error is printed as the error report's text, never as a number.
+        Konsistenzfall{"HoechstlastNull", "    1000.0", "0",
+                       {" Standardabweichung (s): 0.76g\n", " Gleitkommadivision durch Null.\n"},
+                       {"0.038 %", "0.000 %"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProtokollInhalt, TausendWerteUeberMehrereSeiten) {
   QTemporaryDir ordner;
