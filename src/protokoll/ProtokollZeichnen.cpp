@@ -111,8 +111,9 @@ double KopfZeichnen(QPainter& p, const Satz& s, const ProtokollDaten& d, int sei
       QStringLiteral("%1 am %2 um %3 Uhr")
           .arg(s.gedruckt ? QStringLiteral("Gedruckt") : QStringLiteral("Erstellt"),
                d.zeitpunkt.toString(QStringLiteral("dd.MM.yyyy")), d.zeitpunkt.toString(QStringLiteral("HH:mm")));
-  QString titel = QStringLiteral("Erfassung und Auswertung von Messwerten");
-  if (!d.reihendatei.empty()) titel += QStringLiteral(" – Messreihe „%1“").arg(Q(d.reihendatei));
+  // The series file names the record; without one, the program's own title stands there.
+  QString titel = d.reihendatei.empty() ? QStringLiteral("Erfassung und Auswertung von Messwerten")
+                                        : QStringLiteral("Messreihe „%1“").arg(Q(d.reihendatei));
   // A long file name gives way to the date, shortened in its middle.
   const double titelBreite = s.breite - s.fmKlein.horizontalAdvance(wann) - s.mm(6);
   titel = s.fmTitel.elidedText(titel, Qt::ElideMiddle, titelBreite);

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -66,6 +68,50 @@ TEST_F(ProtokollKnopf, PdfZeigtDieWerteUndErgebnisseDesFensters) {
   for (const char* erwartet : {"999.5 g", "1000.5 g", "1001.0 g", "1000.33g", "0.76g", "0.038 %", "0.71g",
                                "2000.0", "Seite 1 von 1"})
     EXPECT_NE(text.find(erwartet), std::string::npos) << erwartet;
+}
+
+// A load changed after the last take-over leaves the window's labels older than the settings: the
+// protocol shows the series evaluated afresh and says so.
+TEST_F(ProtokollKnopf, NachGeaenderterLastNeuAusgewertetMitHinweis) {
+  Ueberschreibe(*F().Edit_Last, "900");
+  ASSERT_EQ(F().Label_AbwMittelwZ->Caption(), "    0.33g");  // the window's label stays as it was
+  QString hinweis;
+  ImDialog([&hinweis](ProtokollDialog& d) {
+    if (auto* label = d.findChild<QLabel*>("Hinweis_Neuauswertung")) hinweis = label->text();
+    KlickeKnopf(d, "Button_Abbrechen");
+  });
+  Klicke(*F().Button_Protokoll);
+  EXPECT_EQ(hinweis, QStringLiteral("Die Ergebnisse im Fenster waren älter als die Einstellungen; das Protokoll zeigt "
+                                    "die Messreihe neu ausgewertet."));
+}
+
+TEST_F(ProtokollKnopf, OhneAenderungKeinHinweis) {
+  bool hinweis = true;
+  ImDialog([&hinweis](ProtokollDialog& d) {
+    hinweis = d.findChild<QLabel*>("Hinweis_Neuauswertung") != nullptr;
+    KlickeKnopf(d, "Button_Abbrechen");
+  });
+  Klicke(*F().Button_Protokoll);
+  EXPECT_FALSE(hinweis);
+}
+
+// What the operator types into the identification form stays with the series for the next protocol.
+TEST_F(ProtokollKnopf, KennungBleibtBeiDerMessreihe) {
+  ImDialog([](ProtokollDialog& d) {
+    auto* feld = d.findChild<QLineEdit*>(QStringLiteral("Feld_Seriennummer"));
+    ASSERT_NE(feld, nullptr);
+    QTest::keyClicks(feld, "KW3-0147");
+    KlickeKnopf(d, "Button_Abbrechen");
+  });
+  Klicke(*F().Button_Protokoll);
+  EXPECT_EQ(F().Kennung.seriennummer, "KW3-0147");
+  QString wieder;
+  ImDialog([&wieder](ProtokollDialog& d) {
+    wieder = d.findChild<QLineEdit*>(QStringLiteral("Feld_Seriennummer"))->text();
+    KlickeKnopf(d, "Button_Abbrechen");
+  });
+  Klicke(*F().Button_Protokoll);
+  EXPECT_EQ(wieder, QStringLiteral("KW3-0147"));
 }
 
 }  // namespace

@@ -92,4 +92,52 @@ TEST(ProtokollFehler, UnbeschreibbarerOrtGibtStatusEinsUndKeinErgebnis) {
   EXPECT_NE(lauf.fehler.find(pdf), std::string::npos) << lauf.fehler;
 }
 
+struct Kennungsfall {
+  const char* name;
+  std::vector<std::string> optionen;
+  bool ausReihendatei;  // the input is a series file whose header holds an identification
+  std::vector<const char*> erwartet;
+};
+
+void PrintTo(const Kennungsfall& f, std::ostream* os) { *os << f.name; }
+
+class KennungImProtokoll : public testing::TestWithParam<Kennungsfall> {};
+
+// The identification of the test reaches the protocol from the call and from a series file's
+// header; the call has the last word.
+TEST_P(KennungImProtokoll, StehtImKopfDesProtokolls) {
+  if (!std::filesystem::exists("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) fehlt";
+  const Kennungsfall& f = GetParam();
+  const TempVerzeichnis dir;
+  const std::string eingabe =
+      f.ausReihendatei ? dir.Datei("reihe.messreihe",
+                                   "Dynamisches Wägen: Messreihe, Formatversion 1\n"
+                                   "Einheit: g\nNachkommastellen: 1\nHöhstlast: 2000\nLast: 1000\n"
+                                   "statische Anzeige: 1000\nPrüfer: B. Kopf\nOrt: Halle 2\n"
+                                   "Messwerte: 2\n     999.5 g          -0.5 g\n    1000.5 g           0.5 g\n")
+                       : dir.Datei("werte.txt", kDreiWerte);
+  const std::string pdf = dir.pfad() + "/p.pdf";
+  std::vector<std::string> argumente = f.optionen;
+  for (const std::string a : {"--pdf", pdf.c_str(), eingabe.c_str()}) argumente.push_back(a);
+  const Lauf lauf = Ausfuehren(kProgramm, argumente);
+  ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+  const std::string text = PdfText(pdf);
+  for (const char* erwartet : f.erwartet) EXPECT_NE(text.find(erwartet), std::string::npos) << erwartet << "\n" << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, KennungImProtokoll,
+    testing::Values(
+        Kennungsfall{"AlleSiebenAusDemAufruf",
+                     {"--last", "1000", "--hoechstlast", "2000", "--pruefling", "Muster-Waagen KW 3000",
+                      "--seriennummer", "KW3-0147", "--ort", "Prüfstelle Nord", "--pruefer", "Jürgen Müller",
+                      "--pruefgewichte", "E2-Satz 2026-0815", "--umgebung", "21,5 °C", "--bemerkung",
+                      "nach Reparatur"},
+                     false,
+                     {"Muster-Waagen KW 3000", "KW3-0147", "Prüfstelle Nord", "Jürgen Müller", "E2-Satz 2026-0815",
+                      "21,5 °C", "nach Reparatur"}},
+        Kennungsfall{"AusDemKopf", {}, true, {"Prüfer:", "B. Kopf", "Halle 2", "Messreihe „reihe.messreihe“"}},
+        Kennungsfall{"AufrufErsetztKopf", {"--pruefer", "C. Aufruf"}, true, {"C. Aufruf", "Halle 2"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

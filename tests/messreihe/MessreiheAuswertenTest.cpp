@@ -169,3 +169,21 @@ TEST(AuswertenLesen, GleicherWertBehaeltDieFruehereZeile) {
 }
 
 }  // namespace
+
+namespace {
+
+// s in per cent of the load: the step of the per cent of the maximum capacity with the load in its
+// place; a load of 0 gives the error text there and leaves the window's record as it was.
+TEST(StandardAbwProzentDerLast, DreiWerteUndLastNull) {
+  const std::vector<std::string> zeilen = {"     999.5 g          -0.5 g", "    1000.5 g           0.5 g",
+                                           "    1001.0 g           1.0 g"};
+  // s = 0.76376…, 100 s / 1000 = 0.076376…
+  EXPECT_EQ(MessreiheAuswerten(zeilen, "1000", "2000", 1, "g").textStandardAbwProzLast, "   0.076 %");
+  const Auswertung null = MessreiheAuswerten(zeilen, "0", "2000", 1, "g");
+  EXPECT_EQ(null.textStandardAbwProzLast, "Gleitkommadivision durch Null.");
+  EXPECT_FALSE(null.fehler);
+  EXPECT_EQ(null.textStandardAbwProz, "   0.038 %");
+  EXPECT_FALSE(MessreiheAuswerten({zeilen[0]}, "1000", "2000", 1, "g").textStandardAbwProzLast);
+}
+
+}  // namespace

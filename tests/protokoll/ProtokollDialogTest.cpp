@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMessageBox>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
@@ -160,6 +161,31 @@ TEST_F(ProtokollDialogTest, FehlerImKnopfWirdGemeldet) {
   klicke("Button_PdfSpeichern");
   EXPECT_EQ(meldung, QStringLiteral("Ordnerliste unlesbar"));
   EXPECT_TRUE(dialog.isVisible());
+}
+
+// Prüfer, Ort and Prüfgewichte carry over to the next series once a protocol was made; the serial
+// number does not. Each edit reaches the protocol's data.
+TEST_F(ProtokollDialogTest, KennungUndIhreVorgaben) {
+  auto* pruefer = dialog.findChild<QLineEdit*>(QStringLiteral("Feld_Prüfer"));
+  auto* seriennummer = dialog.findChild<QLineEdit*>(QStringLiteral("Feld_Seriennummer"));
+  auto* bemerkung = dialog.findChild<QPlainTextEdit*>(QStringLiteral("Feld_Bemerkung"));
+  ASSERT_NE(pruefer, nullptr);
+  ASSERT_NE(seriennummer, nullptr);
+  ASSERT_NE(bemerkung, nullptr);
+  QTest::keyClicks(pruefer, "A. Muster");
+  QTest::keyClicks(seriennummer, "KW3-0147");
+  QTest::keyClicks(bemerkung, "nach Reparatur");
+  EXPECT_EQ(dialog.kennung().pruefer, "A. Muster");
+  EXPECT_EQ(dialog.kennung().bemerkung, "nach Reparatur");
+
+  pdfziel = ordner.filePath(QStringLiteral("Protokoll.pdf"));
+  klicke("Button_PdfSpeichern");
+  ASSERT_EQ(dialog.result(), QDialog::Accepted);
+
+  ProtokollDialog naechster(DreiWerte());
+  EXPECT_EQ(naechster.kennung().pruefer, "A. Muster");
+  EXPECT_EQ(naechster.kennung().seriennummer, "");
+  EXPECT_EQ(naechster.findChild<QLineEdit*>(QStringLiteral("Feld_Prüfer"))->text(), QStringLiteral("A. Muster"));
 }
 
 // Enters a whole path as the file name of the file dialog and clicks its "Speichern" button.
