@@ -21,13 +21,12 @@ void TForm_Haupt::Button_ProtokollClick(TObject* /*Sender*/) {
   daten.zeitpunkt = QDateTime::currentDateTime();
   ErgebnisseAuswerten(daten);
   // A setting changed after the last change of the series leaves the labels older than the settings.
-  const std::string fenster[] = {Label_ZahlWaegZ->Caption(),   Label_minAnzZ->Caption(),
-                                 Label_maxAnzZ->Caption(),     Label_MittelwertZ->Caption(),
-                                 Label_AbwMittelwZ->Caption(), Label_StandardAbwZ->Caption(),
+  const std::string fenster[] = {Label_ZahlWaegZ->Caption(),       Label_minAnzZ->Caption(),
+                                 Label_maxAnzZ->Caption(),         Label_MittelwertZ->Caption(),
+                                 Label_AbwMittelwZ->Caption(),     Label_StandardAbwZ->Caption(),
                                  Label_StandardAbwProz->Caption(), Label_mathAbwZ->Caption()};
-  const std::string frisch[] = {daten.zahlWaeg,   daten.minAnz,      daten.maxAnz,
-                                daten.mittelwert, daten.abwMittelw,  daten.standardAbw,
-                                daten.standardAbwProz, daten.mathAbw};
+  const std::string frisch[] = {daten.zahlWaeg,   daten.minAnz,      daten.maxAnz,          daten.mittelwert,
+                                daten.abwMittelw, daten.standardAbw, daten.standardAbwProz, daten.mathAbw};
   daten.fensterErgebnisseAelter = !std::equal(std::begin(fenster), std::end(fenster), std::begin(frisch));
 
   ProtokollDialog dialog(std::move(daten), Widget());

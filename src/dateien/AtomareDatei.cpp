@@ -131,7 +131,8 @@ std::optional<Speicherfehler> AtomareDatei::Uebernehmen() {
   }
   if (temp_.empty()) return Speicherfehler{"Die Datei ist nicht zum Schreiben geöffnet."};
   if (aufrufe_.umbenennen(temp_.c_str(), ziel_.c_str()) != 0)
-    return Fehlschlag("Die fertige Datei konnte nicht an ihren Platz gebracht werden. " + Systemursache(errno));
+    return Fehlschlag("Die fertige Datei konnte nicht an ihren Platz gebracht werden. " +
+                      Systemursache(errno));
   temp_.clear();
   // The new name is durable only once the folder is synced; the file is complete in either case.
   const int ordner = ::open(OrdnerVon(ziel_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

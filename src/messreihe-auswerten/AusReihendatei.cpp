@@ -12,8 +12,8 @@ void Uebernehmen(bool gegeben, std::string& ziel, std::string_view ausDatei, con
   if (!gegeben) {
     ziel = std::string(ausDatei);
   } else if (ziel != ausDatei) {
-    hinweise.push_back(std::string(name) + " aus dem Aufruf: „" + Zitat(ziel) + "“ statt „" + Zitat(ausDatei) +
-                       "“ aus der Datei");
+    hinweise.push_back(std::string(name) + " aus dem Aufruf: „" + Zitat(ziel) + "“ statt „" +
+                       Zitat(ausDatei) + "“ aus der Datei");
   }
 }
 
@@ -41,7 +41,8 @@ std::vector<std::string> EinstellungenAusReihendatei(Aufruf& aufruf, const Reihe
     const auto ausDatei = datei.Feld(felder[i].first);
     if (!ausDatei) continue;
     std::string wert = aufruf.kennung[i].value_or("");
-    Uebernehmen(aufruf.kennung[i].has_value(), wert, *ausDatei, std::string(felder[i].first).c_str(), hinweise);
+    Uebernehmen(aufruf.kennung[i].has_value(), wert, *ausDatei, std::string(felder[i].first).c_str(),
+                hinweise);
     aufruf.kennung[i] = wert;
   }
   return hinweise;

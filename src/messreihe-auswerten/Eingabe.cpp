@@ -126,7 +126,8 @@ bool Messwertzeilen::RoheZeile(Eingabezeile& zeile) {
   if (zeile.text.ends_with('\r')) zeile.text.pop_back();
   if (zeile.zuLang) zeile.text.resize(kZeilenGrenze);
   if (zeile.text.find('\r') != std::string::npos)
-    return Abbrechen("hat Zeilenenden aus CR allein (Zeile " + NummerAlsText(static_cast<long long>(zeile.nummer)) +
+    return Abbrechen("hat Zeilenenden aus CR allein (Zeile " +
+                     NummerAlsText(static_cast<long long>(zeile.nummer)) +
                      "); erwartet werden LF oder CR LF.");
   return true;
 }

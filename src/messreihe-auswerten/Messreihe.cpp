@@ -27,7 +27,8 @@ std::string Ablehnungsgrund(std::string_view messwertText) {
 Messreihe MessreiheUebernehmen(Messwertzeilen& eingabe, std::string_view dateiname, const Aufruf& aufruf) {
   Messreihe reihe;
   for (Eingabezeile e; eingabe.Naechste(e);) {
-    std::string grund = e.zuLang ? "länger als " + NummerAlsText(kZeilenGrenze) + " Bytes" : Ablehnungsgrund(e.text);
+    std::string grund =
+        e.zuLang ? "länger als " + NummerAlsText(kZeilenGrenze) + " Bytes" : Ablehnungsgrund(e.text);
     if (grund.empty()) {
       Uebernahme u = MesswertUebernehmen(e.text, aufruf.lastText, aufruf.nachkommastellen, aufruf.einheit);
       if (!u.fehler) {
@@ -37,8 +38,9 @@ Messreihe MessreiheUebernehmen(Messwertzeilen& eingabe, std::string_view dateina
       grund = FehlerberichtText(Meldung(*u.fehler));
     }
     if (++reihe.fehlerAnzahl > kGemeldeteFehler) continue;
-    reihe.fehler.push_back(std::string(dateiname) + ", Zeile " + NummerAlsText(static_cast<long long>(e.nummer)) +
-                           ": „" + Zitat(e.text) + "“: " + grund);
+    reihe.fehler.push_back(std::string(dateiname) + ", Zeile " +
+                           NummerAlsText(static_cast<long long>(e.nummer)) + ": „" + Zitat(e.text) +
+                           "“: " + grund);
   }
   return reihe;
 }

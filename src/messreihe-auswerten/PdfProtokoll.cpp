@@ -33,7 +33,8 @@ std::optional<std::string> PdfProtokoll(const Aufruf& aufruf, const std::vector<
   daten.statAnzeige = aufruf.statischeAnzeigeText.value_or(aufruf.lastText);
   daten.eintraege = zeilen;
   const auto felder = PruefkennungFelder();
-  for (std::size_t i = 0; i < felder.size(); ++i) daten.kennung.*felder[i].second = aufruf.kennung[i].value_or("");
+  for (std::size_t i = 0; i < felder.size(); ++i)
+    daten.kennung.*felder[i].second = aufruf.kennung[i].value_or("");
   daten.reihendatei = reihendatei;
   ErgebnisseAuswerten(daten);
   daten.zeitpunkt = QDateTime::currentDateTime();

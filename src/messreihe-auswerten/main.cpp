@@ -14,8 +14,8 @@
 
 #include "dateien/AtomareDatei.h"
 #include "dateien/Zitat.h"
-#include "messreihe-auswerten/AusReihendatei.h"
 #include "messreihe-auswerten/Aufruf.h"
+#include "messreihe-auswerten/AusReihendatei.h"
 #include "messreihe-auswerten/Ausgabe.h"
 #include "messreihe-auswerten/Eingabe.h"
 #include "messreihe-auswerten/Messreihe.h"
@@ -28,7 +28,9 @@ namespace {
 constexpr int kAusgewertet = 0;
 constexpr int kKeinErgebnis = 1;  // usage, input or write error: nothing on standard output
 constexpr int kRechenfehler = 2;
-constexpr std::size_t kReihendateiGroesse = std::size_t{256} << 20;  // a series file is read whole  // the evaluation stopped: partial results, no protocol
+constexpr std::size_t kReihendateiGroesse =
+    std::size_t{256}
+    << 20;  // a series file is read whole  // the evaluation stopped: partial results, no protocol
 
 bool Schreiben(std::FILE* ziel, std::string_view text) {
   return std::fwrite(text.data(), 1, text.size(), ziel) == text.size() && std::fflush(ziel) == 0;
@@ -43,8 +45,8 @@ void Melden(std::string_view meldung) {
   Schreiben(stderr, "messreihe-auswerten: " + std::string(meldung) + "\n");
 }
 
-std::string Ergebnis(const Aufruf& aufruf, const Auswertung& auswertung, const std::vector<std::string>& zeilen,
-                     const std::vector<std::string>& hinweise) {
+std::string Ergebnis(const Aufruf& aufruf, const Auswertung& auswertung,
+                     const std::vector<std::string>& zeilen, const std::vector<std::string>& hinweise) {
   switch (aufruf.format) {
     case Ausgabeformat::json:
       return JsonAusgabe(auswertung, zeilen);
@@ -60,7 +62,8 @@ std::string Ergebnis(const Aufruf& aufruf, const Auswertung& auswertung, const s
 
 // The protocol file's target, checked before any work: it must not be the input or standard output.
 std::optional<std::string> ZielPruefen(const AtomareDatei& ziel, const Eingabedatei& eingabe) {
-  struct stat zielInfo {}, andere {};
+  struct stat zielInfo {
+  }, andere{};
   if (stat(ziel.Ziel().c_str(), &zielInfo) != 0) return std::nullopt;
   const auto gleich = [&](int fd) {
     return fstat(fd, &andere) == 0 && andere.st_dev == zielInfo.st_dev && andere.st_ino == zielInfo.st_ino;
@@ -132,7 +135,8 @@ int Auswerten(const Aufruf& aufrufGegeben) {
       Melden("… und " + NummerAlsText(static_cast<long long>(reihe.fehlerAnzahl - reihe.fehler.size())) +
              " weitere nicht angenommene Zeilen.");
     Melden(NummerAlsText(static_cast<long long>(reihe.fehlerAnzahl)) +
-           (reihe.fehlerAnzahl == 1 ? " Zeile wird" : " Zeilen werden") + " nicht angenommen; keine Auswertung.");
+           (reihe.fehlerAnzahl == 1 ? " Zeile wird" : " Zeilen werden") +
+           " nicht angenommen; keine Auswertung.");
     return kKeinErgebnis;
   }
   if (reihe.zeilen.empty()) {

@@ -30,8 +30,7 @@ void StandardAbwProzentDerLast(double s, double last, Auswertung& a) {
 }
 
 void Auswerten(const std::vector<std::string>& zeilen, std::string_view lastText,
-               std::string_view hoechstlastText, std::int32_t d, std::string_view einheit,
-               Auswertung& a) {
+               std::string_view hoechstlastText, std::int32_t d, std::string_view einheit, Auswertung& a) {
   const std::size_t n = zeilen.size();
   a.textZahlWaeg = GanzzahlAlsText(static_cast<std::int32_t>(n));
 

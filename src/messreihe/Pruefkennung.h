@@ -10,7 +10,7 @@
 #include "messreihe/Reihendatei.h"
 
 struct Pruefkennung {
-  std::string pruefling;      // maker and type of the instrument
+  std::string pruefling;  // maker and type of the instrument
   std::string seriennummer;
   std::string ort;
   std::string pruefer;

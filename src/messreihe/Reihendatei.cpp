@@ -115,12 +115,14 @@ std::variant<Reihendatei, Reihendateifehler> ReihendateiLesen(std::string_view i
     const std::size_t ende = inhalt.find('\n');
     ++nummer;
     if (ende == std::string_view::npos)
-      return Fehler(nummer, "Die Datei ist unvollständig: die letzte Zeile endet nicht mit einem Zeilenende.");
+      return Fehler(nummer,
+                    "Die Datei ist unvollständig: die letzte Zeile endet nicht mit einem Zeilenende.");
     const std::string_view zeile = inhalt.substr(0, ende);
     inhalt.remove_prefix(ende + 1);
     if (zeile.size() > kReihendateiZeilenGrenze)
       return Fehler(nummer, "Die Zeile ist länger als " + Zahl(kReihendateiZeilenGrenze) + " Bytes.");
-    if (!GueltigesUtf8(zeile)) return Fehler(nummer, "Die Zeile ist kein gültiger UTF-8-Text: „" + Zitat(zeile) + "“.");
+    if (!GueltigesUtf8(zeile))
+      return Fehler(nummer, "Die Zeile ist kein gültiger UTF-8-Text: „" + Zitat(zeile) + "“.");
 
     if (nummer == 1) {
       if (!zeile.starts_with(kReihendateiKennung))
@@ -139,7 +141,8 @@ std::variant<Reihendatei, Reihendateifehler> ReihendateiLesen(std::string_view i
 
     if (erwartet) {
       if (datei.eintraege.size() == *erwartet)
-        return Fehler(nummer, "Nach den " + Zahl(*erwartet) + " angegebenen Messwerten folgen weitere Zeilen.");
+        return Fehler(nummer,
+                      "Nach den " + Zahl(*erwartet) + " angegebenen Messwerten folgen weitere Zeilen.");
       auto klar = Demaskiert(zeile);
       if (!klar) return Fehler(nummer, "Ungültige Schreibweise mit „\\“ in „" + Zitat(zeile) + "“.");
       datei.eintraege.push_back(std::move(*klar));
@@ -152,16 +155,20 @@ std::variant<Reihendatei, Reihendateifehler> ReihendateiLesen(std::string_view i
     const std::string_view schluessel = zeile.substr(0, trenner);
     auto wert = Demaskiert(zeile.substr(trenner + 2));
     if (!wert) return Fehler(nummer, "Ungültige Schreibweise mit „\\“ in „" + Zitat(zeile) + "“.");
-    if (datei.Feld(schluessel)) return Fehler(nummer, "„" + Zitat(schluessel) + "“ steht doppelt in der Datei.");
+    if (datei.Feld(schluessel))
+      return Fehler(nummer, "„" + Zitat(schluessel) + "“ steht doppelt in der Datei.");
     if (schluessel == K::messwerte) {
       std::size_t n = 0;
       const auto [p, ec] = std::from_chars(wert->data(), wert->data() + wert->size(), n);
       if (ec != std::errc() || p != wert->data() + wert->size() || wert->empty())
         return Fehler(nummer, "Die Zahl der Messwerte „" + Zitat(*wert) + "“ ist keine Zahl.");
       if (n > kReihendateiWerteGrenze)
-        return Fehler(nummer, "Mehr als " + Zahl(kReihendateiWerteGrenze) + " Messwerte werden nicht gelesen.");
-      for (const std::string_view pflicht : {K::einheit, K::nachkommastellen, K::hoechstlast, K::last, K::statAnzeige})
-        if (!datei.Feld(pflicht)) return Fehler(nummer, "Im Kopf der Datei fehlt „" + std::string(pflicht) + "“.");
+        return Fehler(nummer,
+                      "Mehr als " + Zahl(kReihendateiWerteGrenze) + " Messwerte werden nicht gelesen.");
+      for (const std::string_view pflicht :
+           {K::einheit, K::nachkommastellen, K::hoechstlast, K::last, K::statAnzeige})
+        if (!datei.Feld(pflicht))
+          return Fehler(nummer, "Im Kopf der Datei fehlt „" + std::string(pflicht) + "“.");
       const std::string_view d = *datei.Feld(K::nachkommastellen);
       if (d.size() != 1 || d[0] < '0' || d[0] > '9')
         return Fehler(0, "„Nachkommastellen: " + Zitat(d) + "“ ist keine Zahl von 0 bis 9.");

@@ -29,7 +29,7 @@
 inline constexpr std::string_view kReihendateiKennung = "Dynamisches Wägen: Messreihe, Formatversion ";
 inline constexpr int kReihendateiVersion = 1;
 // Beyond these limits a file is refused rather than read.
-inline constexpr std::size_t kReihendateiZeilenGrenze = 65'536;    // bytes per line
+inline constexpr std::size_t kReihendateiZeilenGrenze = 65'536;     // bytes per line
 inline constexpr std::size_t kReihendateiWerteGrenze = 10'000'000;  // entry lines
 
 // The keys of the window's settings; every series file holds them.

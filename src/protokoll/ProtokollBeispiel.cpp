@@ -45,8 +45,12 @@ int main(int argc, char** argv) {
     const Uebernahme u = MesswertUebernehmen(Messwert(i), daten.last, daten.nachkommastellen, daten.einheit);
     if (u.zeile) daten.eintraege.push_back(*u.zeile);
   }
-  daten.kennung = {"Muster-Waagen KW 3000, Kontrollwaage", "KW3-2026-0147", "Prüfstelle Nord, Halle 2",
-                   "A. Muster", "E2-Satz 1 g – 2 kg, Kalibrierschein 2026-0815", "21,5 °C, 45 % rF",
+  daten.kennung = {"Muster-Waagen KW 3000, Kontrollwaage",
+                   "KW3-2026-0147",
+                   "Prüfstelle Nord, Halle 2",
+                   "A. Muster",
+                   "E2-Satz 1 g – 2 kg, Kalibrierschein 2026-0815",
+                   "21,5 °C, 45 % rF",
                    "Prüfung nach Reparatur der Wägezelle; Förderband mit 0,5 m/s, Prüfgut mittig aufgelegt."};
   daten.reihendatei = "KW3-2026-0147.messreihe";
   ErgebnisseAuswerten(daten);

@@ -5,20 +5,20 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
-#include <QGuiApplication>
 #include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QVBoxLayout>
-#include <QHBoxLayout>
-#include <QFormLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QSettings>
 #include <exception>
 #include <new>
 
@@ -51,7 +51,8 @@ ProtokollDialog::ProtokollDialog(ProtokollDaten daten, QWidget* parent)
   knopfSpeichern->setObjectName(QStringLiteral("Button_PdfSpeichern"));
   knopfAbbrechen->setObjectName(QStringLiteral("Button_Abbrechen"));
   connect(knopfDrucken, &QPushButton::clicked, this, [this] { abgesichert([this] { drucken(); }); });
-  connect(knopfSpeichern, &QPushButton::clicked, this, [this] { abgesichert([this] { alsPdfSpeichern(); }); });
+  connect(knopfSpeichern, &QPushButton::clicked, this,
+          [this] { abgesichert([this] { alsPdfSpeichern(); }); });
   connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   vorgabenLaden();
@@ -127,7 +128,8 @@ QWidget* ProtokollDialog::kennungsFormular() {
 
 void ProtokollDialog::vorgabenLaden() {
   const QSettings einstellungen;
-  for (std::string Pruefkennung::*feld : {&Pruefkennung::pruefer, &Pruefkennung::ort, &Pruefkennung::pruefgewichte}) {
+  for (std::string Pruefkennung::*feld :
+       {&Pruefkennung::pruefer, &Pruefkennung::ort, &Pruefkennung::pruefgewichte}) {
     const QString schluessel = VorgabeSchluessel(feld);
     if ((daten_.kennung.*feld).empty() && einstellungen.contains(schluessel))
       daten_.kennung.*feld = einstellungen.value(schluessel).toString().toStdString();
@@ -136,7 +138,8 @@ void ProtokollDialog::vorgabenLaden() {
 
 void ProtokollDialog::vorgabenMerken() const {
   QSettings einstellungen;
-  for (std::string Pruefkennung::*feld : {&Pruefkennung::pruefer, &Pruefkennung::ort, &Pruefkennung::pruefgewichte})
+  for (std::string Pruefkennung::*feld :
+       {&Pruefkennung::pruefer, &Pruefkennung::ort, &Pruefkennung::pruefgewichte})
     einstellungen.setValue(VorgabeSchluessel(feld), QString::fromStdString(daten_.kennung.*feld));
 }
 
@@ -192,7 +195,8 @@ void ProtokollDialog::abgesichert(const std::function<void()>& aktion) {
   try {
     aktion();
   } catch (const std::bad_alloc&) {
-    fehlerZeigen(QStringLiteral("Protokoll"), QStringLiteral("Nicht genügend Arbeitsspeicher für das Protokoll."));
+    fehlerZeigen(QStringLiteral("Protokoll"),
+                 QStringLiteral("Nicht genügend Arbeitsspeicher für das Protokoll."));
   } catch (const std::exception& fehler) {
     fehlerZeigen(QStringLiteral("Protokoll"), QString::fromUtf8(fehler.what()));
   }

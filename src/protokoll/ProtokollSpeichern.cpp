@@ -12,7 +12,8 @@ QString ProtokollDateiname(const QDateTime& zeitpunkt) {
   return QStringLiteral("Protokoll_%1.pdf").arg(zeitpunkt.toString(QStringLiteral("yyyy-MM-dd_HHmm")));
 }
 
-std::optional<QByteArray> ProtokollAlsPdf(const ProtokollDaten& daten, const std::optional<QPageLayout>& seite) {
+std::optional<QByteArray> ProtokollAlsPdf(const ProtokollDaten& daten,
+                                          const std::optional<QPageLayout>& seite) {
   QByteArray bytes;
   QBuffer puffer(&bytes);
   puffer.open(QIODevice::WriteOnly);
@@ -37,8 +38,10 @@ QString ProtokollSpeicherMeldung(const QString& pfad, const QString& grund) {
 std::optional<QString> ProtokollAlsPdfSpeichern(const QString& pfad, const ProtokollDaten& daten,
                                                 const std::optional<QPageLayout>& seite) {
   const auto pdf = ProtokollAlsPdf(daten, seite);
-  if (!pdf) return ProtokollSpeicherMeldung(pfad, QStringLiteral("Das Protokoll konnte nicht erzeugt werden."));
-  const auto fehler = AtomarSpeichern(QFile::encodeName(pfad).toStdString(), std::string_view(pdf->data(), pdf->size()));
+  if (!pdf)
+    return ProtokollSpeicherMeldung(pfad, QStringLiteral("Das Protokoll konnte nicht erzeugt werden."));
+  const auto fehler =
+      AtomarSpeichern(QFile::encodeName(pfad).toStdString(), std::string_view(pdf->data(), pdf->size()));
   if (!fehler) return std::nullopt;
   return ProtokollSpeicherMeldung(pfad, QString::fromStdString(fehler->grund));
 }

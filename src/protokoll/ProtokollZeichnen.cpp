@@ -107,10 +107,10 @@ double KopfZeichnen(QPainter& p, const Satz& s, const ProtokollDaten& d, int sei
   Text(p, s.klein, zeile1, Qt::AlignRight | Qt::AlignVCenter,
        QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten));
   const QRectF zeile2(0, zeile1.bottom() + s.mm(0.6), s.breite, s.fmTitel.height());
-  const QString wann =
-      QStringLiteral("%1 am %2 um %3 Uhr")
-          .arg(s.gedruckt ? QStringLiteral("Gedruckt") : QStringLiteral("Erstellt"),
-               d.zeitpunkt.toString(QStringLiteral("dd.MM.yyyy")), d.zeitpunkt.toString(QStringLiteral("HH:mm")));
+  const QString wann = QStringLiteral("%1 am %2 um %3 Uhr")
+                           .arg(s.gedruckt ? QStringLiteral("Gedruckt") : QStringLiteral("Erstellt"),
+                                d.zeitpunkt.toString(QStringLiteral("dd.MM.yyyy")),
+                                d.zeitpunkt.toString(QStringLiteral("HH:mm")));
   // The series file names the record; without one, the program's own title stands there.
   QString titel = d.reihendatei.empty() ? QStringLiteral("Erfassung und Auswertung von Messwerten")
                                         : QStringLiteral("Messreihe „%1“").arg(Q(d.reihendatei));
@@ -183,8 +183,10 @@ constexpr double kKennungBeschriftungMm = 27;
 // page; an empty field gets a line to fill in by hand. Returns where the next section begins; without
 // a painter it only measures.
 double KennungBlock(QPainter* p, QPaintDevice& geraet, const Satz& s, const ProtokollDaten& d, double y) {
-  if (p) y = AbschnittZeichnen(*p, s, 0, y, s.breite, QStringLiteral("Prüfling und Prüfung"));
-  else y += s.abschnittsKopf();
+  if (p)
+    y = AbschnittZeichnen(*p, s, 0, y, s.breite, QStringLiteral("Prüfling und Prüfung"));
+  else
+    y += s.abschnittsKopf();
   const double abstand = s.mm(8);
   const double halb = (s.breite - abstand) / 2;
   const double rand = (s.ergebnisZeile() - s.fmBeschriftung.height()) / 2;
@@ -196,10 +198,13 @@ double KennungBlock(QPainter* p, QPaintDevice& geraet, const Satz& s, const Prot
     const QString wert = Q(d.kennung.*feld).trimmed();
     const double links = x + s.mm(kKennungBeschriftungMm);
     const double wertBreite = x + breite - links;
-    const double hoehe = wert.isEmpty() ? 0 : Umbrochen(nullptr, geraet, s.beschriftung, {}, wertBreite, wert);
+    const double hoehe =
+        wert.isEmpty() ? 0 : Umbrochen(nullptr, geraet, s.beschriftung, {}, wertBreite, wert);
     if (p) {
-      Text(*p, s.beschriftungFett, QRectF(x, oben, links - x, s.ergebnisZeile()), Qt::AlignLeft | Qt::AlignVCenter,
-           QString::fromUtf8(beschriftung.data(), static_cast<qsizetype>(beschriftung.size())) + QLatin1Char(':'));
+      Text(*p, s.beschriftungFett, QRectF(x, oben, links - x, s.ergebnisZeile()),
+           Qt::AlignLeft | Qt::AlignVCenter,
+           QString::fromUtf8(beschriftung.data(), static_cast<qsizetype>(beschriftung.size())) +
+               QLatin1Char(':'));
       if (wert.isEmpty()) {
         const double linie = oben + s.ergebnisZeile() - rand;
         Linie(*p, Protokollstil::grau(), s.pt(0.5), {links, linie}, {x + breite, linie});
@@ -271,7 +276,8 @@ struct Markierungen {
     if (welche.nachkommastellen) namen << QStringLiteral("Nachkomma-Stellen");
     if (namen.isEmpty()) return {};
     const QString letzter = namen.takeLast();
-    const QString liste = namen.isEmpty() ? letzter : namen.join(QStringLiteral(", ")) + QStringLiteral(" oder ") + letzter;
+    const QString liste =
+        namen.isEmpty() ? letzter : namen.join(QStringLiteral(", ")) + QStringLiteral(" oder ") + letzter;
     return QStringLiteral("* mit anderer %1 übernommen als oben angegeben").arg(liste);
   }
 };
@@ -317,7 +323,8 @@ void TabellenblockZeichnen(QPainter& p, const Satz& s, const ProtokollDaten& d, 
          QString::number(nr + 1), grau);
     const QString eintrag = Q(d.eintraege[static_cast<std::size_t>(nr)]);
     Text(p, s.tabelle, QRectF(x + sp.zeileLinks, y, sp.blockBreite - sp.zeileLinks, zh),
-         Qt::AlignLeft | Qt::AlignVCenter, m.zeile[static_cast<std::size_t>(nr)] ? eintrag + QStringLiteral(" *") : eintrag);
+         Qt::AlignLeft | Qt::AlignVCenter,
+         m.zeile[static_cast<std::size_t>(nr)] ? eintrag + QStringLiteral(" *") : eintrag);
     y += zh;
   }
   Linie(p, Protokollstil::linie(), s.pt(0.5), {x, y}, {x + sp.blockBreite, y});
@@ -332,8 +339,8 @@ void TabelleZeichnen(QPainter& p, const Satz& s, const ProtokollDaten& d, const 
                                      : QStringLiteral("Messreihe (%1 Werte)").arg(d.eintraege.size()))
           : QStringLiteral("Messreihe (Fortsetzung)");
   const double y = AbschnittZeichnen(p, s, 0, seite.tabelleOben, s.breite, titel);
-  Text(p, s.klein, QRectF(0, seite.tabelleOben, s.breite, s.fmAbschnitt.height()), Qt::AlignRight | Qt::AlignVCenter,
-       m.Fussnote(), Protokollstil::grau());
+  Text(p, s.klein, QRectF(0, seite.tabelleOben, s.breite, s.fmAbschnitt.height()),
+       Qt::AlignRight | Qt::AlignVCenter, m.Fussnote(), Protokollstil::grau());
   for (const auto& block : seite.bloecke) {
     TabellenblockZeichnen(p, s, d, m, sp, block.spalte == 0 ? 0 : sp.zweiteSpalteLinks, y, block);
   }
@@ -366,7 +373,8 @@ bool ProtokollZeichnen(QPagedPaintDevice& geraet, const ProtokollDaten& d) {
   QPainter p;
   if (!p.begin(&geraet)) return false;
   Satz s(geraet);
-  if (const auto* drucker = dynamic_cast<const QPrinter*>(&geraet)) s.gedruckt = drucker->outputFileName().isEmpty();
+  if (const auto* drucker = dynamic_cast<const QPrinter*>(&geraet))
+    s.gedruckt = drucker->outputFileName().isEmpty();
   const Spalten sp = SpaltenMessen(s, d);
   const Markierungen markierungen = MarkierungenFinden(d);
 

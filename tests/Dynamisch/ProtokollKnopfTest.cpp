@@ -81,8 +81,9 @@ TEST_F(ProtokollKnopf, NachGeaenderterLastNeuAusgewertetMitHinweis) {
     KlickeKnopf(d, "Button_Abbrechen");
   });
   Klicke(*F().Button_Protokoll);
-  EXPECT_EQ(hinweis, QStringLiteral("Die Ergebnisse im Fenster waren älter als die Einstellungen; das Protokoll zeigt "
-                                    "die Messreihe neu ausgewertet."));
+  EXPECT_EQ(hinweis,
+            QStringLiteral("Die Ergebnisse im Fenster waren älter als die Einstellungen; das Protokoll zeigt "
+                           "die Messreihe neu ausgewertet."));
 }
 
 TEST_F(ProtokollKnopf, OhneAenderungKeinHinweis) {

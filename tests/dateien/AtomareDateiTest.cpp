@@ -48,7 +48,9 @@ class Ordner {
   std::string pfad_;
 };
 
-void Anlegen(const std::string& pfad, const std::string& inhalt) { std::ofstream(pfad, std::ios::binary) << inhalt; }
+void Anlegen(const std::string& pfad, const std::string& inhalt) {
+  std::ofstream(pfad, std::ios::binary) << inhalt;
+}
 
 std::string Inhalt(const std::string& pfad) {
   std::ifstream datei(pfad, std::ios::binary);
@@ -119,12 +121,17 @@ TEST_P(FehlschlagendeSchritte, AlteDateiBleibtUndNichtsBleibtLiegen) {
 INSTANTIATE_TEST_SUITE_P(
     Schritte, FehlschlagendeSchritte,
     testing::Values(
-        Stoerfall{"ErsterSchreibaufruf", {.schreiben = SchreibenVoll}, "Auf dem Datenträger ist kein Platz mehr."},
-        Stoerfall{"ZweiterSchreibaufruf", {.schreiben = ErstHalbDannVoll}, "Auf dem Datenträger ist kein Platz mehr."},
+        Stoerfall{
+            "ErsterSchreibaufruf", {.schreiben = SchreibenVoll}, "Auf dem Datenträger ist kein Platz mehr."},
+        Stoerfall{"ZweiterSchreibaufruf",
+                  {.schreiben = ErstHalbDannVoll},
+                  "Auf dem Datenträger ist kein Platz mehr."},
         Stoerfall{"SchreibenOhneFortschritt", {.schreiben = SchreibenNimmtNichts}, "kein Platz mehr"},
         Stoerfall{"Kontingent", {.schreiben = SchreibenKontingent}, "Kontingent"},
-        Stoerfall{"Sync", {.synchronisieren = SyncEingabeAusgabefehler}, "Ein-/Ausgabefehler des Datenträgers."},
-        Stoerfall{"Schliessen", {.schliessen = SchliessenMeldetVerlust}, "Ein-/Ausgabefehler des Datenträgers."},
+        Stoerfall{
+            "Sync", {.synchronisieren = SyncEingabeAusgabefehler}, "Ein-/Ausgabefehler des Datenträgers."},
+        Stoerfall{
+            "Schliessen", {.schliessen = SchliessenMeldetVerlust}, "Ein-/Ausgabefehler des Datenträgers."},
         Stoerfall{"Umbenennen",
                   {.umbenennen = UmbenennenVerweigert},
                   "Die fertige Datei konnte nicht an ihren Platz gebracht werden. Keine Berechtigung."}),
@@ -283,7 +290,8 @@ TEST(AtomareDatei, RaeumtResteToterProzesseAuf) {
   Anlegen(ordner / ".andere.txt-99999999-abc123.tmp", kNeu);
 
   ASSERT_EQ(AtomarSpeichern(ordner / "reihe.txt", kAlt), std::nullopt);
-  EXPECT_EQ(ordner.Namen(), (std::set<std::string>{"reihe.txt", lebendig, ".andere.txt-99999999-abc123.tmp"}));
+  EXPECT_EQ(ordner.Namen(),
+            (std::set<std::string>{"reihe.txt", lebendig, ".andere.txt-99999999-abc123.tmp"}));
 }
 
 TEST(AtomareDatei, VerworfenOhneUebernehmen) {

@@ -17,30 +17,31 @@ const char* const kKurzaufruf =
 
 TEST(FehlerhafteZeilen, JedeMitNummerTextUndGrundUndKeinErgebnis) {
   const TempVerzeichnis dir;
-  const std::string datei = dir.Datei("reihe.txt",
-                                      "# Waage 3\r\n"  // 1
-                                      "999.5\r\n"      // 2
-                                      "\r\n"           // 3
-                                      "1000,5\r\n"     // 4: a comma is no decimal separator
-                                      "abc\n"          // 5
-                                      "0\n"            // 6: the window takes only values above 0
-                                      "-3\n"           // 7
-                                      "1e400\n"        // 8: beyond the double range
-                                      "1e5120\n"       // 9: reads as infinity, would count as 0
-                                      "\t1000\n"       // 10: a tab is no blank; quoted escaped, as every control byte
-                                      "1e\n"           // 11
-                                      "Wägung 5\n"     // 12
-                                      "1001.0\n");
+  const std::string datei =
+      dir.Datei("reihe.txt",
+                "# Waage 3\r\n"  // 1
+                "999.5\r\n"      // 2
+                "\r\n"           // 3
+                "1000,5\r\n"     // 4: a comma is no decimal separator
+                "abc\n"          // 5
+                "0\n"            // 6: the window takes only values above 0
+                "-3\n"           // 7
+                "1e400\n"        // 8: beyond the double range
+                "1e5120\n"       // 9: reads as infinity, would count as 0
+                "\t1000\n"       // 10: a tab is no blank; quoted escaped, as every control byte
+                "1e\n"           // 11
+                "Wägung 5\n"     // 12
+                "1001.0\n");
   const Lauf lauf = Ausfuehren(kProgramm, {"--last", "1000", "--hoechstlast", "2000", datei});
   const std::string ort = "messreihe-auswerten: " + datei + ", Zeile ";
-  EXPECT_EQ(lauf.fehler, ort + "4: „1000,5“: keine Zahl (Zeichen 5 passt nicht)\n" +       //
-                             ort + "5: „abc“: keine Zahl (Zeichen 1 passt nicht)\n" +      //
-                             ort + "6: „0“: nicht größer als 0\n" +                        //
-                             ort + "7: „-3“: nicht größer als 0\n" +                       //
-                             ort + "8: „1e400“: Gleitkommaüberlauf.\n" +                   //
-                             ort + "9: „1e5120“: unendlich groß\n" +                       //
+  EXPECT_EQ(lauf.fehler, ort + "4: „1000,5“: keine Zahl (Zeichen 5 passt nicht)\n" +          //
+                             ort + "5: „abc“: keine Zahl (Zeichen 1 passt nicht)\n" +         //
+                             ort + "6: „0“: nicht größer als 0\n" +                           //
+                             ort + "7: „-3“: nicht größer als 0\n" +                          //
+                             ort + "8: „1e400“: Gleitkommaüberlauf.\n" +                      //
+                             ort + "9: „1e5120“: unendlich groß\n" +                          //
                              ort + "10: „\\x091000“: keine Zahl (Zeichen 1 passt nicht)\n" +  //
-                             ort + "11: „1e“: keine Zahl (unvollständig)\n" +              //
+                             ort + "11: „1e“: keine Zahl (unvollständig)\n" +                 //
                              ort + "12: „Wägung 5“: keine Zahl (Zeichen 1 passt nicht)\n" +
                              "messreihe-auswerten: 9 Zeilen werden nicht angenommen; keine Auswertung.\n");
   EXPECT_EQ(lauf.aus, "");

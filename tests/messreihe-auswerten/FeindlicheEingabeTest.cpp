@@ -66,16 +66,17 @@ TEST_P(FeindlicheEingabe, KurzeSichereMeldungUndKeinErgebnis) {
     EXPECT_NE(zeilen[i].find(f.meldungen[i]), std::string::npos) << zeilen[i];
     EXPECT_LT(zeilen[i].size(), 400u) << zeilen[i].substr(0, 400);
     // No byte that a terminal would act on.
-    EXPECT_TRUE(std::none_of(zeilen[i].begin(), zeilen[i].end(),
-                             [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }))
-        << zeilen[i];
+    EXPECT_TRUE(std::none_of(zeilen[i].begin(), zeilen[i].end(), [](char c) {
+      return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+    })) << zeilen[i];
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, FeindlicheEingabe,
     testing::Values(
-        Feindfall{"EndlosNullbytes", "", "/dev/zero", {"„/dev/zero“ enthält NUL-Bytes (Zeile 1): keine Textdatei"}},
+        Feindfall{
+            "EndlosNullbytes", "", "/dev/zero", {"„/dev/zero“ enthält NUL-Bytes (Zeile 1): keine Textdatei"}},
         Feindfall{"Terminalsteuerung",
                   "1000\n\x1b]0;TITEL\x07\x1b[2J\n",
                   nullptr,
@@ -85,23 +86,36 @@ INSTANTIATE_TEST_SUITE_P(
                   nullptr,
                   {"Zeile 2: „\\xc3(“: keine Zahl", "1 Zeile wird nicht angenommen"}},
         Feindfall{"Utf16MitBom",
-                  std::string("\xff\xfe" "1\0" "0\0" "0\0" "0\0" "\n\0", 12),
+                  std::string("\xff\xfe"
+                              "1\0"
+                              "0\0"
+                              "0\0"
+                              "0\0"
+                              "\n\0",
+                              12),
                   nullptr,
                   {"Die Standardeingabe ist in UTF-16 geschrieben; erwartet wird Text in UTF-8"}},
         Feindfall{"Utf16OhneBom",
-                  std::string("1\0" "0\0" "0\0" "0\0" "\n\0", 10),
+                  std::string("1\0"
+                              "0\0"
+                              "0\0"
+                              "0\0"
+                              "\n\0",
+                              10),
                   nullptr,
                   {"Die Standardeingabe enthält NUL-Bytes (Zeile 1)"}},
-        Feindfall{"NurWagenruecklauf",
-                  "1000\r1001\r1002\r",
-                  nullptr,
-                  {"Die Standardeingabe hat Zeilenenden aus CR allein (Zeile 1); erwartet werden LF oder CR LF."}},
+        Feindfall{
+            "NurWagenruecklauf",
+            "1000\r1001\r1002\r",
+            nullptr,
+            {"Die Standardeingabe hat Zeilenenden aus CR allein (Zeile 1); erwartet werden LF oder CR LF."}},
         Feindfall{"RiesigeZeile",
                   "1000\n" + std::string(50'000'000, '9') + "\n1001\n",
                   nullptr,
                   {"Zeile 2: „" + std::string(60, '9') + "…“: länger als 1000 Bytes",
                    "1 Zeile wird nicht angenommen"}},
-        Feindfall{"MillionFehlerhafteZeilen", ZeilenMitUngueltigemWert(1'000'000), nullptr, [] {
+        Feindfall{"MillionFehlerhafteZeilen", ZeilenMitUngueltigemWert(1'000'000), nullptr,
+                  [] {
                     std::vector<std::string> m(100, "„abc“: keine Zahl (Zeichen 1 passt nicht)");
                     m.front() = "Standardeingabe, Zeile 1: „abc“";
                     m.back() = "Standardeingabe, Zeile 100: „abc“";
@@ -130,18 +144,23 @@ TEST_P(UnendlicheEinstellung, WirdAbgelehnt) {
       << lauf.fehler;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, UnendlicheEinstellung,
-    testing::Values(Einstellungsfall{"Last", {"--last", "1e5120", "--hoechstlast", "2000"},
-                                     "--last: „1e5120“: unendlich groß"},
-                    Einstellungsfall{"Hoechstlast", {"--last", "1000", "--hoechstlast", "1e5120"},
-                                     "--hoechstlast: „1e5120“: unendlich groß"},
-                    Einstellungsfall{"LangeEinheit",
-                                     {"--last", "1000", "--hoechstlast", "2000", "--einheit", std::string(101, 'g')},
-                                     "--einheit: länger als 100 Bytes"},
-                    Einstellungsfall{"SteuerzeichenImAufruf", {"--last", "\x1b[2J", "--hoechstlast", "2000"},
-                                     "--last: „\\x1b[2J“ ist keine Zahl"}),
-    [](const testing::TestParamInfo<Einstellungsfall>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, UnendlicheEinstellung,
+                         testing::Values(Einstellungsfall{"Last",
+                                                          {"--last", "1e5120", "--hoechstlast", "2000"},
+                                                          "--last: „1e5120“: unendlich groß"},
+                                         Einstellungsfall{"Hoechstlast",
+                                                          {"--last", "1000", "--hoechstlast", "1e5120"},
+                                                          "--hoechstlast: „1e5120“: unendlich groß"},
+                                         Einstellungsfall{"LangeEinheit",
+                                                          {"--last", "1000", "--hoechstlast", "2000",
+                                                           "--einheit", std::string(101, 'g')},
+                                                          "--einheit: länger als 100 Bytes"},
+                                         Einstellungsfall{"SteuerzeichenImAufruf",
+                                                          {"--last", "\x1b[2J", "--hoechstlast", "2000"},
+                                                          "--last: „\\x1b[2J“ ist keine Zahl"}),
+                         [](const testing::TestParamInfo<Einstellungsfall>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // Under a memory limit too small for the series, the program ends with a German message, not an abort.
 TEST(Arbeitsspeicher, ErschoepftGibtMeldungUndStatusEins) {

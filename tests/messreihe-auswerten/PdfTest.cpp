@@ -110,19 +110,21 @@ TEST_P(KennungImProtokoll, StehtImKopfDesProtokolls) {
   const Kennungsfall& f = GetParam();
   const TempVerzeichnis dir;
   const std::string eingabe =
-      f.ausReihendatei ? dir.Datei("reihe.messreihe",
-                                   "Dynamisches Wägen: Messreihe, Formatversion 1\n"
-                                   "Einheit: g\nNachkommastellen: 1\nHöhstlast: 2000\nLast: 1000\n"
-                                   "statische Anzeige: 1000\nPrüfer: B. Kopf\nOrt: Halle 2\n"
-                                   "Messwerte: 2\n     999.5 g          -0.5 g\n    1000.5 g           0.5 g\n")
-                       : dir.Datei("werte.txt", kDreiWerte);
+      f.ausReihendatei
+          ? dir.Datei("reihe.messreihe",
+                      "Dynamisches Wägen: Messreihe, Formatversion 1\n"
+                      "Einheit: g\nNachkommastellen: 1\nHöhstlast: 2000\nLast: 1000\n"
+                      "statische Anzeige: 1000\nPrüfer: B. Kopf\nOrt: Halle 2\n"
+                      "Messwerte: 2\n     999.5 g          -0.5 g\n    1000.5 g           0.5 g\n")
+          : dir.Datei("werte.txt", kDreiWerte);
   const std::string pdf = dir.pfad() + "/p.pdf";
   std::vector<std::string> argumente = f.optionen;
   for (const std::string a : {"--pdf", pdf.c_str(), eingabe.c_str()}) argumente.push_back(a);
   const Lauf lauf = Ausfuehren(kProgramm, argumente);
   ASSERT_EQ(lauf.status, 0) << lauf.fehler;
   const std::string text = PdfText(pdf);
-  for (const char* erwartet : f.erwartet) EXPECT_NE(text.find(erwartet), std::string::npos) << erwartet << "\n" << text;
+  for (const char* erwartet : f.erwartet)
+    EXPECT_NE(text.find(erwartet), std::string::npos) << erwartet << "\n" << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,9 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "--pruefgewichte", "E2-Satz 2026-0815", "--umgebung", "21,5 °C", "--bemerkung",
                       "nach Reparatur"},
                      false,
-                     {"Muster-Waagen KW 3000", "KW3-0147", "Prüfstelle Nord", "Jürgen Müller", "E2-Satz 2026-0815",
-                      "21,5 °C", "nach Reparatur"}},
-        Kennungsfall{"AusDemKopf", {}, true, {"Prüfer:", "B. Kopf", "Halle 2", "Messreihe „reihe.messreihe“"}},
+                     {"Muster-Waagen KW 3000", "KW3-0147", "Prüfstelle Nord", "Jürgen Müller",
+                      "E2-Satz 2026-0815", "21,5 °C", "nach Reparatur"}},
+        Kennungsfall{
+            "AusDemKopf", {}, true, {"Prüfer:", "B. Kopf", "Halle 2", "Messreihe „reihe.messreihe“"}},
         Kennungsfall{"AufrufErsetztKopf", {"--pruefer", "C. Aufruf"}, true, {"C. Aufruf", "Halle 2"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Mittelwert:              1000.50g\n"
                    "Abw. des Mittelw.:          0.00g\n"
                    "Standardabweichung (s):     0.50g    0.025 %\n"
-    "s bezogen auf die Last:    0.050 %\n"
+                   "s bezogen auf die Last:    0.050 %\n"
                    "math. Abweichung.:          0.41g\n",
                    ""},
         Reihenfall{"CsvMitZeilenDerDatei",
@@ -87,13 +87,27 @@ INSTANTIATE_TEST_SUITE_P(
                    0,
                    "Messwert (g),Abweichung (g)\n1000,0\n1000.5,0.5\n1001.0,1.0\n",
                    ""},
-        Reihenfall{"Abgeschnitten", {}, kReihe.substr(0, kReihe.size() - 10), 1, "",
-                   "messreihe-auswerten: @: Zeile 11: Die Datei ist unvollständig: die letzte Zeile endet nicht "
-                   "mit einem Zeilenende.\n"},
-        Reihenfall{"KuenftigeVersion", {}, "Dynamisches Wägen: Messreihe, Formatversion 7\n", 1, "",
-                   "messreihe-auswerten: @: Zeile 1: Die Datei hat die Formatversion 7; dieses Programm liest nur "
-                   "Version 1. Eine neuere Version des Programms kann sie öffnen.\n"},
-        Reihenfall{"EinfacheWerteBrauchenLast", {"--hoechstlast", "2000"}, "1000\n", 1, "",
+        Reihenfall{
+            "Abgeschnitten",
+            {},
+            kReihe.substr(0, kReihe.size() - 10),
+            1,
+            "",
+            "messreihe-auswerten: @: Zeile 11: Die Datei ist unvollständig: die letzte Zeile endet nicht "
+            "mit einem Zeilenende.\n"},
+        Reihenfall{
+            "KuenftigeVersion",
+            {},
+            "Dynamisches Wägen: Messreihe, Formatversion 7\n",
+            1,
+            "",
+            "messreihe-auswerten: @: Zeile 1: Die Datei hat die Formatversion 7; dieses Programm liest nur "
+            "Version 1. Eine neuere Version des Programms kann sie öffnen.\n"},
+        Reihenfall{"EinfacheWerteBrauchenLast",
+                   {"--hoechstlast", "2000"},
+                   "1000\n",
+                   1,
+                   "",
                    "messreihe-auswerten: --last fehlt\n"
                    "Aufruf: messreihe-auswerten --last TEXT --hoechstlast TEXT [OPTIONEN] [DATEI|-]\n"
                    "Mehr mit: messreihe-auswerten --help\n"}),

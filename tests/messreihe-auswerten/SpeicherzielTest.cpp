@@ -30,9 +30,9 @@ struct Zielfall {
   std::function<std::string(const TempVerzeichnis&)> ziel;
   const char* vorspann;  // shell commands before the program, e.g. a limit; "" for none
   int status;
-  const char* meldung;     // part of standard error; "" when it must be empty
-  const char* altBleibt;   // the file below the folder that must still hold kAlt, or nullptr
-  bool pdfEntsteht;        // the target holds a PDF afterwards
+  const char* meldung;    // part of standard error; "" when it must be empty
+  const char* altBleibt;  // the file below the folder that must still hold kAlt, or nullptr
+  bool pdfEntsteht;       // the target holds a PDF afterwards
 };
 
 void PrintTo(const Zielfall& f, std::ostream* os) { *os << f.name; }
@@ -72,21 +72,22 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, Speicherziel,
     testing::Values(
         Zielfall{"NeueDatei", [](const auto& d) { return d.pfad() + "/neu.pdf"; }, "", 0, "", nullptr, true},
-        Zielfall{"ErsetztAlteDatei", [](const auto& d) { return MitAlterDatei(d, "p.pdf"); }, "", 0, "", nullptr,
-                 true},
+        Zielfall{"ErsetztAlteDatei", [](const auto& d) { return MitAlterDatei(d, "p.pdf"); }, "", 0, "",
+                 nullptr, true},
         // The file size limit stops a write in the middle, as a full disk does.
-        Zielfall{"Dateigroessengrenze", [](const auto& d) { return MitAlterDatei(d, "p.pdf"); }, "ulimit -f 8", 1,
-                 "„" /* file name follows */, "p.pdf", false},
-        Zielfall{"VollerDatentraegerGrund", [](const auto& d) { return MitAlterDatei(d, "p.pdf"); }, "ulimit -f 8", 1,
-                 "gespeichert werden: Die Datei würde größer, als das System erlaubt.", "p.pdf", false},
+        Zielfall{"Dateigroessengrenze", [](const auto& d) { return MitAlterDatei(d, "p.pdf"); },
+                 "ulimit -f 8", 1, "„" /* file name follows */, "p.pdf", false},
+        Zielfall{"VollerDatentraegerGrund", [](const auto& d) { return MitAlterDatei(d, "p.pdf"); },
+                 "ulimit -f 8", 1, "gespeichert werden: Die Datei würde größer, als das System erlaubt.",
+                 "p.pdf", false},
         Zielfall{"Fifo",
                  [](const auto& d) {
                    mkfifo((d.pfad() + "/fifo").c_str(), 0644);
                    return d.pfad() + "/fifo";
                  },
                  "", 1, "keine gewöhnliche Datei", nullptr, false},
-        Zielfall{"Geraet", [](const auto&) { return std::string("/dev/null"); }, "", 1, "keine gewöhnliche Datei",
-                 nullptr, false},
+        Zielfall{"Geraet", [](const auto&) { return std::string("/dev/null"); }, "", 1,
+                 "keine gewöhnliche Datei", nullptr, false},
         Zielfall{"Eingabedatei", [](const auto& d) { return d.pfad() + "/werte.txt"; }, "", 1,
                  "--pdf: die Protokolldatei ist die Eingabedatei selbst", nullptr, false},
         Zielfall{"VerknuepfungAufEingabe",
@@ -121,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "werte.txt“ ist eine Datei, kein Ordner.", nullptr, false},
         // Results that cannot be written: the protocol is not saved either, the old file stays.
         Zielfall{"AusgabeVoll", [](const auto& d) { return MitAlterDatei(d, "p.pdf"); }, "exec >/dev/full", 1,
-                 "Die Ausgabe kann nicht geschrieben werden. Das Protokoll wird nicht gespeichert.", "p.pdf", false}),
+                 "Die Ausgabe kann nicht geschrieben werden. Das Protokoll wird nicht gespeichert.", "p.pdf",
+                 false}),
     [](const testing::TestParamInfo<Zielfall>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         Pruefall{"ZweiRundungen", "     999.6 g          -0.4 g", "1000", 1, "g", false, false, false},
         Pruefall{"AndereLast", "     999.5 g          -0.5 g", "900", 1, "g", true, false, false},
         Pruefall{"AndereEinheit", "     999.5 kg          -0.5 kg", "1000", 1, "g", false, true, false},
-        Pruefall{"AndereNachkommastellen", "     999.5 g          -0.5 g", "1000", 2, "g", false, false, true},
+        Pruefall{"AndereNachkommastellen", "     999.5 g          -0.5 g", "1000", 2, "g", false, false,
+                 true},
         Pruefall{"LeereEinheit", "     999.5           -0.5 ", "1000", 1, "", false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 

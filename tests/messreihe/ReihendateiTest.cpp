@@ -76,14 +76,15 @@ TEST_P(Rundreise, TexteKommenGenauZurueck) {
   EXPECT_EQ(zurueck.eintraege, datei.eintraege);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Rundreise,
-                         testing::Values(Rundreisefall{"Gramm", "g", "      1000 g           0 g"},
-                                         Rundreisefall{"LeereEinheit", "", "      1000            0 "},
-                                         Rundreisefall{"Umlaute", "µg äöü", "      1000 µg äöü           0 µg äöü"},
-                                         Rundreisefall{"RueckstrichUndZeilenende", "a\\b\nc\r",
-                                                       "      1000 a\\b\nc\r     0 a\\b\nc\r"},
-                                         Rundreisefall{"DoppelpunktImWert", "g: kg", "      1000 g: kg      0"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Rundreise,
+    testing::Values(Rundreisefall{"Gramm", "g", "      1000 g           0 g"},
+                    Rundreisefall{"LeereEinheit", "", "      1000            0 "},
+                    Rundreisefall{"Umlaute", "µg äöü", "      1000 µg äöü           0 µg äöü"},
+                    Rundreisefall{"RueckstrichUndZeilenende", "a\\b\nc\r",
+                                  "      1000 a\\b\nc\r     0 a\\b\nc\r"},
+                    Rundreisefall{"DoppelpunktImWert", "g: kg", "      1000 g: kg      0"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct Fehlerfall {
   const char* name;
@@ -109,14 +110,18 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, UngueltigeDatei,
     testing::Values(
         Fehlerfall{"Leer", "", 0, "Die Datei ist leer."},
-        Fehlerfall{"FalscheErsteZeile", "999.5\n1000.5\n", 1, "keine Messreihen-Datei: die erste Zeile lautet „999.5“"},
-        Fehlerfall{"KuenftigeVersion",
-                   "Dynamisches Wägen: Messreihe, Formatversion 2\nEinheit: g\n",
-                   1,
+        Fehlerfall{"FalscheErsteZeile", "999.5\n1000.5\n", 1,
+                   "keine Messreihen-Datei: die erste Zeile lautet „999.5“"},
+        Fehlerfall{"KuenftigeVersion", "Dynamisches Wägen: Messreihe, Formatversion 2\nEinheit: g\n", 1,
                    "Formatversion 2; dieses Programm liest nur Version 1"},
         Fehlerfall{"VersionKeineZahl", "Dynamisches Wägen: Messreihe, Formatversion x\n", 1, "keine Zahl"},
-        Fehlerfall{"Binaer", std::string("\x7f" "ELF\x02\x01\x01\0\0\n", 10), 1, "keine Messreihen-Datei"},
-        Fehlerfall{"UngueltigesUtf8", kKopf + "Prüfer: \xff\xfe\n", 7, "kein gültiger UTF-8-Text: „Prüfer: \\xff\\xfe“"},
+        Fehlerfall{"Binaer",
+                   std::string("\x7f"
+                               "ELF\x02\x01\x01\0\0\n",
+                               10),
+                   1, "keine Messreihen-Datei"},
+        Fehlerfall{"UngueltigesUtf8", kKopf + "Prüfer: \xff\xfe\n", 7,
+                   "kein gültiger UTF-8-Text: „Prüfer: \\xff\\xfe“"},
         Fehlerfall{"RiesigeZeile", kKopf + "Bemerkung: " + std::string(50'000'000, 'x') + "\n", 7,
                    "länger als 65536 Bytes"},
         Fehlerfall{"OhneLetztesZeilenende", kDreiWerte.substr(0, kDreiWerte.size() - 1), 10,
@@ -124,21 +129,22 @@ INSTANTIATE_TEST_SUITE_P(
         Fehlerfall{"AbgeschnittenInDenWerten", kDreiWerte.substr(0, kDreiWerte.find("    1001.0")), 9,
                    "unvollständig: 3 Messwerte angegeben, 2 gefunden"},
         Fehlerfall{"AbgeschnittenImKopf", kKopf, 6, "die Zeile „Messwerte: …“ fehlt"},
-        Fehlerfall{"ZuVieleZeilen", kDreiWerte + "    1002.0 g           2.0 g\n", 11, "folgen weitere Zeilen"},
+        Fehlerfall{"ZuVieleZeilen", kDreiWerte + "    1002.0 g           2.0 g\n", 11,
+                   "folgen weitere Zeilen"},
         Fehlerfall{"OhneSchluessel", kKopf + "irgendwas\n", 7, "Erwartet wird „Schlüssel: Wert“"},
         Fehlerfall{"Doppelt", kKopf + "Last: 5\n", 7, "„Last“ steht doppelt"},
         Fehlerfall{"PflichtfeldFehlt",
-                   "Dynamisches Wägen: Messreihe, Formatversion 1\nEinheit: g\nMesswerte: 0\n",
-                   3,
+                   "Dynamisches Wägen: Messreihe, Formatversion 1\nEinheit: g\nMesswerte: 0\n", 3,
                    "Im Kopf der Datei fehlt „Nachkommastellen“"},
-        Fehlerfall{"NachkommastellenZehn",
-                   "Dynamisches Wägen: Messreihe, Formatversion 1\nEinheit: g\nNachkommastellen: 10\nHöhstlast: 1\n"
-                   "Last: 1\nstatische Anzeige: 1\nMesswerte: 0\n",
-                   0,
-                   "„Nachkommastellen: 10“ ist keine Zahl von 0 bis 9"},
+        Fehlerfall{
+            "NachkommastellenZehn",
+            "Dynamisches Wägen: Messreihe, Formatversion 1\nEinheit: g\nNachkommastellen: 10\nHöhstlast: 1\n"
+            "Last: 1\nstatische Anzeige: 1\nMesswerte: 0\n",
+            0, "„Nachkommastellen: 10“ ist keine Zahl von 0 bis 9"},
         Fehlerfall{"AnzahlKeineZahl", kKopf + "Messwerte: drei\n", 7, "„drei“ ist keine Zahl"},
         Fehlerfall{"ZuVieleWerte", kKopf + "Messwerte: 99999999999\n", 7, "Mehr als 10000000 Messwerte"},
-        Fehlerfall{"FalscheMaskierung", kKopf + "Messwerte: 1\n   1000 g \\q\n", 8, "Ungültige Schreibweise"}),
+        Fehlerfall{"FalscheMaskierung", kKopf + "Messwerte: 1\n   1000 g \\q\n", 8,
+                   "Ungültige Schreibweise"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Reihendatei, EineMillionZeilen) {

@@ -50,7 +50,8 @@ TEST(ProtokollDiagramm, ProtokollMitUeberlaufzeileEntsteht) {
   ASSERT_EQ(ProtokollAlsPdfSpeichern(pfad, MitAbsurderZeile()), std::nullopt);
   const QStringList seiten = PdfSeiten(pfad);
   ASSERT_FALSE(seiten.isEmpty());
-  EXPECT_TRUE(seiten.front().contains(QStringLiteral(" 3 9.9E+9999 g 9.9E+9999 g"))) << seiten.front().toStdString();
+  EXPECT_TRUE(seiten.front().contains(QStringLiteral(" 3 9.9E+9999 g 9.9E+9999 g")))
+      << seiten.front().toStdString();
   EXPECT_TRUE(seiten.front().contains(QStringLiteral(" 4 1001.0 g 1.0 g"))) << seiten.front().toStdString();
 }
 

@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -155,7 +155,8 @@ TEST_F(ProtokollDialogTest, DruckInDateiErsetztDieAlteDateiNurGanz) {
 
 // An error inside a button's work is shown, like every error of the window, and never reaches Qt.
 TEST_F(ProtokollDialogTest, FehlerImKnopfWirdGemeldet) {
-  dialog.setPfadFrage([](QWidget*, const QString&) -> QString { throw std::runtime_error("Ordnerliste unlesbar"); });
+  dialog.setPfadFrage(
+      [](QWidget*, const QString&) -> QString { throw std::runtime_error("Ordnerliste unlesbar"); });
   QString meldung;
   meldungBestaetigen(&meldung);
   klicke("Button_PdfSpeichern");
@@ -185,7 +186,8 @@ TEST_F(ProtokollDialogTest, KennungUndIhreVorgaben) {
   ProtokollDialog naechster(DreiWerte());
   EXPECT_EQ(naechster.kennung().pruefer, "A. Muster");
   EXPECT_EQ(naechster.kennung().seriennummer, "");
-  EXPECT_EQ(naechster.findChild<QLineEdit*>(QStringLiteral("Feld_Prüfer"))->text(), QStringLiteral("A. Muster"));
+  EXPECT_EQ(naechster.findChild<QLineEdit*>(QStringLiteral("Feld_Prüfer"))->text(),
+            QStringLiteral("A. Muster"));
 }
 
 // Enters a whole path as the file name of the file dialog and clicks its "Speichern" button.

@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <vector>
 
 #include "Hilfen.h"
 #include "protokoll/ProtokollSpeichern.h"
@@ -87,8 +86,13 @@ TEST(ProtokollInhalt, KennungDerPruefung) {
   ProtokollDaten d = DreiWerte();
   const std::string bemerkung =
       "Prüfung nach Reparatur der Wägezelle. " + std::string(260, 'Q') + " Ende der Bemerkung";
-  d.kennung = {"Muster-Waagen KW 3000", "KW3-0147", "Prüfstelle Nord", "Jürgen Müller",
-               "E2-Satz, Kalibrierschein 2026-0815", "21,5 °C, 45 % rF", bemerkung};
+  d.kennung = {"Muster-Waagen KW 3000",
+               "KW3-0147",
+               "Prüfstelle Nord",
+               "Jürgen Müller",
+               "E2-Satz, Kalibrierschein 2026-0815",
+               "21,5 °C, 45 % rF",
+               bemerkung};
   d.reihendatei = "KW3-0147.messreihe";
   QTemporaryDir ordner;
   const QString pfad = ordner.filePath(QStringLiteral("Protokoll.pdf"));
@@ -96,11 +100,12 @@ TEST(ProtokollInhalt, KennungDerPruefung) {
   const QStringList seiten = PdfSeiten(pfad);
   ASSERT_EQ(seiten.size(), 1);
   QString text = seiten.front();
-  for (const char* erwartet : {" Prüfling: Muster-Waagen KW 3000 Seriennummer: KW3-0147\n",
-                               " Ort: Prüfstelle Nord Prüfer: Jürgen Müller\n",
-                               " Prüfgewichte: E2-Satz, Kalibrierschein 2026-0815 Umgebung: 21,5 °C, 45 % rF\n",
-                               " Bemerkung: Prüfung nach Reparatur der Wägezelle.", "Ende der Bemerkung\n",
-                               "Messreihe „KW3-0147.messreihe“ Erstellt am 15.12.2026 um 14:32 Uhr\n"})
+  for (const char* erwartet :
+       {" Prüfling: Muster-Waagen KW 3000 Seriennummer: KW3-0147\n",
+        " Ort: Prüfstelle Nord Prüfer: Jürgen Müller\n",
+        " Prüfgewichte: E2-Satz, Kalibrierschein 2026-0815 Umgebung: 21,5 °C, 45 % rF\n",
+        " Bemerkung: Prüfung nach Reparatur der Wägezelle.", "Ende der Bemerkung\n",
+        "Messreihe „KW3-0147.messreihe“ Erstellt am 15.12.2026 um 14:32 Uhr\n"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(erwartet))) << erwartet << "\nin:\n" << text.toStdString();
   // Every character of the remark is on the page, over several lines.
   EXPECT_EQ(text.count(QLatin1Char('Q')), 260) << text.toStdString();
@@ -137,16 +142,23 @@ TEST_P(Konsistenz, ErgebnisseGehoerenZuDenEinstellungen) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Konsistenz,
     testing::Values(
-        Konsistenzfall{"GleicheLast", "    1000.0", "    2000.0",
-                       {" Abw. des Mittelw.: 0.33g\n", " s bezogen auf die Last: 0.076 %\n", " 1 999.5 g -0.5 g\n"},
-                       {"*"}},
+        Konsistenzfall{
+            "GleicheLast",
+            "    1000.0",
+            "    2000.0",
+            {" Abw. des Mittelw.: 0.33g\n", " s bezogen auf die Last: 0.076 %\n", " 1 999.5 g -0.5 g\n"},
+            {"*"}},
         // The lines keep their deviations against 1000; they are marked, the results are against 900.
-        Konsistenzfall{"LastGeaendert", "     900.0", "    2000.0",
+        Konsistenzfall{"LastGeaendert",
+                       "     900.0",
+                       "    2000.0",
                        {" Last: 900.0 g ", " Abw. des Mittelw.: 100.33g\n", " 1 999.5 g -0.5 g *\n",
                         "* mit anderer Last übernommen als oben angegeben"},
                        {" Abw. des Mittelw.: 0.33g"}},
         // An arithmetic error is printed as the error report's text, never as a number.
-        Konsistenzfall{"HoechstlastNull", "    1000.0", "0",
+        Konsistenzfall{"HoechstlastNull",
+                       "    1000.0",
+                       "0",
                        {" Standardabweichung (s): 0.76g\n", " Gleitkommadivision durch Null.\n"},
                        {"0.038 %", "0.000 %"}}),
     [](const auto& info) { return std::string(info.param.name); });
