@@ -52,6 +52,7 @@ void TApplication::Initialize() {
       QCoreApplication::installTranslator(qtTexte_.get());
   }
   QCoreApplication::setApplicationName(ZuQString(Title()));
+  QGuiApplication::setDesktopFileName(QStringLiteral(WAEGEN_APP_ID));
   // The program's icon, when the program carries one.
   if (QFile::exists(":/MAINICON.png")) QApplication::setWindowIcon(QIcon(":/MAINICON.png"));
 }

@@ -113,10 +113,25 @@ def logo():
     return b
 
 
-def symbol():
-    b = Bild(32, 32, TEAL)
-    waage(b, 16, 8, 26, 4, 2, 10, 2)
+# The balance of the icon at the sizes drawn by hand; larger sizes enlarge the 32-pixel drawing.
+SYMBOL_WAAGE = {
+    16: (8, 4, 13, 2, 1, 5, 1),
+    32: (16, 8, 26, 4, 2, 10, 2),
+    48: (24, 12, 39, 6, 3, 15, 3),
+}
+
+
+def symbol(groesse=32):
+    b = Bild(groesse, groesse, TEAL)
+    waage(b, *SYMBOL_WAAGE[groesse])
     return b
+
+
+def vergroessert(b, faktor):
+    """Each pixel as a square of faktor x faktor: pixel art stays sharp."""
+    g = Bild(b.breite * faktor, b.hoehe * faktor, 0)
+    g.px = [[farbe for farbe in zeile for _ in range(faktor)] for zeile in b.px for _ in range(faktor)]
+    return g
 
 
 def rgb(b, y, x):
