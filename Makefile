@@ -3,7 +3,7 @@ BUILD    ?= build
 JOBS     ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench
+.PHONY: deps configure build run test bench package
 
 deps:
 	@scripts/install-deps
@@ -24,6 +24,12 @@ bench: deps
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-bench -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)-bench/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
+
+# The .deb of both programs, built in Release: $(BUILD)-paket/dynamisches-waegen_VERSION_ARCH.deb.
+package: deps
+	cmake -S . -B $(BUILD)-paket -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-paket -j $(JOBS) --target Dynamisch messreihe-auswerten paketdateien
+	cd $(BUILD)-paket && cpack
 
 .PHONY: screenshot
 # Pictures of what a user sees, under build/screenshots/.

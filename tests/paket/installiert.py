@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""Both programs run as installed from the package, and whatever they load at run time comes from the
+package or from a package it depends on: nothing from the build, the sources or a hand-made install.
+
+    installiert.py PAKET.deb VERSION
+"""
+import os
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+from paket import ausgepackt, befund
+
+deb, version = sys.argv[1:3]
+WERTE = "# Waage 3, Prüflast 1000 g\n999.5\n1000.5\n1001.0\n"
+AUSWERTUNG = """\
+Zahl der Wägungen:      3
+min. Anzeige:               999.5 g
+max. Anzeige:              1001.0 g
+Mittelwert:              1000.33g
+Abw. des Mittelw.:          0.33g
+Standardabweichung (s):     0.76g    0.038 %
+math. Abweichung.:          0.71g
+"""
+# Files that every Debian system makes for itself, owned by no package.
+SYSTEMDATEIEN = re.compile(r"^(/etc/ld\.so\.cache|/usr/lib/locale/|/var/cache/fontconfig/|"
+                           r"/usr/lib/x86_64-linux-gnu/gconv/gconv-modules\.cache|/usr/share/mime/mime\.cache)")
+NICHT_DATEIEN = ("/proc/", "/sys/", "/dev/")
+
+
+def gestartet(wurzel, programm, *argumente, eingabe=None, heim):
+    umgebung = {"PATH": "/usr/bin:/bin", "HOME": heim, "XDG_RUNTIME_DIR": heim, "LANG": "de_DE.UTF-8",
+                "QT_QPA_PLATFORM": "offscreen"}
+    return subprocess.run([os.path.join(wurzel, "usr/bin", programm), *argumente], input=eingabe,
+                          capture_output=True, text=True, env=umgebung, cwd=heim, timeout=60)
+
+
+def bis_zum_ersten_bild(wurzel, heim, protokoll):
+    """Runs the window under strace until Qt reports the first flush of the whole window."""
+    umgebung = {"PATH": "/usr/bin:/bin", "HOME": heim, "XDG_RUNTIME_DIR": heim, "LANG": "de_DE.UTF-8",
+                "QT_QPA_PLATFORM": "offscreen", "QT_LOGGING_RULES": "qt.widgets.painting=true"}
+    prozess = subprocess.Popen(["strace", "-f", "-qq", "-o", protokoll, "--status=successful",
+                                "-e", "trace=open,openat,execve", os.path.join(wurzel, "usr/bin/Dynamisch")],
+                               stderr=subprocess.PIPE, text=True, env=umgebung, cwd=heim)
+    ende = time.monotonic() + 60
+    gemalt = False
+    for zeile in prozess.stderr:
+        if "Flushing top level QRegion(0,0 " in zeile:
+            gemalt = True
+            break
+        if time.monotonic() > ende:
+            break
+    # strace would leave the window running when ended itself: the window's own id heads the log.
+    with open(protokoll, encoding="utf-8", errors="replace") as f:
+        os.kill(int(f.readline().split()[0]), signal.SIGTERM)
+    prozess.communicate(timeout=30)
+    return gemalt
+
+
+def geoeffnet(protokoll, wurzel, heim):
+    with open(protokoll, encoding="utf-8", errors="replace") as f:
+        pfade = set(re.findall(r'(?:open|openat|execve)\((?:AT_FDCWD, )?"([^"]+)"', f.read()))
+    return sorted(p for p in pfade if os.path.isfile(p) and not p.startswith((wurzel, heim, *NICHT_DATEIEN))
+                  and not SYSTEMDATEIEN.match(p))
+
+
+def namen(feld):
+    return {teil.split()[0].split(":")[0] for teil in feld.replace("|", ",").split(",") if teil.strip()}
+
+
+def abhaengigkeiten():
+    """The installed packages this package may load from: its Depends, their Depends and so on, and
+    those that every Debian system has."""
+    liste = subprocess.run(["dpkg-query", "-W", "-f", "${Package}\t${Depends}, ${Pre-Depends}\t${Provides}\t"
+                            "${Essential}\t${Priority}\n"], capture_output=True, text=True, check=True).stdout
+    braucht, bietet, offen = {}, {}, set()
+    for zeile in liste.splitlines():
+        paket, depends, provides, essential, prioritaet = zeile.split("\t")
+        braucht[paket] = namen(depends)
+        for name in namen(provides):
+            bietet.setdefault(name, set()).add(paket)
+        if essential == "yes" or prioritaet == "required":
+            offen.add(paket)
+    offen |= namen(subprocess.run(["dpkg-deb", "--field", deb, "Depends"], capture_output=True, text=True,
+                                  check=True).stdout)
+    gefunden = set()
+    while offen:
+        paket = offen.pop()
+        if paket in gefunden:
+            continue
+        gefunden.add(paket)
+        offen |= braucht.get(paket, set()) | bietet.get(paket, set())
+    return gefunden
+
+
+def besitzer(pfade):
+    """Path -> the packages that own it; dpkg may know a library under /lib or /usr/lib."""
+    varianten = {}
+    for p in pfade:
+        for v in {p, os.path.realpath(p)}:
+            varianten[v] = p
+            for kurz in ("/lib/", "/bin/", "/sbin/"):
+                if v.startswith("/usr" + kurz):
+                    varianten[v[4:]] = p
+                elif v.startswith(kurz):
+                    varianten["/usr" + v] = p
+    ausgabe = subprocess.run(["dpkg-query", "--search", *varianten], capture_output=True, text=True).stdout
+    gehoert = {p: set() for p in pfade}
+    for zeile in ausgabe.splitlines():
+        if zeile.startswith("diversion") or ": " not in zeile:
+            continue
+        pakete, pfad = zeile.split(": ", 1)
+        if pfad in varianten:
+            gehoert[varianten[pfad]] |= {name.split(":")[0] for name in pakete.split(", ")}
+    return gehoert
+
+
+with ausgepackt(deb) as wurzel, tempfile.TemporaryDirectory(prefix="heim-") as heim:
+    fehler = []
+    lauf = gestartet(wurzel, "messreihe-auswerten", "--version", heim=heim)
+    if lauf.stdout != f"messreihe-auswerten {version}\n":
+        fehler.append(f"--version: {lauf.stdout!r} {lauf.stderr!r}")
+    lauf = gestartet(wurzel, "messreihe-auswerten", "--last", "1000", "--hoechstlast", "2000",
+                     "--nachkommastellen", "1", eingabe=WERTE, heim=heim)
+    if lauf.returncode != 0 or lauf.stdout != AUSWERTUNG:
+        fehler.append(f"Auswertung: Status {lauf.returncode}\n{lauf.stdout}{lauf.stderr}")
+
+    protokoll = os.path.join(heim, "strace.txt")
+    if not bis_zum_ersten_bild(wurzel, heim, protokoll):
+        fehler.append("das Fenster wurde nicht gezeichnet")
+    pfade = geoeffnet(protokoll, wurzel, heim)
+    erlaubt = abhaengigkeiten()
+    for pfad, pakete in besitzer(pfade).items():
+        if not pakete:
+            fehler.append(f"geladen, aber aus keinem Paket: {pfad}")
+        elif not pakete & erlaubt:
+            fehler.append(f"geladen aus {', '.join(sorted(pakete))}, wovon das Paket nicht abhängt: {pfad}")
+    print(f"{len(pfade)} geladene Dateien geprüft")
+    befund(fehler)
