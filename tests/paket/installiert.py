@@ -39,7 +39,8 @@ def gestartet(wurzel, programm, *argumente, eingabe=None, heim):
 
 
 def bis_zum_ersten_bild(wurzel, heim, protokoll):
-    """Runs the window under strace until Qt reports the first flush of the whole window."""
+    """Runs the window under strace until Qt reports the first flush of the whole window; gives whether
+    it came, and the files the window has mapped then (its libraries and plugins)."""
     umgebung = {"PATH": "/usr/bin:/bin", "HOME": heim, "XDG_RUNTIME_DIR": heim, "LANG": "de_DE.UTF-8",
                 "QT_QPA_PLATFORM": "offscreen", "QT_LOGGING_RULES": "qt.widgets.painting=true"}
     prozess = subprocess.Popen(["strace", "-f", "-qq", "-o", protokoll, "--status=successful",
@@ -55,16 +56,21 @@ def bis_zum_ersten_bild(wurzel, heim, protokoll):
             break
     # strace would leave the window running when ended itself: the window's own id heads the log.
     with open(protokoll, encoding="utf-8", errors="replace") as f:
-        os.kill(int(f.readline().split()[0]), signal.SIGTERM)
+        fenster = int(f.readline().split()[0])
+    with open(f"/proc/{fenster}/maps", encoding="utf-8") as f:
+        abgebildet = {zeile.split(maxsplit=5)[5].strip() for zeile in f if len(zeile.split(maxsplit=5)) == 6}
+    os.kill(fenster, signal.SIGTERM)
     prozess.communicate(timeout=30)
-    return gemalt
+    return gemalt, abgebildet
 
 
-def geoeffnet(protokoll, wurzel, heim):
+def geladen(protokoll, abgebildet, wurzel, heim):
+    """The files opened; of the shared objects only those mapped: Qt opens every plugin of a folder to
+    read its metadata, but loads only those it needs."""
     with open(protokoll, encoding="utf-8", errors="replace") as f:
         pfade = set(re.findall(r'(?:open|openat|execve)\((?:AT_FDCWD, )?"([^"]+)"', f.read()))
     return sorted(p for p in pfade if os.path.isfile(p) and not p.startswith((wurzel, heim, *NICHT_DATEIEN))
-                  and not SYSTEMDATEIEN.match(p))
+                  and not SYSTEMDATEIEN.match(p) and (".so" not in p or os.path.realpath(p) in abgebildet))
 
 
 def namen(feld):
@@ -129,9 +135,10 @@ with ausgepackt(deb) as wurzel, tempfile.TemporaryDirectory(prefix="heim-") as h
         fehler.append(f"Auswertung: Status {lauf.returncode}\n{lauf.stdout}{lauf.stderr}")
 
     protokoll = os.path.join(heim, "strace.txt")
-    if not bis_zum_ersten_bild(wurzel, heim, protokoll):
+    gemalt, abgebildet = bis_zum_ersten_bild(wurzel, heim, protokoll)
+    if not gemalt:
         fehler.append("das Fenster wurde nicht gezeichnet")
-    pfade = geoeffnet(protokoll, wurzel, heim)
+    pfade = geladen(protokoll, abgebildet, wurzel, heim)
     erlaubt = abhaengigkeiten()
     for pfad, pakete in besitzer(pfade).items():
         if not pakete:

@@ -26,10 +26,10 @@ DATEIEN = [
 ]
 
 
-def pruefer(befehl):
-    """A validator passes when it says nothing and ends with status 0."""
+def pruefer(befehl, still=False):
+    """A validator passes with status 0; desktop-file-validate also prints its warnings with status 0."""
     lauf = subprocess.run(befehl, capture_output=True, text=True)
-    if lauf.returncode == 0 and (lauf.stdout + lauf.stderr).strip() in ("", "✔ Validation was successful."):
+    if lauf.returncode == 0 and not (still and (lauf.stdout + lauf.stderr).strip()):
         return []
     return [f"{' '.join(befehl)}: Status {lauf.returncode}\n{lauf.stdout}{lauf.stderr}"]
 
@@ -44,7 +44,7 @@ def dateityp(pfad, daten):
 with ausgepackt(deb) as wurzel, tempfile.TemporaryDirectory() as probe:
     share = os.path.join(wurzel, "usr/share")
     eintrag = os.path.join(share, "applications", app + ".desktop")
-    fehler = pruefer(["desktop-file-validate", eintrag])
+    fehler = pruefer(["desktop-file-validate", eintrag], still=True)
     fehler += pruefer(["appstreamcli", "validate", "--no-net", os.path.join(share, "metainfo", app + ".metainfo.xml")])
 
     desktop = configparser.ConfigParser(interpolation=None)
