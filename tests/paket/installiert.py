@@ -10,7 +10,6 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 
 from paket import ausgepackt, befund
 
@@ -31,35 +30,38 @@ SYSTEMDATEIEN = re.compile(r"^(/etc/ld\.so\.cache|/usr/lib/locale/|/var/cache/fo
 NICHT_DATEIEN = ("/proc/", "/sys/", "/dev/")
 
 
+def umgebung(heim, **weitere):
+    """A user's session as on a workstation: nothing of the build's; the sanitizers' settings stay."""
+    return {"PATH": "/usr/bin:/bin", "HOME": heim, "XDG_RUNTIME_DIR": heim, "LANG": "de_DE.UTF-8",
+            "QT_QPA_PLATFORM": "offscreen", **weitere,
+            **{k: v for k, v in os.environ.items() if k.endswith("SAN_OPTIONS")}}
+
+
 def gestartet(wurzel, programm, *argumente, eingabe=None, heim):
-    umgebung = {"PATH": "/usr/bin:/bin", "HOME": heim, "XDG_RUNTIME_DIR": heim, "LANG": "de_DE.UTF-8",
-                "QT_QPA_PLATFORM": "offscreen"}
     return subprocess.run([os.path.join(wurzel, "usr/bin", programm), *argumente], input=eingabe,
-                          capture_output=True, text=True, env=umgebung, cwd=heim, timeout=60)
+                          capture_output=True, text=True, env=umgebung(heim), cwd=heim, timeout=60)
 
 
 def bis_zum_ersten_bild(wurzel, heim, protokoll):
     """Runs the window under strace until Qt reports the first flush of the whole window; gives whether
     it came, and the files the window has mapped then (its libraries and plugins)."""
-    umgebung = {"PATH": "/usr/bin:/bin", "HOME": heim, "XDG_RUNTIME_DIR": heim, "LANG": "de_DE.UTF-8",
-                "QT_QPA_PLATFORM": "offscreen", "QT_LOGGING_RULES": "qt.widgets.painting=true"}
     prozess = subprocess.Popen(["strace", "-f", "-qq", "-o", protokoll, "--status=successful",
                                 "-e", "trace=open,openat,execve", os.path.join(wurzel, "usr/bin/Dynamisch")],
-                               stderr=subprocess.PIPE, text=True, env=umgebung, cwd=heim)
-    ende = time.monotonic() + 60
-    gemalt = False
-    for zeile in prozess.stderr:
-        if "Flushing top level QRegion(0,0 " in zeile:
-            gemalt = True
-            break
-        if time.monotonic() > ende:
-            break
+                               stderr=subprocess.PIPE, text=True, cwd=heim,
+                               env=umgebung(heim, QT_LOGGING_RULES="qt.widgets.painting=true"))
+    # A window that hangs without painting is ended by the test's time limit.
+    gemalt = any("Flushing top level QRegion(0,0 " in zeile for zeile in prozess.stderr)
     # strace would leave the window running when ended itself: the window's own id heads the log.
     with open(protokoll, encoding="utf-8", errors="replace") as f:
         fenster = int(f.readline().split()[0])
-    with open(f"/proc/{fenster}/maps", encoding="utf-8") as f:
-        abgebildet = {zeile.split(maxsplit=5)[5].strip() for zeile in f if len(zeile.split(maxsplit=5)) == 6}
-    os.kill(fenster, signal.SIGTERM)
+    abgebildet = set()
+    if gemalt:
+        with open(f"/proc/{fenster}/maps", encoding="utf-8") as f:
+            for zeile in f:
+                teile = zeile.split(maxsplit=5)
+                if len(teile) == 6:
+                    abgebildet.add(teile[5].rstrip("\n"))
+        os.kill(fenster, signal.SIGTERM)
     prozess.communicate(timeout=30)
     return gemalt, abgebildet
 
