@@ -19,7 +19,7 @@ WERTE = "# Waage 3, Prüflast 1000 g\n999.5\n1000.5\n1001.0\n"
 AUSWERTUNG = ["Zahl der Wägungen:      3\n", "Mittelwert:              1000.33g\n"]
 # Files that every Debian system makes for itself, owned by no package.
 SYSTEMDATEIEN = re.compile(r"^(/etc/ld\.so\.cache|/usr/lib/locale/|/var/cache/fontconfig/|"
-                           r"/usr/lib/x86_64-linux-gnu/gconv/gconv-modules\.cache|/usr/share/mime/mime\.cache)")
+                           r"/usr/lib/[^/]+/gconv/gconv-modules\.cache|/usr/share/mime/mime\.cache)")
 NICHT_DATEIEN = ("/proc/", "/sys/", "/dev/")
 
 
