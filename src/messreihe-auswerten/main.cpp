@@ -27,10 +27,9 @@ namespace {
 
 constexpr int kAusgewertet = 0;
 constexpr int kKeinErgebnis = 1;  // usage, input or write error: nothing on standard output
-constexpr int kRechenfehler = 2;
-constexpr std::size_t kReihendateiGroesse =
-    std::size_t{256}
-    << 20;  // a series file is read whole  // the evaluation stopped: partial results, no protocol
+constexpr int kRechenfehler = 2;  // the evaluation stopped: partial results, no protocol
+// A series file is read whole, up to this size.
+constexpr std::size_t kReihendateiGroesse = std::size_t{256} << 20;
 
 bool Schreiben(std::FILE* ziel, std::string_view text) {
   return std::fwrite(text.data(), 1, text.size(), ziel) == text.size() && std::fflush(ziel) == 0;
