@@ -54,7 +54,14 @@ Lauf Ausfuehren(const std::string& programm, const std::vector<std::string>& arg
   }
   env.insert(env.end(), umgebung.begin(), umgebung.end());
 
+  // In a cross build the program runs under the same emulator as the tests.
+#ifdef PROGRAMMSTARTER
+  const std::string starter = PROGRAMMSTARTER;
+  std::vector<char*> argv{const_cast<char*>(starter.c_str()), const_cast<char*>(programm.c_str())};
+#else
+  const std::string& starter = programm;
   std::vector<char*> argv{const_cast<char*>(programm.c_str())};
+#endif
   for (const std::string& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   std::vector<char*> envp;
@@ -67,7 +74,7 @@ Lauf Ausfuehren(const std::string& programm, const std::vector<std::string>& arg
   posix_spawn_file_actions_addopen(&aktionen, 1, aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&aktionen, 2, fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid = 0;
-  const int rc = posix_spawn(&pid, programm.c_str(), &aktionen, nullptr, argv.data(), envp.data());
+  const int rc = posix_spawn(&pid, starter.c_str(), &aktionen, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&aktionen);
   if (rc != 0) throw std::runtime_error("posix_spawn " + programm);
 
