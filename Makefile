@@ -80,3 +80,24 @@ screenshot-protokoll: configure
 soak: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ZUFALL_AKTIONEN=200000 FEINDLICH_UEBERNAHMEN=100000 \
 		ctest --output-on-failure --timeout 7200 -R 'Zufall|FeindlicheEingabe'
+
+.PHONY: test-weich test-aarch64
+# The core suites (number text, series, batch program) computed in the software extended type on this
+# x86 machine, and that type against the x87 and MPFR on VERGLEICH_PAARE random operand pairs per
+# operation (default 10^7).
+test-weich:
+	@scripts/install-deps weich
+	cmake -S . -B $(BUILD)-weich -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWAEGEN_GUI=OFF -DWAEGEN_WEICHES_EXTENDED=ON \
+		$(CMAKE_FLAGS)
+	cmake --build $(BUILD)-weich -j $(JOBS)
+	cd $(BUILD)-weich && ctest --output-on-failure -j $(JOBS)
+
+# The core suites and the batch program cross-built for aarch64 (long double there has a 113-bit
+# significand, so the software type is chosen by itself) and run under qemu-user.
+test-aarch64:
+	@scripts/install-deps aarch64
+	cmake -S . -B $(BUILD)-aarch64 -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/aarch64-linux-gnu.cmake \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DWAEGEN_GUI=OFF -DWAEGEN_BENCH=OFF \
+		-DWAEGEN_GTEST_QUELLEN=/usr/src/googletest $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-aarch64 -j $(JOBS)
+	cd $(BUILD)-aarch64 && ctest --output-on-failure -j $(JOBS)
