@@ -7,6 +7,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "Referenzen.h"
@@ -24,6 +25,8 @@ std::string Hex(WeichesExtended w) {
   std::snprintf(text, sizeof text, "%04X:%016" PRIX64, w.Kopf(), w.Signifikand());
   return text;
 }
+
+void PrintTo(Operation op, std::ostream* os) { *os << Name(op); }
 
 class Vergleich : public testing::TestWithParam<Operation> {};
 
