@@ -13,6 +13,9 @@
 #include "Referenzen.h"
 #include "Unit_fuer_ALLE/Rechenmodus.h"
 
+// The operation's name in the names of the tests.
+void PrintTo(Operation op, std::ostream* os) { *os << Name(op); }
+
 namespace {
 
 std::uint64_t Umgebung(const char* name, std::uint64_t vorgabe) {
@@ -25,8 +28,6 @@ std::string Hex(WeichesExtended w) {
   std::snprintf(text, sizeof text, "%04X:%016" PRIX64, w.Kopf(), w.Signifikand());
   return text;
 }
-
-void PrintTo(Operation op, std::ostream* os) { *os << Name(op); }
 
 class Vergleich : public testing::TestWithParam<Operation> {};
 
