@@ -1,4 +1,4 @@
-// A build without Qt evaluates as usual but refuses --pdf, before it writes anything.
+// A build without Qt evaluates as usual but cannot draw the protocol: --pdf fails, nothing is written.
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,8 @@ TEST(OhneQt, PdfWirdAbgelehnt) {
                                "999.5\n1000.5\n");
   EXPECT_EQ(lauf.status, 1);
   EXPECT_EQ(lauf.aus, "");
-  EXPECT_EQ(lauf.fehler,
-            "messreihe-auswerten: --pdf: dieses Programm ist ohne das Protokoll gebaut (ohne Qt); keine "
-            "PDF-Datei geschrieben.\n");
+  EXPECT_EQ(lauf.fehler, "messreihe-auswerten: Das Protokoll konnte nicht als Datei „" + pdf +
+                            "“ gespeichert werden: Das Protokoll konnte nicht erzeugt werden.\n");
   EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
