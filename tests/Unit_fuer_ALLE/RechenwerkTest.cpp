@@ -20,9 +20,11 @@ class Rundungsrichtung {
   int alt_;
 };
 
+#if !WAEGEN_WEICHES_EXTENDED
 constexpr const char* kMeldung =
     "Die Gleitkommaeinheit rechnet nicht mit 64-Bit-Mantisse und Rundung zum Nächsten; "
     "die Zahlen wären falsch. Das Programm wird beendet.";
+#endif
 
 class AndereRundung : public testing::TestWithParam<int> {};
 
