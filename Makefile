@@ -86,3 +86,41 @@ screenshot-protokoll: configure
 soak: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ZUFALL_AKTIONEN=200000 FEINDLICH_UEBERNAHMEN=100000 \
 		ctest --output-on-failure --timeout 7200 -R 'Zufall|FeindlicheEingabe'
+
+.PHONY: test-weich test-aarch64 test-windows
+# The core suites (number text, series, batch program) computed in the software extended type on this
+# x86 machine, and that type against the x87 and MPFR on VERGLEICH_PAARE random operand pairs per
+# operation (default 10^7).
+test-weich:
+	@scripts/install-deps weich
+	cmake -S . -B $(BUILD)-weich -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWAEGEN_GUI=OFF -DWAEGEN_WEICHES_EXTENDED=ON \
+		$(CMAKE_FLAGS)
+	cmake --build $(BUILD)-weich -j $(JOBS)
+	cd $(BUILD)-weich && ctest --output-on-failure -j $(JOBS)
+
+# The core suites and the batch program cross-built for aarch64 (long double there has a 113-bit
+# significand, so the software type is chosen by itself) and run under qemu-user.
+test-aarch64:
+	@scripts/install-deps aarch64
+	cmake -S . -B $(BUILD)-aarch64 -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/aarch64-linux-gnu.cmake \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DWAEGEN_GUI=OFF -DWAEGEN_BENCH=OFF \
+		-DWAEGEN_GTEST_QUELLEN=/usr/src/googletest $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-aarch64 -j $(JOBS)
+	cd $(BUILD)-aarch64 && ctest --output-on-failure -j $(JOBS)
+
+# The core suites cross-built for 64-bit Windows with MinGW-w64 (long double is the x87 format there),
+# once with the x87 and once with the software type forced, run under wine64 in a wine prefix of
+# their own. (The batch program waits for a Windows version of the file layer.)
+WINE_UMGEBUNG = WINEPREFIX=$(CURDIR)/$(BUILD)-wine WINEDEBUG=-all
+test-windows:
+	@scripts/install-deps windows
+	@# The first start creates the prefix, which takes longer than a test discovery may.
+	$(WINE_UMGEBUNG) /usr/lib/wine/wine64 wineboot --init
+	@set -e; for weich in OFF ON; do \
+		dir=$(BUILD)-windows-weich-$$weich; \
+		cmake -S . -B $$dir -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/x86_64-w64-mingw32.cmake \
+			-DCMAKE_BUILD_TYPE=RelWithDebInfo -DWAEGEN_GUI=OFF -DWAEGEN_BENCH=OFF -DWAEGEN_WEICHES_EXTENDED=$$weich \
+			-DWAEGEN_GTEST_QUELLEN=/usr/src/googletest $(CMAKE_FLAGS); \
+		$(WINE_UMGEBUNG) cmake --build $$dir -j $(JOBS); \
+		$(WINE_UMGEBUNG) ctest --test-dir $$dir --output-on-failure -j $(JOBS); \
+	done

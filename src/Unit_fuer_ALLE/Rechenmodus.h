@@ -1,5 +1,5 @@
 #pragma once
-// The arithmetic mode of the system: every step is computed in the x87 extended format
+// The arithmetic mode of the system: every step is computed in the extended format
 // (64-bit significand, round to nearest, ties to even) and checked for the three faults that
 // are errors. Faults are found by testing operands and results, never by traps, so the result
 // is the same at every optimisation level. Underflow, denormals and inexact results pass silently.
@@ -8,10 +8,12 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
-using Extended = long double;
-static_assert(std::numeric_limits<Extended>::digits == 64,
-              "the extended steps need the x87 80-bit format (64-bit significand)");
+#include "Unit_fuer_ALLE/Extended.h"
+
+static_assert(std::numeric_limits<Extended>::digits == 64, "the extended steps need a 64-bit significand");
 
 namespace Rechenmodus {
 
@@ -23,8 +25,8 @@ namespace Rechenmodus {
 // A NaN result can only come from an invalid operation or a NaN operand, an infinite result from
 // finite operands only from overflow.
 inline Extended Geprueft(Extended r, Extended a, Extended b) {
-  if (std::isnan(r)) UngueltigeOperation();
-  if (std::isinf(r) && std::isfinite(a) && std::isfinite(b)) Ueberlauf();
+  if (IstNaN(r)) UngueltigeOperation();
+  if (IstUnendlich(r) && IstEndlich(a) && IstEndlich(b)) Ueberlauf();
   return r;
 }
 
@@ -35,27 +37,32 @@ inline Extended Produkt(Extended a, Extended b) { return Geprueft(a * b, a, b); 
 // a / b; EZeroDivide for finite nonzero / 0, EInvalidOp for 0 / 0. An infinite dividend divided by
 // zero stays infinite without a fault.
 inline Extended Quotient(Extended a, Extended b) {
-  if (std::isnan(a) || std::isnan(b)) UngueltigeOperation();
+  if (IstNaN(a) || IstNaN(b)) UngueltigeOperation();
   if (b == 0) {
     if (a == 0) UngueltigeOperation();
-    if (std::isfinite(a)) DivisionDurchNull();
+    if (IstEndlich(a)) DivisionDurchNull();
   }
   return Geprueft(a / b, a, b);
 }
 
 // Square root; EInvalidOp below zero.
 inline Extended Wurzel(Extended a) {
-  if (std::isnan(a) || a < 0) UngueltigeOperation();
-  return std::sqrt(a);
+  if (IstNaN(a) || a < 0) UngueltigeOperation();
+  return Quadratwurzel(a);
 }
 
 // Rounded to double, ties to even. A finite value that rounds to 2^1024 or beyond does not fit
 // (EOverflow); an infinite one is stored as it is.
 inline double AlsDouble(Extended a) {
-  if (std::isnan(a)) UngueltigeOperation();
+  if (IstNaN(a)) UngueltigeOperation();
   const double d = static_cast<double>(a);
-  if (std::isinf(d) && std::isfinite(a)) Ueberlauf();
+  if (std::isinf(d) && IstEndlich(a)) Ueberlauf();
   return d;
 }
+
+// Nothing when the arithmetic comes out as the mode demands; otherwise the German message that the
+// program shows before it stops. With the x87 this tests its control word in effect: 64-bit precision
+// and rounding to nearest (a start-up code or library that changed them would falsify every text).
+std::optional<std::string> RechenwerkPruefen();
 
 }  // namespace Rechenmodus

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -30,10 +29,12 @@ struct Ziffernfolge {
 
 // m' with 1 <= m' < 16 (or m < 10 as it is), times 10^17 rounded to extended, then to a whole number
 // with ties to even: adding 2^63 leaves no fraction bit in the 64-bit significand, so the sum is
-// rounded to a whole number by the hardware's own rule, and subtracting 2^63 again is exact.
+// rounded to a whole number by the extended type's own rule, and subtracting 2^63 again is exact.
 std::uint64_t GanzeZahl(Extended mStrich) {
-  const Extended produkt = mStrich * 1e17L;
-  const Extended ganz = (produkt + 0x1p63L) - 0x1p63L;
+  constexpr Extended kZehnHoch17 = 1e17;  // exact in a double
+  constexpr Extended kZweiHoch63 = 0x1p63;
+  const Extended produkt = mStrich * kZehnHoch17;
+  const Extended ganz = (produkt + kZweiHoch63) - kZweiHoch63;
   return static_cast<std::uint64_t>(ganz);
 }
 
@@ -84,9 +85,13 @@ std::string Rechtsbuendig(std::string_view text, int breite) {
 // exponent field: the 15 bits above the 64-bit significand.
 int Zweierexponent(Extended m) {
   static_assert(std::numeric_limits<Extended>::max_exponent == 16384);
+#if WAEGEN_WEICHES_EXTENDED
+  const int feld = m.Exponentfeld();
+#else
   unsigned char bytes[sizeof(Extended)];
   std::memcpy(bytes, &m, sizeof bytes);
   const int feld = (bytes[9] & 0x7F) << 8 | bytes[8];
+#endif
   return feld - 16383;
 }
 
@@ -120,11 +125,11 @@ std::string ZahlAlsText(Extended wert, std::int32_t breite, std::int32_t nachkom
   const int b = std::min(breite, kMaxBreite);
   const int nk = std::clamp(nachkommastellen, 0, kMaxNachkommastellen);
 
-  if (std::isnan(wert)) return Rechtsbuendig("Nan", b);
-  if (std::isinf(wert)) return Rechtsbuendig(wert < 0 ? "-Inf" : "+Inf", b);
+  if (IstNaN(wert)) return Rechtsbuendig("Nan", b);
+  if (IstUnendlich(wert)) return Rechtsbuendig(wert < 0 ? "-Inf" : "+Inf", b);
 
-  const bool negativ = std::signbit(wert);
-  Extended mStrich = std::fabs(wert);
+  const bool negativ = Vorzeichenbit(wert);
+  Extended mStrich = Betrag(wert);
   std::int32_t k = 0;
   if (mStrich >= 10) {
     // 19728 / 65536 lies just below log10(2), so 10^j never exceeds m' and the loop ends with

@@ -1,59 +1,85 @@
 #include <array>
-#include <cmath>
 #include <cstdint>
 
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
 
 // The powers of ten that the scaling multiplies or divides by, each rounded to the extended format
 // with ties to even. Up to 10^27 a power of ten has at most 64 significant bits and is exact; the
-// larger ones are written as hex literals (64-bit significand times a power of two) derived from
-// the exact integers, because a chain of rounded multiplications would drift in the last bit.
+// larger ones are written as 64-bit significand times a power of two, derived from the exact
+// integers, because a chain of rounded multiplications would drift in the last bit. Neither form
+// goes through a long double literal, which is not the extended format on every platform.
 namespace {
 
-// clang-format off
-constexpr std::array<Extended, 32> kP1 = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
-    1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
-    1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L,
-    0x813F3978F8940984p+30L,  // 10^28
-    0xA18F07D736B90BE5p+33L,  // 10^29
-    0xC9F2C9CD04674EDFp+36L,  // 10^30
-    0xFC6F7C4045812296p+39L,  // 10^31
+// signifikand × 2^exponent, exact.
+struct Zweierform {
+  std::uint64_t signifikand;
+  std::int32_t exponent;
 };
 
+constexpr Extended AlsExtended(Zweierform z) {
+#if WAEGEN_WEICHES_EXTENDED
+  return Extended::Exakt(false, z.signifikand, z.exponent);
+#else
+  Extended wert = static_cast<Extended>(z.signifikand);
+  for (; z.exponent >= 64; z.exponent -= 64) wert *= 0x1p64L;
+  for (; z.exponent > 0; --z.exponent) wert *= 2;
+  return wert;
+#endif
+}
+
+template <std::size_t N>
+constexpr std::array<Extended, N> Tabelle(const Zweierform (&formen)[N]) {
+  std::array<Extended, N> werte{};
+  for (std::size_t i = 0; i < N; ++i) werte[i] = AlsExtended(formen[i]);
+  return werte;
+}
+
+// kP1[i] = 10^i; 10^i = 5^i × 2^i, and 5^i fits in 64 bits up to i = 27.
+constexpr std::array<Extended, 32> kP1 = [] {
+  std::array<Extended, 32> p{};
+  std::uint64_t fuenfHochI = 1;
+  for (std::int32_t i = 0; i < 28; ++i, fuenfHochI *= 5) p[i] = AlsExtended({fuenfHochI, i});
+  p[28] = AlsExtended({0x813F3978F8940984, 30});  // 10^28
+  p[29] = AlsExtended({0xA18F07D736B90BE5, 33});  // 10^29
+  p[30] = AlsExtended({0xC9F2C9CD04674EDF, 36});  // 10^30
+  p[31] = AlsExtended({0xFC6F7C4045812296, 39});  // 10^31
+  return p;
+}();
+
+// clang-format off
 // kP2[i] = 10^(32 i).
-constexpr std::array<Extended, 16> kP2 = {
-    1e0L,
-    0x9DC5ADA82B70B59Ep+43L,    // 10^32
-    0xC2781F49FFCFA6D5p+149L,   // 10^64
-    0xEFB3AB16C59B14A3p+255L,   // 10^96
-    0x93BA47C980E98CE0p+362L,   // 10^128
-    0xB616A12B7FE617AAp+468L,   // 10^160
-    0xE070F78D3927556Bp+574L,   // 10^192
-    0x8A5296FFE33CC930p+681L,   // 10^224
-    0xAA7EEBFB9DF9DE8Ep+787L,   // 10^256
-    0xD226FC195C6A2F8Cp+893L,   // 10^288
-    0x81842F29F2CCE376p+1000L,  // 10^320
-    0x9FA42700DB900AD2p+1106L,  // 10^352
-    0xC4C5E310AEF8AA17p+1212L,  // 10^384
-    0xF28A9C07E9B09C59p+1318L,  // 10^416
-    0x957A4AE1EBF7F3D4p+1425L,  // 10^448
-    0xB83ED8DC0795A262p+1531L,  // 10^480
-};
+constexpr std::array<Extended, 16> kP2 = Tabelle({
+    {1, 0},
+    {0x9DC5ADA82B70B59E, 43},    // 10^32
+    {0xC2781F49FFCFA6D5, 149},   // 10^64
+    {0xEFB3AB16C59B14A3, 255},   // 10^96
+    {0x93BA47C980E98CE0, 362},   // 10^128
+    {0xB616A12B7FE617AA, 468},   // 10^160
+    {0xE070F78D3927556B, 574},   // 10^192
+    {0x8A5296FFE33CC930, 681},   // 10^224
+    {0xAA7EEBFB9DF9DE8E, 787},   // 10^256
+    {0xD226FC195C6A2F8C, 893},   // 10^288
+    {0x81842F29F2CCE376, 1000},  // 10^320
+    {0x9FA42700DB900AD2, 1106},  // 10^352
+    {0xC4C5E310AEF8AA17, 1212},  // 10^384
+    {0xF28A9C07E9B09C59, 1318},  // 10^416
+    {0x957A4AE1EBF7F3D4, 1425},  // 10^448
+    {0xB83ED8DC0795A262, 1531},  // 10^480
+});
 
 // kP3[i] = 10^(512 i).
-constexpr std::array<Extended, 10> kP3 = {
-    1e0L,
-    0xE319A0AEA60E91C7p+1637L,   // 10^512
-    0xC976758681750C17p+3338L,   // 10^1024
-    0xB2B8353B3993A7E4p+5039L,   // 10^1536
-    0x9E8B3B5DC53D5DE5p+6740L,   // 10^2048
-    0x8CA554C020A1F0A6p+8441L,   // 10^2560
-    0xF9895D25D88B5A8Bp+10141L,  // 10^3072
-    0xDD5DC8A2BF27F3F8p+11842L,  // 10^3584
-    0xC46052028A20979Bp+13543L,  // 10^4096
-    0xAE3511626ED559F0p+15244L,  // 10^4608
-};
+constexpr std::array<Extended, 10> kP3 = Tabelle({
+    {1, 0},
+    {0xE319A0AEA60E91C7, 1637},   // 10^512
+    {0xC976758681750C17, 3338},   // 10^1024
+    {0xB2B8353B3993A7E4, 5039},   // 10^1536
+    {0x9E8B3B5DC53D5DE5, 6740},   // 10^2048
+    {0x8CA554C020A1F0A6, 8441},   // 10^2560
+    {0xF9895D25D88B5A8B, 10141},  // 10^3072
+    {0xDD5DC8A2BF27F3F8, 11842},  // 10^3584
+    {0xC46052028A20979B, 13543},  // 10^4096
+    {0xAE3511626ED559F0, 15244},  // 10^4608
+});
 // clang-format on
 
 constexpr std::int32_t kGrenze = 5120;
@@ -65,10 +91,10 @@ Extended ZehnerPotenz(Extended v, std::int32_t n) {
     return v;
   }
   if (n >= kGrenze) {
-    return v == 0 ? v : std::copysign(std::numeric_limits<Extended>::infinity(), v);
+    return v == 0 ? v : MitVorzeichen(std::numeric_limits<Extended>::infinity(), v);
   }
   if (n <= -kGrenze) {
-    return std::copysign(Extended{0}, v);
+    return MitVorzeichen(0, v);
   }
   const std::int32_t a = n < 0 ? -n : n;
   const std::int32_t i2 = (a / 32) % 16;

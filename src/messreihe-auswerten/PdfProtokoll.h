@@ -8,7 +8,7 @@
 
 #include "messreihe-auswerten/Aufruf.h"
 
-// The PDF document, or nothing when it could not be drawn. `reihendatei` names the series file the
-// series came from, or is empty.
+// The PDF document, or nothing when it could not be drawn (always in a build without Qt).
+// `reihendatei` names the series file the series came from, or is empty.
 std::optional<std::string> PdfProtokoll(const Aufruf& aufruf, const std::vector<std::string>& zeilen,
                                         const std::string& reihendatei);

@@ -20,6 +20,7 @@
 #include "messreihe-auswerten/Eingabe.h"
 #include "messreihe-auswerten/Messreihe.h"
 #include "messreihe-auswerten/PdfProtokoll.h"
+#include "Unit_fuer_ALLE/Rechenmodus.h"
 #include "messreihe/MessreiheAuswerten.h"
 #include "messreihe/Reihendatei.h"
 
@@ -185,6 +186,10 @@ int Auswerten(const Aufruf& aufrufGegeben) {
 }
 
 int Programm(int argc, char** argv) {
+  if (const auto fehler = Rechenmodus::RechenwerkPruefen()) {
+    Melden(*fehler);
+    return kKeinErgebnis;
+  }
   const AufrufErgebnis aufruf = AufrufLesen(std::vector<std::string>(argv + 1, argv + argc));
   if (std::holds_alternative<HilfeGewuenscht>(aufruf)) return Schreiben(stdout, Hilfetext()) ? 0 : 1;
   if (std::holds_alternative<VersionGewuenscht>(aufruf))

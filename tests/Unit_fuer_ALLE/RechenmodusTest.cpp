@@ -13,6 +13,8 @@ using namespace Rechenmodus;
 
 constexpr Extended kInf = std::numeric_limits<Extended>::infinity();
 constexpr Extended kNaN = std::numeric_limits<Extended>::quiet_NaN();
+// The largest extended value; LDBL_MAX is that only where long double is the x87 format.
+constexpr Extended kMax = std::numeric_limits<Extended>::max();
 
 TEST(Rechenmodus, DivisionDurchNull) {
   EXPECT_THROW(Quotient(1, 0), EZeroDivide);
@@ -38,8 +40,8 @@ TEST(Rechenmodus, UngueltigeOperationen) {
 TEST(Rechenmodus, UeberlaufDesErweitertenBereichs) {
   EXPECT_THROW(Produkt(1e4000L, 1e4000L), EOverflow);
   EXPECT_THROW(Produkt(-1e4000L, 1e4000L), EOverflow);
-  EXPECT_THROW(Summe(LDBL_MAX, LDBL_MAX), EOverflow);
-  EXPECT_THROW(Differenz(-LDBL_MAX, LDBL_MAX), EOverflow);
+  EXPECT_THROW(Summe(kMax, kMax), EOverflow);
+  EXPECT_THROW(Differenz(-kMax, kMax), EOverflow);
   EXPECT_THROW(Quotient(1e4000L, 1e-4000L), EOverflow);
 }
 
@@ -51,7 +53,7 @@ TEST(Rechenmodus, UeberlaufBeimSpeichernAlsDouble) {
   EXPECT_EQ(AlsDouble(0x1.fffffffffffff7fep+1023L), DBL_MAX);
   // 1e400 squared lies within the extended range: no fault until it is stored.
   const Extended gross = Produkt(1e400L, 1e400L);
-  EXPECT_TRUE(std::isfinite(gross));
+  EXPECT_TRUE(IstEndlich(gross));
   EXPECT_THROW(AlsDouble(gross), EOverflow);
 }
 
@@ -72,7 +74,7 @@ TEST(Rechenmodus, UnterlaufUndDenormaleOhneFehler) {
   EXPECT_EQ(AlsDouble(1e-400L), 0);
   EXPECT_EQ(AlsDouble(0x1p-1074L), 0x1p-1074);  // the smallest subnormal double
   EXPECT_EQ(Wurzel(1e-4940L) > 0, true);
-  EXPECT_TRUE(std::signbit(Wurzel(-0.0L)));  // the root of minus zero is minus zero
+  EXPECT_TRUE(Vorzeichenbit(Wurzel(-0.0L)));  // the root of minus zero is minus zero
 }
 
 TEST(Rechenmodus, RundetAufVierundsechzigBitTiesToEven) {

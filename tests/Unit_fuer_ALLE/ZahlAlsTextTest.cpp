@@ -90,7 +90,7 @@ const Formatfall kExponentenform[] = {
     Formatfall{9.96e40, 10, 2, " 1.0E+0041"},                                 // carry into the lead
     Formatfall{2e36, 0, 2, " 2.0E+0036"},                                     // at least two digits
     Formatfall{1.2345678901234567e300, 26, 2, " 1.23456789012345670E+0300"},  // 18 digits at most
-    Formatfall{LDBL_MAX, 10, 2, " 1.2E+4932"},
+    Formatfall{std::numeric_limits<Extended>::max(), 10, 2, " 1.2E+4932"},
     Formatfall{2e36, 13, 2, " 2.0000E+0036"},
 };
 INSTANTIATE_TEST_SUITE_P(Exponentenform, ZahlAlsTextTabelle, testing::ValuesIn(kExponentenform));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <ostream>
@@ -9,13 +10,15 @@
 namespace {
 
 // Powers of ten rounded to extended, ties to even, as 64-bit significand times a power of two.
-// The compiler rounds decimal literals correctly as well, which confirms each constant.
+// Where long double is the extended format, the compiler rounds decimal literals correctly as well,
+// which confirms each constant.
 struct Potenz {
   std::int32_t n;
   Extended wert;
 };
 void PrintTo(const Potenz& p, std::ostream* os) { *os << "10^" << p.n; }
 
+#if LDBL_MANT_DIG == 64
 static_assert(0x813F3978F8940984p+30L == 1e28L);
 static_assert(0x9DC5ADA82B70B59Ep+43L == 1e32L);
 static_assert(0xC2781F49FFCFA6D5p+149L == 1e64L);
@@ -23,6 +26,7 @@ static_assert(0xB83ED8DC0795A262p+1531L == 1e480L);
 static_assert(0xE319A0AEA60E91C7p+1637L == 1e512L);
 static_assert(0x9E8B3B5DC53D5DE5p+6740L == 1e2048L);
 static_assert(0xAE3511626ED559F0p+15244L == 1e4608L);
+#endif
 
 class ZehnerPotenzBitgenau : public testing::TestWithParam<Potenz> {};
 

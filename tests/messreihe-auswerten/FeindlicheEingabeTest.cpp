@@ -165,6 +165,9 @@ INSTANTIATE_TEST_SUITE_P(Faelle, UnendlicheEinstellung,
 // Under a memory limit too small for the series, the program ends with a German message, not an abort.
 TEST(Arbeitsspeicher, ErschoepftGibtMeldungUndStatusEins) {
   if (kMitSanitizer) GTEST_SKIP() << "AddressSanitizer cannot run under a memory limit";
+#ifdef PROGRAMMSTARTER
+  GTEST_SKIP() << "the emulator of the cross build alone needs more address space than the limit";
+#endif
   std::string werte;
   for (int i = 0; i < 2'000'000; ++i) werte += "1000.5\n";
   const Lauf lauf = AusfuehrenNach("ulimit -v 150000", kProgramm, kEinstellungen, werte);

@@ -37,8 +37,12 @@ std::string DateiInhalt(const std::string& pfad) {
   return inhalt.str();
 }
 
-Lauf Ausfuehren(const std::string& programm, const std::vector<std::string>& argumente,
-                const std::string& eingabe, const std::vector<std::string>& umgebung) {
+namespace {
+
+// Runs `befehl` (the program's path first, then its arguments) with `eingabe` as standard input and
+// the test's environment with `umgebung` added or replacing entries of the same name.
+Lauf Starten(const std::vector<std::string>& befehl, const std::string& eingabe,
+             const std::vector<std::string>& umgebung) {
   const TempVerzeichnis dir;
   const std::string ein = dir.Datei("ein", eingabe);
   const std::string aus = dir.pfad() + "/aus";
@@ -54,8 +58,8 @@ Lauf Ausfuehren(const std::string& programm, const std::vector<std::string>& arg
   }
   env.insert(env.end(), umgebung.begin(), umgebung.end());
 
-  std::vector<char*> argv{const_cast<char*>(programm.c_str())};
-  for (const std::string& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
+  std::vector<char*> argv;
+  for (const std::string& a : befehl) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   std::vector<char*> envp;
   for (std::string& e : env) envp.push_back(e.data());
@@ -67,9 +71,9 @@ Lauf Ausfuehren(const std::string& programm, const std::vector<std::string>& arg
   posix_spawn_file_actions_addopen(&aktionen, 1, aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&aktionen, 2, fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid = 0;
-  const int rc = posix_spawn(&pid, programm.c_str(), &aktionen, nullptr, argv.data(), envp.data());
+  const int rc = posix_spawn(&pid, befehl.front().c_str(), &aktionen, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&aktionen);
-  if (rc != 0) throw std::runtime_error("posix_spawn " + programm);
+  if (rc != 0) throw std::runtime_error("posix_spawn " + befehl.front());
 
   int status = 0;
   waitpid(pid, &status, 0);
@@ -80,9 +84,28 @@ Lauf Ausfuehren(const std::string& programm, const std::vector<std::string>& arg
   return lauf;
 }
 
+// The command line of `programm`: in a cross build it runs under the emulator that runs the tests.
+std::vector<std::string> Befehl(const std::string& programm, const std::vector<std::string>& argumente) {
+  std::vector<std::string> befehl;
+#ifdef PROGRAMMSTARTER
+  befehl.push_back(PROGRAMMSTARTER);
+#endif
+  befehl.push_back(programm);
+  befehl.insert(befehl.end(), argumente.begin(), argumente.end());
+  return befehl;
+}
+
+}  // namespace
+
+Lauf Ausfuehren(const std::string& programm, const std::vector<std::string>& argumente,
+                const std::string& eingabe, const std::vector<std::string>& umgebung) {
+  return Starten(Befehl(programm, argumente), eingabe, umgebung);
+}
+
 Lauf AusfuehrenNach(const std::string& vorspann, const std::string& programm,
                     const std::vector<std::string>& argumente, const std::string& eingabe) {
-  std::vector<std::string> sh{"-c", vorspann + "; exec \"$0\" \"$@\"", programm};
-  sh.insert(sh.end(), argumente.begin(), argumente.end());
-  return Ausfuehren("/bin/sh", sh, eingabe);
+  std::vector<std::string> sh{"/bin/sh", "-c", vorspann + "; exec \"$0\" \"$@\""};
+  const std::vector<std::string> befehl = Befehl(programm, argumente);
+  sh.insert(sh.end(), befehl.begin(), befehl.end());
+  return Starten(sh, eingabe, {});
 }

@@ -1,0 +1,35 @@
+#pragma once
+// The type of every intermediate result: the x87's long double where the compiler gives it, the
+// software type in the same format everywhere else. WAEGEN_WEICHES_EXTENDED=1 forces the software
+// type (to test it where the x87 is at hand); 0 insists on the x87.
+//
+// The core asks about its values only through the functions below, which exist for both types.
+
+#include <cfloat>
+#include <cmath>
+
+#include "Unit_fuer_ALLE/WeichesExtended.h"
+
+#ifndef WAEGEN_WEICHES_EXTENDED
+#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
+#define WAEGEN_WEICHES_EXTENDED 0
+#else
+#define WAEGEN_WEICHES_EXTENDED 1
+#endif
+#endif
+
+#if WAEGEN_WEICHES_EXTENDED
+using Extended = WeichesExtended;
+#else
+using Extended = long double;
+static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384,
+              "the x87 path needs the 80-bit long double (64-bit significand)");
+
+inline bool IstNaN(Extended x) { return std::isnan(x); }
+inline bool IstUnendlich(Extended x) { return std::isinf(x); }
+inline bool IstEndlich(Extended x) { return std::isfinite(x); }
+inline bool Vorzeichenbit(Extended x) { return std::signbit(x); }
+inline Extended Betrag(Extended x) { return std::fabs(x); }
+inline Extended MitVorzeichen(Extended betrag, Extended von) { return std::copysign(betrag, von); }
+inline Extended Quadratwurzel(Extended x) { return std::sqrt(x); }
+#endif

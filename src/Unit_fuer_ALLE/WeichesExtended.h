@@ -1,0 +1,138 @@
+#pragma once
+// The extended format in software: sign, 15-bit exponent and 64-bit significand with explicit
+// integer bit, stored in the x87 encoding. Every operation rounds its exact result once, to nearest
+// with ties to even, as the x87 does at 64-bit precision: results below the normal range become
+// subnormals or zero, results beyond it infinity, invalid operations a NaN. No fault is signalled:
+// the checked steps of Rechenmodus test operands and results as they do for the x87.
+//
+// For platforms whose long double is not the x87 format (113-bit significand on aarch64, a plain
+// double with MSVC), so that every number text comes out the same everywhere. Standard library only.
+
+#include <bit>
+#include <compare>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+
+class WeichesExtended {
+ public:
+  constexpr WeichesExtended() = default;  // plus zero
+
+  // Exact: every double and every integer up to 64 bits fits the format.
+  constexpr WeichesExtended(double d);  // NOLINT: implicit, as long double converts from double
+  template <std::integral T>
+  constexpr WeichesExtended(T n) {  // NOLINT: implicit, as long double converts from integers
+    if constexpr (std::is_signed_v<T>) {
+      const bool negativ = n < 0;
+      const auto betrag = static_cast<std::uint64_t>(n);
+      *this = Exakt(negativ, negativ ? 0 - betrag : betrag, 0);
+    } else {
+      *this = Exakt(false, static_cast<std::uint64_t>(n), 0);
+    }
+  }
+  // Rounded to nearest, ties to even; exact where long double is the x87 format or a double.
+  WeichesExtended(long double x);  // NOLINT: implicit, so that long double constants can be given
+
+  // signifikand × 2^exponent, which must lie in the normal range: for tables of exact constants.
+  static constexpr WeichesExtended Exakt(bool negativ, std::uint64_t signifikand, std::int32_t exponent) {
+    if (signifikand == 0) return AusBits(negativ ? kVorzeichen : 0, 0);
+    const int links = std::countl_zero(signifikand);
+    const auto feld = static_cast<std::uint16_t>(exponent + 63 - links + kBias);
+    return AusBits(static_cast<std::uint16_t>((negativ ? kVorzeichen : 0) | feld), signifikand << links);
+  }
+
+  // The x87 encoding: `kopf` holds the sign bit and the biased exponent. Only encodings that the
+  // x87 itself produces are valid (no unnormals, pseudo-denormals or pseudo-infinities).
+  static constexpr WeichesExtended AusBits(std::uint16_t kopf, std::uint64_t signifikand) {
+    WeichesExtended x;
+    x.kopf_ = kopf;
+    x.signifikand_ = signifikand;
+    return x;
+  }
+  constexpr std::uint16_t Kopf() const { return kopf_; }
+  constexpr std::uint64_t Signifikand() const { return signifikand_; }
+  // The biased exponent field: 0 for zero and subnormals, 0x7FFF for infinities and NaN.
+  constexpr int Exponentfeld() const { return kopf_ & kExponentmaske; }
+
+  // Rounded to nearest, ties to even; beyond the double range infinity.
+  explicit operator double() const;
+  // Toward zero, for values from 0 to below 2^64.
+  explicit operator std::uint64_t() const;
+
+  friend WeichesExtended operator+(WeichesExtended a, WeichesExtended b);
+  friend WeichesExtended operator-(WeichesExtended a, WeichesExtended b);
+  friend WeichesExtended operator*(WeichesExtended a, WeichesExtended b);
+  friend WeichesExtended operator/(WeichesExtended a, WeichesExtended b);
+  friend constexpr WeichesExtended operator-(WeichesExtended a) {
+    return AusBits(static_cast<std::uint16_t>(a.kopf_ ^ kVorzeichen), a.signifikand_);
+  }
+  friend WeichesExtended Quadratwurzel(WeichesExtended a);
+
+  // IEEE comparison: a NaN is unordered, minus zero equals zero.
+  friend std::partial_ordering operator<=>(WeichesExtended a, WeichesExtended b);
+  friend bool operator==(WeichesExtended a, WeichesExtended b) { return (a <=> b) == 0; }
+
+  friend constexpr bool IstNaN(WeichesExtended a) {
+    return a.Exponentfeld() == kExponentmaske && a.signifikand_ != kGanzzahlbit;
+  }
+  friend constexpr bool IstUnendlich(WeichesExtended a) {
+    return a.Exponentfeld() == kExponentmaske && a.signifikand_ == kGanzzahlbit;
+  }
+  friend constexpr bool IstEndlich(WeichesExtended a) { return a.Exponentfeld() != kExponentmaske; }
+  friend constexpr bool Vorzeichenbit(WeichesExtended a) { return (a.kopf_ & kVorzeichen) != 0; }
+  friend constexpr WeichesExtended Betrag(WeichesExtended a) {
+    return AusBits(static_cast<std::uint16_t>(a.kopf_ & ~kVorzeichen), a.signifikand_);
+  }
+  friend constexpr WeichesExtended MitVorzeichen(WeichesExtended betrag, WeichesExtended von) {
+    return Vorzeichenbit(von) ? -Betrag(betrag) : Betrag(betrag);
+  }
+
+  static constexpr std::uint16_t kVorzeichen = 0x8000;
+  static constexpr int kExponentmaske = 0x7FFF;
+  static constexpr int kBias = 16383;
+  static constexpr std::uint64_t kGanzzahlbit = std::uint64_t{1} << 63;
+
+ private:
+  std::uint64_t signifikand_ = 0;
+  std::uint16_t kopf_ = 0;
+};
+
+constexpr WeichesExtended::WeichesExtended(double d) {
+  const auto bits = std::bit_cast<std::uint64_t>(d);
+  const bool negativ = (bits >> 63) != 0;
+  const auto feld = static_cast<std::int32_t>(bits >> 52 & 0x7FF);
+  const std::uint64_t bruch = bits & ((std::uint64_t{1} << 52) - 1);
+  if (feld == 0x7FF) {  // infinity, or a NaN whose payload keeps its place below the integer bit
+    *this = AusBits(static_cast<std::uint16_t>((negativ ? kVorzeichen : 0) | kExponentmaske),
+                    kGanzzahlbit | bruch << 11);
+  } else if (feld == 0) {  // zero or subnormal: bruch × 2^-1074
+    *this = Exakt(negativ, bruch, -1074);
+  } else {
+    *this = Exakt(negativ, std::uint64_t{1} << 52 | bruch, feld - 1075);
+  }
+}
+
+template <>
+struct std::numeric_limits<WeichesExtended> {
+  static constexpr bool is_specialized = true;
+  static constexpr bool is_signed = true;
+  static constexpr bool is_integer = false;
+  static constexpr bool is_exact = false;
+  static constexpr bool has_infinity = true;
+  static constexpr bool has_quiet_NaN = true;
+  static constexpr int radix = 2;
+  static constexpr int digits = 64;
+  static constexpr int min_exponent = -16381;
+  static constexpr int max_exponent = 16384;
+  static constexpr std::float_round_style round_style = std::round_to_nearest;
+
+  static constexpr WeichesExtended infinity() { return WeichesExtended::AusBits(0x7FFF, 1ULL << 63); }
+  // The x87's default NaN.
+  static constexpr WeichesExtended quiet_NaN() { return WeichesExtended::AusBits(0xFFFF, 3ULL << 62); }
+  static constexpr WeichesExtended max() { return WeichesExtended::AusBits(0x7FFE, ~0ULL); }
+  static constexpr WeichesExtended lowest() { return -max(); }
+  static constexpr WeichesExtended min() { return WeichesExtended::AusBits(0x0001, 1ULL << 63); }
+  static constexpr WeichesExtended denorm_min() { return WeichesExtended::AusBits(0, 1); }
+  static constexpr WeichesExtended epsilon() { return WeichesExtended::AusBits(16383 - 63, 1ULL << 63); }
+};

@@ -1,0 +1,98 @@
+#include "Referenzen.h"
+
+#include <cstring>
+
+namespace {
+
+using W = WeichesExtended;
+
+long double AlsX87(W w) {
+  static_assert(sizeof(long double) >= 10);
+  unsigned char bytes[sizeof(long double)] = {};
+  const std::uint64_t signifikand = w.Signifikand();
+  const std::uint16_t kopf = w.Kopf();
+  std::memcpy(bytes, &signifikand, 8);
+  std::memcpy(bytes + 8, &kopf, 2);
+  long double x;
+  std::memcpy(&x, bytes, sizeof x);
+  return x;
+}
+
+W AusX87(long double x) {
+  std::uint64_t signifikand;
+  std::uint16_t kopf;
+  std::memcpy(&signifikand, &x, 8);
+  std::memcpy(&kopf, reinterpret_cast<const unsigned char*>(&x) + 8, 2);
+  return W::AusBits(kopf, signifikand);
+}
+
+}  // namespace
+
+const char* Name(Operation op) {
+  switch (op) {
+    case Operation::summe: return "Summe";
+    case Operation::differenz: return "Differenz";
+    case Operation::produkt: return "Produkt";
+    case Operation::quotient: return "Quotient";
+    case Operation::wurzel: return "Wurzel";
+    case Operation::alsDouble: return "AlsDouble";
+  }
+  return "?";
+}
+
+W Weich(Operation op, W a, W b) {
+  switch (op) {
+    case Operation::summe: return a + b;
+    case Operation::differenz: return a - b;
+    case Operation::produkt: return a * b;
+    case Operation::quotient: return a / b;
+    case Operation::wurzel: return Quadratwurzel(a);
+    case Operation::alsDouble: return static_cast<double>(a);
+  }
+  return {};
+}
+
+W X87(Operation op, W a, W b) {
+  // Volatile, so that the x87 computes at run time under its control word.
+  volatile long double x = AlsX87(a), y = AlsX87(b);
+  switch (op) {
+    case Operation::summe: return AusX87(x + y);
+    case Operation::differenz: return AusX87(x - y);
+    case Operation::produkt: return AusX87(x * y);
+    case Operation::quotient: return AusX87(x / y);
+    case Operation::wurzel: return AusX87(std::sqrt(static_cast<long double>(x)));
+    case Operation::alsDouble: return static_cast<double>(x);
+  }
+  return {};
+}
+
+// The x87 format: the smallest subnormal is 2^-16445 = 0.5 × 2^-16444, the largest finite value
+// below 2^16384; MPFR writes exponents for significands in [1/2, 1).
+Mpfr::Mpfr() {
+  mpfr_set_emin(-16444);
+  mpfr_set_emax(16384);
+  mpfr_inits2(64, a_, b_, r_, static_cast<mpfr_ptr>(nullptr));
+}
+
+Mpfr::~Mpfr() { mpfr_clears(a_, b_, r_, static_cast<mpfr_ptr>(nullptr)); }
+
+W Mpfr::Rechne(Operation op, W a, W b) {
+  mpfr_set_ld(a_, AlsX87(a), MPFR_RNDN);
+  mpfr_set_ld(b_, AlsX87(b), MPFR_RNDN);
+  int richtung = 0;
+  switch (op) {
+    case Operation::summe: richtung = mpfr_add(r_, a_, b_, MPFR_RNDN); break;
+    case Operation::differenz: richtung = mpfr_sub(r_, a_, b_, MPFR_RNDN); break;
+    case Operation::produkt: richtung = mpfr_mul(r_, a_, b_, MPFR_RNDN); break;
+    case Operation::quotient: richtung = mpfr_div(r_, a_, b_, MPFR_RNDN); break;
+    case Operation::wurzel: richtung = mpfr_sqrt(r_, a_, MPFR_RNDN); break;
+    case Operation::alsDouble: return mpfr_get_d(a_, MPFR_RNDN);
+  }
+  mpfr_subnormalize(r_, richtung, MPFR_RNDN);
+  return AusX87(mpfr_get_ld(r_, MPFR_RNDN));
+}
+
+bool Gleich(W a, W b) {
+  if (IstNaN(a) || IstNaN(b)) return IstNaN(a) && IstNaN(b);
+  return a.Kopf() == b.Kopf() && a.Signifikand() == b.Signifikand();
+}
