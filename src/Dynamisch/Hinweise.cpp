@@ -1,6 +1,7 @@
 // A fuchsia number field says why in its tooltip. The reason follows the field's colour after every
 // change of its text; the window's own texts stay as they are.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -29,16 +30,29 @@ std::string Fehlergrund(const std::string& text, Untergrenze grenze) {
 }
 
 void Begruenden(TEdit* feld, Untergrenze grenze) {
-  Danach(feld->OnChange, [feld, grenze] {
-    feld->SetHint(feld->Color() == clFuchsia ? Fehlergrund(feld->Text(), grenze) : "");
-  });
+  feld->SetHint(feld->Color() == clFuchsia ? Fehlergrund(feld->Text(), grenze) : "");
+}
+
+struct Hinweisfeld {
+  TEdit* feld;
+  Untergrenze grenze;
+};
+
+std::array<Hinweisfeld, 4> Hinweisfelder(const TForm_Haupt& f) {
+  return {{{f.Edit_maxLast, Untergrenze::groesserNull},
+           {f.Edit_Last, Untergrenze::nullErlaubt},
+           {f.Edit_statAnzeige, Untergrenze::nullErlaubt},
+           {f.Edit_Messw, Untergrenze::groesserNull}}};
 }
 
 }  // namespace
 
 void TForm_Haupt::HinweiseBinden() {
-  Begruenden(Edit_maxLast, Untergrenze::groesserNull);
-  Begruenden(Edit_Last, Untergrenze::nullErlaubt);
-  Begruenden(Edit_statAnzeige, Untergrenze::nullErlaubt);
-  Begruenden(Edit_Messw, Untergrenze::groesserNull);
+  for (const auto& [feld, grenze] : Hinweisfelder(*this))
+    Danach(feld->OnChange, [feld, grenze] { Begruenden(feld, grenze); });
+}
+
+// After colours were set without typing (a series put back).
+void TForm_Haupt::HinweiseAuffrischen() {
+  for (const auto& [feld, grenze] : Hinweisfelder(*this)) Begruenden(feld, grenze);
 }

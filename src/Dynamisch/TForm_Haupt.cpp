@@ -1,18 +1,22 @@
-#include "Dynamisch/TForm_Haupt.h"
+#include "Dynamisch/Sicherung.h"
 
 TForm_Haupt* Form_Haupt = nullptr;
 
 TForm_Haupt::TForm_Haupt() : TForm("Form_Haupt") {
   Form_Haupt = this;  // set before the controls are read
   LayoutLesen();
+  StartzustandMerken();
   EreignisseBinden();
   MenueLesen();
+  DateimenueLesen();
   VerlaufBinden();
   TastaturBinden();
   HinweiseBinden();
   BarrierefreiheitLesen();
+  SicherungBinden();
 }
 
 TForm_Haupt::~TForm_Haupt() {
+  SicherungBeenden();
   if (Form_Haupt == this) Form_Haupt = nullptr;
 }

@@ -4,10 +4,21 @@
 // Around them, for fast and safe entry: the menu "Bearbeiten" (Menue.cpp), undo and redo of the
 // series (Rueckgaengig.cpp), the keyboard flow (Tastatur.cpp), the reasons of fuchsia fields
 // (Hinweise.cpp) and the names for assistive technology (Barrierefreiheit.cpp).
+// Keeping the series: the menu "Datei" (Dateimenue.cpp), the window's state as a series file and
+// back (Reihenzustand.cpp, Startzustand.cpp), the journal that loses no change (Sicherung.cpp) and
+// the export for spreadsheets and the batch program (Export.cpp).
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "messreihe/Aenderungsverlauf.h"
 #include "messreihe/Pruefkennung.h"
+#include "messreihe/Reihendatei.h"
 #include "plattform/Plattform.h"
+
+struct Werteuebernahme;
 
 class TForm_Haupt : public TForm {
  public:
@@ -83,6 +94,33 @@ class TForm_Haupt : public TForm {
   void Rueckgaengig();
   void Wiederholen();
 
+  TMenuItem* Menu_Datei;
+  TMenuItem* Menu_Neu;
+  TMenuItem* Menu_Oeffnen;
+  TMenuItem* Menu_Zuletzt;
+  TMenuItem* Menu_Speichern;
+  TMenuItem* Menu_SpeichernUnter;
+  TMenuItem* Menu_Exportieren;
+  TMenuItem* Menu_Protokoll;
+  TMenuItem* Menu_Beenden;
+
+  // The series as a file. Each reports its failures to the operator and returns false then; NeueMessreihe and
+  // Oeffnen ask first when the series holds values saved nowhere.
+  bool NeueMessreihe();
+  bool Oeffnen(const std::string& pfad);
+  bool Speichern(const std::string& pfad);
+  const std::string& Dateiname() const { return dateiname_; }
+  // The window's state as a series file (entry lines included unless told otherwise).
+  Reihendatei Reihe(bool mitEintraegen = true) const;
+  // Exports the series: CSV for spreadsheets (with decimal comma or point) or a plain values file.
+  enum class Exportart { csvKomma, csvPunkt, werte };
+  bool Exportieren(const std::string& pfad, Exportart art);
+
+  // At program start: offers once the newest series that a window gone before left unsaved.
+  void VerwaisteReiheAnbieten();
+  // The journal of this window, for tests.
+  std::string Sicherungsdatei() const;
+
  private:
   void LayoutLesen();
   void EreignisseBinden();
@@ -97,7 +135,36 @@ class TForm_Haupt : public TForm {
   void VerlaufAnzeigen();
   void NachVerlaufsschritt(int zeile);
 
+  void StartzustandMerken();
+  void StartzustandHerstellen();
+  // Writes into the controls that set off no handler.
+  void OhneHandler(const std::function<void()>& schreiben);
+  void ReiheEinsetzen(const Reihendatei& datei);
+  void AnsichtEinsetzen(const Reihendatei& datei);
+  void EingabenNachspielen(const Reihendatei& datei);
+  void WerteEinsetzen(const Werteuebernahme& werte);
+  bool Verwerfen();
+  void VerlaufLeeren();
+
+  void DateimenueLesen();
+  void ZuletztAnzeigen();
+  void ZuletztMerken(const std::string& pfad);
+  void SpeichernUnter();
+  void ExportDialog();
+
+  void SicherungBinden();
+  void SicherungNachtragen();
+  void SicherungNeu(bool gespeichert);
+  void SicherungBeenden();
+  void Sicherungsfehler(const std::string& grund);
+  void HinweiseAuffrischen();
+
   Aenderungsverlauf verlauf_;
+  std::vector<std::function<void()>> startzustand_;
+  std::string dateiname_;
+  std::string erstellt_;
+  struct Sicherung;
+  std::unique_ptr<Sicherung> sicherung_;
 };
 
 // The one main window, set as soon as it exists.

@@ -1,4 +1,5 @@
-// Program entry. The program reads no command line.
+// Program entry: `Dynamisch [DATEI]`. A series that a window gone before left unsaved is offered back
+// first; then the file named, a series file or plain values, is opened.
 
 #include <cstdio>
 
@@ -6,7 +7,7 @@
 #include "Unit_fuer_ALLE/Rechenmodus.h"
 #include "plattform/MessageDlg.h"
 
-int main() {
+int main(int argc, char** argv) {
   Application.Initialize();
   // Before any number is shown: with the floating-point unit in another mode every text could be wrong.
   if (const auto fehler = Rechenmodus::RechenwerkPruefen()) {
@@ -15,6 +16,8 @@ int main() {
     return 1;
   }
   Application.CreateForm(Form_Haupt);
+  Form_Haupt->VerwaisteReiheAnbieten();
+  if (argc > 1) Form_Haupt->Oeffnen(argv[1]);
   Application.Run();
   return 0;
 }

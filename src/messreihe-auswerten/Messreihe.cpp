@@ -1,28 +1,9 @@
 #include "messreihe-auswerten/Messreihe.h"
 
-#include <cmath>
-
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
 #include "dateien/Zitat.h"
+#include "messreihe/Ablehnungsgrund.h"
 #include "messreihe/MesswertUebernehmen.h"
-
-std::string Ablehnungsgrund(std::string_view messwertText) {
-  try {
-    const ZahlAusTextErgebnis zahl = ZahlAusTextGetrimmt(messwertText);
-    if (zahl.fehlerstelle != 0) {
-      const auto stelle = static_cast<std::size_t>(zahl.fehlerstelle);
-      if (stelle > TrimRechts(messwertText).size()) return "keine Zahl (unvollständig)";
-      // Only ASCII is accepted before the error, so the byte position is the character position.
-      return "keine Zahl (Zeichen " + NummerAlsText(zahl.fehlerstelle) + " passt nicht)";
-    }
-    if (!(zahl.wert > 0)) return "nicht größer als 0";
-    // The window would take it over as "+Inf", which reads back as 0: the value would be lost.
-    if (std::isinf(zahl.wert)) return "unendlich groß";
-    return {};
-  } catch (const EMathError& e) {
-    return FehlerberichtText(e.what());
-  }
-}
 
 Messreihe MessreiheUebernehmen(Messwertzeilen& eingabe, std::string_view dateiname, const Aufruf& aufruf) {
   Messreihe reihe;

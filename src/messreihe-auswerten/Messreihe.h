@@ -19,9 +19,5 @@ struct Messreihe {
   std::size_t fehlerAnzahl = 0;     // every rejected line; any makes the series void
 };
 
-// Why the window would not take this text over as a measured value (German, e.g. "nicht größer als
-// 0"), or empty when it would.
-std::string Ablehnungsgrund(std::string_view messwertText);
-
 // Takes over every line of the input that carries a value.
 Messreihe MessreiheUebernehmen(Messwertzeilen& eingabe, std::string_view dateiname, const Aufruf& aufruf);

@@ -14,7 +14,9 @@ std::string Zahl(std::size_t n) {
   return std::string(puffer, std::to_chars(puffer, puffer + sizeof puffer, n).ptr);
 }
 
-void Maskiert(std::string& ziel, std::string_view text) {
+}  // namespace
+
+void ReihendateiMaskiert(std::string& ziel, std::string_view text) {
   for (const char c : text) {
     if (c == '\\') {
       ziel += "\\\\";
@@ -28,7 +30,7 @@ void Maskiert(std::string& ziel, std::string_view text) {
   }
 }
 
-std::optional<std::string> Demaskiert(std::string_view text) {
+std::optional<std::string> ReihendateiDemaskiert(std::string_view text) {
   std::string klar;
   klar.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -53,6 +55,8 @@ std::optional<std::string> Demaskiert(std::string_view text) {
   }
   return klar;
 }
+
+namespace {
 
 Reihendateifehler Fehler(std::size_t zeile, std::string grund) { return {zeile, std::move(grund)}; }
 
@@ -91,7 +95,7 @@ std::string ReihendateiText(const Reihendatei& datei) {
     if (schluessel == K::messwerte) continue;
     text += schluessel;
     text += ": ";
-    Maskiert(text, wert);
+    ReihendateiMaskiert(text, wert);
     text += '\n';
   }
   text += K::messwerte;
@@ -99,7 +103,7 @@ std::string ReihendateiText(const Reihendatei& datei) {
   text += Zahl(datei.eintraege.size());
   text += '\n';
   for (const std::string& e : datei.eintraege) {
-    Maskiert(text, e);
+    ReihendateiMaskiert(text, e);
     text += '\n';
   }
   return text;
@@ -143,7 +147,7 @@ std::variant<Reihendatei, Reihendateifehler> ReihendateiLesen(std::string_view i
       if (datei.eintraege.size() == *erwartet)
         return Fehler(nummer,
                       "Nach den " + Zahl(*erwartet) + " angegebenen Messwerten folgen weitere Zeilen.");
-      auto klar = Demaskiert(zeile);
+      auto klar = ReihendateiDemaskiert(zeile);
       if (!klar) return Fehler(nummer, "Ungültige Schreibweise mit „\\“ in „" + Zitat(zeile) + "“.");
       datei.eintraege.push_back(std::move(*klar));
       continue;
@@ -153,7 +157,7 @@ std::variant<Reihendatei, Reihendateifehler> ReihendateiLesen(std::string_view i
     if (trenner == std::string_view::npos || trenner == 0)
       return Fehler(nummer, "Erwartet wird „Schlüssel: Wert“, gefunden „" + Zitat(zeile) + "“.");
     const std::string_view schluessel = zeile.substr(0, trenner);
-    auto wert = Demaskiert(zeile.substr(trenner + 2));
+    auto wert = ReihendateiDemaskiert(zeile.substr(trenner + 2));
     if (!wert) return Fehler(nummer, "Ungültige Schreibweise mit „\\“ in „" + Zitat(zeile) + "“.");
     if (datei.Feld(schluessel))
       return Fehler(nummer, "„" + Zitat(schluessel) + "“ steht doppelt in der Datei.");

@@ -68,5 +68,9 @@ std::string ReihendateiText(const Reihendatei& datei);
 // Reads the whole text of a file. The settings keys must be present, the decimals one digit.
 std::variant<Reihendatei, Reihendateifehler> ReihendateiLesen(std::string_view inhalt);
 
+// A field text in the file's notation (\\, \n, \r) and back; nothing for a stray backslash.
+void ReihendateiMaskiert(std::string& ziel, std::string_view text);
+std::optional<std::string> ReihendateiDemaskiert(std::string_view text);
+
 // "Zeile 7: grund" or the reason alone for a fault of the whole file.
 std::string FehlerText(const Reihendateifehler& fehler);

@@ -95,12 +95,34 @@ void TApplication::ShowException(std::string_view message) {
   ZeigeMeldung(Title(), text, QMessageBox::Critical, {{QStringLiteral("OK"), 1}}, 1, 1);
 }
 
-void TApplication::HandleEvent(const TNotifyEvent& event, TObject* sender) {
+namespace {
+
+template <class Handler>
+void Bewacht(TApplication& application, Handler&& handler) {
   try {
-    event(sender);
+    handler();
   } catch (const std::exception& error) {
-    ShowException(error);
+    application.ShowException(error);
   } catch (...) {
-    ShowException(std::string_view("Unbekannter Fehler"));
+    application.ShowException(std::string_view("Unbekannter Fehler"));
   }
+}
+
+}  // namespace
+
+void TApplication::HandleEvent(const TNotifyEvent& event, TObject* sender) {
+  ++depth_;
+  Bewacht(*this, [&] { event(sender); });
+  if (--depth_ > 0) return;
+  // A watcher may add or remove watchers while it runs.
+  const auto watchers = watchers_;
+  for (const auto& [owner, watcher] : watchers) Bewacht(*this, watcher);
+}
+
+void TApplication::AddEventDoneWatcher(const void* owner, std::function<void()> watcher) {
+  watchers_.emplace_back(owner, std::move(watcher));
+}
+
+void TApplication::RemoveEventDoneWatchers(const void* owner) {
+  std::erase_if(watchers_, [owner](const auto& w) { return w.first == owner; });
 }

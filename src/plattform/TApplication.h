@@ -8,10 +8,12 @@
 // the write and the writing handler carries on. No exception ever reaches Qt's event loop.
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "plattform/TControl.h"
@@ -58,6 +60,12 @@ class TApplication {
   // Runs a bound event inside the error guard.
   void HandleEvent(const TNotifyEvent& event, TObject* sender);
 
+  // Watchers told after every event handled by the guard, once its outermost handler has finished
+  // (events nested in it do not count): the place to note what the event changed. A watcher runs in
+  // the guard too; it is removed by the owner it was added for.
+  void AddEventDoneWatcher(const void* owner, std::function<void()> watcher);
+  void RemoveEventDoneWatchers(const void* owner);
+
  private:
   void AdoptForm(std::unique_ptr<TForm> form);
 
@@ -67,6 +75,8 @@ class TApplication {
   TForm* mainForm_ = nullptr;
   std::optional<std::string> title_;
   bool terminated_ = false;
+  int depth_ = 0;
+  std::vector<std::pair<const void*, std::function<void()>>> watchers_;
 };
 
 extern TApplication Application;

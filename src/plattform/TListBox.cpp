@@ -65,6 +65,7 @@ void TListBox::Add(std::string_view line) {
   if (static_cast<std::size_t>(Count()) >= capacity_) throw EListBoxVoll();
   ProgrammAenderung programm(programmAendert_);
   list_->addItem(ZuQString(line));
+  Melden({Change::added, Count() - 1, nullptr}, line);
 }
 
 void TListBox::Insert(int index, std::string_view line) {
@@ -72,6 +73,7 @@ void TListBox::Insert(int index, std::string_view line) {
   if (index < 0 || index > Count()) throw std::out_of_range("Listenindex außerhalb des gültigen Bereichs");
   ProgrammAenderung programm(programmAendert_);
   list_->insertItem(index, ZuQString(line));
+  Melden({Change::inserted, index, nullptr}, line);
 }
 
 void TListBox::AddStrings(const std::vector<std::string>& lines) {
@@ -80,7 +82,9 @@ void TListBox::AddStrings(const std::vector<std::string>& lines) {
   texte.reserve(static_cast<qsizetype>(lines.size()));
   for (const std::string& line : lines) texte.push_back(ZuQString(line));
   ProgrammAenderung programm(programmAendert_);
+  const int erste = Count();
   list_->addItems(texte);
+  if (OnItemsChange && !lines.empty()) OnItemsChange({Change::added, erste, &lines});
 }
 
 void TListBox::ScrollIntoView(int index) {
@@ -96,11 +100,20 @@ void TListBox::Delete(int index) {
     // The deleted line took the selection with it; no other line becomes selected.
     list_->selectionModel()->clear();
   }
+  if (OnItemsChange) OnItemsChange({Change::deleted, index, nullptr});
 }
 
 void TListBox::Clear() {
   ProgrammAenderung programm(programmAendert_);
   list_->clear();
+  if (OnItemsChange) OnItemsChange({Change::cleared, 0, nullptr});
+}
+
+void TListBox::Melden(Change change, std::string_view line) {
+  if (!OnItemsChange) return;
+  const std::vector<std::string> lines{std::string(line)};
+  change.lines = &lines;
+  OnItemsChange(change);
 }
 
 int TListBox::ItemIndex() const {

@@ -4,6 +4,7 @@
 // the program changes the lines.
 
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -49,10 +50,22 @@ class TListBox : public TWinControl {
 
   TNotifyEvent OnClick;
 
+  // Told of every change of the lines, by whatever means, after it was made: Add and AddStrings
+  // (index = the first new line), Insert, Delete, Clear. Not an event of the operator: it runs
+  // outside the error guard and must not throw.
+  struct Change {
+    enum Kind { added, inserted, deleted, cleared } kind;
+    int index;
+    const std::vector<std::string>* lines;  // the lines added or inserted, else nullptr
+  };
+  std::function<void(const Change&)> OnItemsChange;
+
  protected:
   void ApplyColor() override;
 
  private:
+  void Melden(Change change, std::string_view line);
+
   QListWidget* list_;
   std::size_t capacity_ = kStandardKapazitaet;
   bool programmAendert_ = false;

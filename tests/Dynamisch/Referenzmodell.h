@@ -105,6 +105,12 @@ class Referenzmodell {
     auswahl = -1;
     Ereignis([this] { Auswerten(); });
   }
+  // "Neu": everything as at start, with nothing to undo; the reports seen so far stay seen.
+  void Neu() {
+    std::vector<std::string> berichte = std::move(fehlerberichte);
+    *this = Referenzmodell();
+    fehlerberichte = std::move(berichte);
+  }
   // Undo and redo: the series as it was before or after the change, then the evaluation.
   void Rueckgaengig() { Schritt(rueckgaengig_, wiederholen_, true); }
   void Wiederholen() { Schritt(wiederholen_, rueckgaengig_, false); }

@@ -11,10 +11,14 @@
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Remembered settings and data go to folders of the run's own, never into the user's.
+  // Remembered settings and data go to folders of the run's own, never into the user's; a child
+  // process started by a test shares its parent's.
   QTemporaryDir einstellungen;
-  qputenv("XDG_CONFIG_HOME", einstellungen.filePath(QStringLiteral("config")).toLocal8Bit());
-  qputenv("XDG_DATA_HOME", einstellungen.filePath(QStringLiteral("data")).toLocal8Bit());
+  if (qEnvironmentVariableIsEmpty("DYNAMISCH_TEST_ORDNER")) {
+    qputenv("DYNAMISCH_TEST_ORDNER", einstellungen.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", einstellungen.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", einstellungen.filePath(QStringLiteral("data")).toLocal8Bit());
+  }
   QApplication qt(argc, argv);
   Application.Initialize();
   return RUN_ALL_TESTS();

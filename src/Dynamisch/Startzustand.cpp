@@ -1,0 +1,58 @@
+// The window as it stands at start, taken right after its layout was read: "Neu" and "Öffnen" begin
+// from there, so that a new or opened series starts exactly like a fresh window.
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "Dynamisch/TForm_Haupt.h"
+
+void TForm_Haupt::StartzustandMerken() {
+  for (int i = 0; i < ComponentCount(); ++i) {
+    TComponent* komponente = Components(i);
+    if (auto* feld = dynamic_cast<TEdit*>(komponente)) {
+      startzustand_.push_back([feld, text = feld->Text(), farbe = feld->Color()] {
+        feld->SetText(text);
+        feld->SetColor(farbe);
+        feld->ClearUndo();
+      });
+    } else if (auto* auswahl = dynamic_cast<TComboBox*>(komponente)) {
+      startzustand_.push_back([auswahl, text = auswahl->Text()] { auswahl->SetText(text); });
+    } else if (auto* label = dynamic_cast<TLabel*>(komponente)) {
+      startzustand_.push_back([label, text = label->Caption()] { label->SetCaption(text); });
+    } else if (auto* liste = dynamic_cast<TListBox*>(komponente)) {
+      startzustand_.push_back([liste] { liste->Clear(); });
+    }
+    if (auto* control = dynamic_cast<TControl*>(komponente))
+      startzustand_.push_back([control, sichtbar = control->Visible(), hinweis = control->Hint()] {
+        control->SetVisible(sichtbar);
+        control->SetHint(hinweis);
+      });
+  }
+}
+
+void TForm_Haupt::OhneHandler(const std::function<void()>& schreiben) {
+  std::vector<std::pair<TNotifyEvent*, TNotifyEvent>> gebunden;
+  for (int i = 0; i < ComponentCount(); ++i) {
+    TNotifyEvent* ereignis = nullptr;
+    if (auto* feld = dynamic_cast<TEdit*>(Components(i))) ereignis = &feld->OnChange;
+    if (auto* auswahl = dynamic_cast<TComboBox*>(Components(i))) ereignis = &auswahl->OnChange;
+    if (ereignis) gebunden.emplace_back(ereignis, std::exchange(*ereignis, nullptr));
+  }
+  schreiben();
+  for (auto& [ereignis, handler] : gebunden) *ereignis = std::move(handler);
+}
+
+void TForm_Haupt::StartzustandHerstellen() {
+  // No handler may see these writes: the start state is no consequence of input.
+  OhneHandler([this] {
+    for (const auto& herstellen : startzustand_) herstellen();
+  });
+  VerlaufLeeren();
+  ComboBox_Einheit->SetFocus();
+}
+
+void TForm_Haupt::VerlaufLeeren() {
+  verlauf_ = Aenderungsverlauf();
+  VerlaufAnzeigen();
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Whether a typed text would be taken over as a measured value: the rule shared by everything that
+// takes values over without an operator watching (a file of values, the batch program).
+
+#include <string>
+#include <string_view>
+
+// Why the window would not take this text over as a measured value (German, e.g. "nicht größer als
+// 0"), or empty when it would.
+std::string Ablehnungsgrund(std::string_view messwertText);

@@ -1,0 +1,327 @@
+#include "messreihe/Reihenjournal.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "dateien/Systemursache.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kEndung = ".journal";
+constexpr std::string_view kSperrEndung = ".sperre";
+
+std::string Zahl(std::size_t n) {
+  char puffer[24];
+  return std::string(puffer, std::to_chars(puffer, puffer + sizeof puffer, n).ptr);
+}
+
+std::optional<std::size_t> ZahlLesen(std::string_view text) {
+  std::size_t n = 0;
+  const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (ec != std::errc() || p != text.data() + text.size() || text.empty()) return std::nullopt;
+  return n;
+}
+
+std::string SperrPfad(std::string_view journal) {
+  return std::string(journal.substr(0, journal.size() - kEndung.size())) + std::string(kSperrEndung);
+}
+
+// One record applied to the state; false for a line that is none.
+bool Anwenden(Journalstand& stand, std::string_view zeile) {
+  auto& eintraege = stand.reihe.eintraege;
+  if (zeile == "0") {
+    eintraege.clear();
+  } else if (zeile.size() >= 2 && zeile[1] == ' ') {
+    const std::string_view rest = zeile.substr(2);
+    switch (zeile[0]) {
+      case '=': {
+        const std::size_t trenner = rest.find(": ");
+        if (trenner == std::string_view::npos) return false;
+        auto wert = ReihendateiDemaskiert(rest.substr(trenner + 2));
+        if (!wert) return false;
+        stand.reihe.Setzen(rest.substr(0, trenner), std::move(*wert));
+        break;
+      }
+      case '+': {
+        auto text = ReihendateiDemaskiert(rest);
+        if (!text) return false;
+        eintraege.push_back(std::move(*text));
+        break;
+      }
+      case '>': {
+        const std::size_t blank = rest.find(' ');
+        const auto index = ZahlLesen(rest.substr(0, blank));
+        if (blank == std::string_view::npos || !index || *index > eintraege.size()) return false;
+        auto text = ReihendateiDemaskiert(rest.substr(blank + 1));
+        if (!text) return false;
+        eintraege.insert(eintraege.begin() + static_cast<std::ptrdiff_t>(*index), std::move(*text));
+        break;
+      }
+      case '-': {
+        const auto index = ZahlLesen(rest);
+        if (!index || *index >= eintraege.size()) return false;
+        eintraege.erase(eintraege.begin() + static_cast<std::ptrdiff_t>(*index));
+        break;
+      }
+      case 'G': {
+        auto datei = ReihendateiDemaskiert(rest);
+        if (!datei) return false;
+        stand.gespeichertIn = std::move(*datei);
+        stand.ungesichert = false;
+        return true;
+      }
+      default:
+        return false;
+    }
+  } else {
+    return false;
+  }
+  stand.ungesichert = true;
+  return true;
+}
+
+std::string Snapshot(const Journalstand& stand) {
+  std::string text(kJournalKennung);
+  text += '\n';
+  for (const auto& [schluessel, wert] : stand.reihe.kopf) {
+    text += "= ";
+    text += schluessel;
+    text += ": ";
+    ReihendateiMaskiert(text, wert);
+    text += '\n';
+  }
+  for (const std::string& zeile : stand.reihe.eintraege) {
+    text += "+ ";
+    ReihendateiMaskiert(text, zeile);
+    text += '\n';
+  }
+  if (!stand.ungesichert) {
+    text += "G ";
+    ReihendateiMaskiert(text, stand.gespeichertIn);
+    text += '\n';
+  }
+  return text;
+}
+
+// Opens and locks the file without waiting; -1 when another process holds it.
+int Sperren(const std::string& pfad, int flags) {
+  const int fd = ::open(pfad.c_str(), flags | O_CLOEXEC, 0600);
+  if (fd < 0) return -1;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+std::optional<Speicherfehler> InVerworfene(const std::string& journal) {
+  const fs::path ordner = fs::path(journal).parent_path() / "verworfen";
+  std::error_code fehler;
+  fs::create_directories(ordner, fehler);
+  if (fehler) return Speicherfehler{"Der Ordner „verworfen“ kann nicht angelegt werden: " + Systemursache(fehler.value())};
+  // The name tells when it was set aside, so that the oldest can go first.
+  const std::string name = Zahl(static_cast<std::size_t>(std::time(nullptr))) + "-" +
+                           fs::path(journal).filename().string();
+  fs::rename(journal, ordner / name, fehler);
+  if (fehler) return Speicherfehler{"Das Journal kann nicht verschoben werden: " + Systemursache(fehler.value())};
+  std::vector<fs::path> alle;
+  for (const auto& eintrag : fs::directory_iterator(ordner, fehler)) alle.push_back(eintrag.path());
+  std::sort(alle.begin(), alle.end(), [](const fs::path& a, const fs::path& b) { return a.filename() > b.filename(); });
+  for (std::size_t i = kVerworfeneBehalten; i < alle.size(); ++i) fs::remove(alle[i], fehler);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Journalstand> JournalLesen(std::string_view inhalt) {
+  if (!inhalt.starts_with(kJournalKennung) || inhalt.size() == kJournalKennung.size() ||
+      inhalt[kJournalKennung.size()] != '\n')
+    return std::nullopt;
+  inhalt.remove_prefix(kJournalKennung.size() + 1);
+  Journalstand stand;
+  stand.ungesichert = true;
+  for (std::size_t ende; (ende = inhalt.find('\n')) != std::string_view::npos; inhalt.remove_prefix(ende + 1))
+    if (!Anwenden(stand, inhalt.substr(0, ende))) break;
+  return stand;
+}
+
+// --- The journal of the running window. ---------------------------------------------------------------
+
+std::variant<std::unique_ptr<Reihenjournal>, Speicherfehler> Reihenjournal::Anlegen(const std::string& ordner) {
+  // The name of a window gone before may still be taken by its journal: count on to a free one.
+  static std::atomic<unsigned> zaehler{0};
+  for (int versuch = 0; versuch < 1000; ++versuch) {
+    const std::string stamm = ordner + "/reihe-" + Zahl(static_cast<std::size_t>(::getpid())) + "-" +
+                              Zahl(zaehler++);
+    const std::string pfad = stamm + std::string(kEndung);
+    if (fs::exists(pfad)) continue;
+    const int fd = Sperren(stamm + std::string(kSperrEndung), O_RDWR | O_CREAT | O_EXCL);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return Speicherfehler{"Die Sperrdatei der Sicherung kann nicht angelegt werden: " + Systemursache(errno)};
+    }
+    return std::unique_ptr<Reihenjournal>(new Reihenjournal(pfad, stamm + std::string(kSperrEndung), fd));
+  }
+  return Speicherfehler{"Im Sicherungsordner ist kein Name frei."};
+}
+
+Reihenjournal::Reihenjournal(std::string pfad, std::string sperre, int sperrFd)
+    : pfad_(std::move(pfad)), sperre_(std::move(sperre)), sperrFd_(sperrFd) {}
+
+Reihenjournal::~Reihenjournal() {
+  if (fd_ >= 0) ::close(fd_);
+  if (sperrFd_ >= 0) ::close(sperrFd_);
+}
+
+void Reihenjournal::Satz(char art, std::string_view rest) {
+  puffer_ += art;
+  puffer_ += ' ';
+  ReihendateiMaskiert(puffer_, rest);
+  puffer_ += '\n';
+  ++saetze_;
+  if (art != 'G') ungesichert_ = true;
+}
+
+void Reihenjournal::Setzen(std::string_view schluessel, std::string_view wert) {
+  Satz('=', std::string(schluessel) + ": " + std::string(wert));
+}
+
+void Reihenjournal::Anhaengen(std::string_view zeile) {
+  Satz('+', zeile);
+  ++anzahl_;
+}
+
+void Reihenjournal::Einfuegen(std::size_t index, std::string_view zeile) {
+  Satz('>', Zahl(index) + " " + std::string(zeile));
+  ++anzahl_;
+}
+
+void Reihenjournal::Loeschen(std::size_t index) {
+  puffer_ += "- " + Zahl(index) + "\n";
+  ++saetze_;
+  ungesichert_ = true;
+  if (anzahl_ > 0) --anzahl_;
+}
+
+void Reihenjournal::Leeren() {
+  puffer_ += "0\n";
+  ++saetze_;
+  ungesichert_ = true;
+  anzahl_ = 0;
+}
+
+void Reihenjournal::Gespeichert(std::string_view datei) {
+  Satz('G', datei);
+  ungesichert_ = false;
+}
+
+std::optional<Speicherfehler> Reihenjournal::Fehlschlag(const char* schritt) {
+  return Speicherfehler{std::string(schritt) + ": " + Systemursache(errno)};
+}
+
+std::optional<Speicherfehler> Reihenjournal::Schreiben() {
+  if (puffer_.empty()) return std::nullopt;
+  if (fd_ < 0) return Speicherfehler{"Die Sicherung ist nicht geöffnet."};
+  std::string_view rest = puffer_;
+  while (!rest.empty()) {
+    const ssize_t n = ::write(fd_, rest.data(), rest.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return Fehlschlag("Die Sicherung kann nicht geschrieben werden");
+    rest.remove_prefix(static_cast<std::size_t>(n));
+  }
+  puffer_.clear();
+  ungeschrieben_ = true;
+  return std::nullopt;
+}
+
+std::optional<Speicherfehler> Reihenjournal::Synchronisieren() {
+  if (!ungeschrieben_ || fd_ < 0) return std::nullopt;
+  if (::fdatasync(fd_) != 0) return Fehlschlag("Die Sicherung kann nicht auf den Datenträger gebracht werden");
+  ungeschrieben_ = false;
+  return std::nullopt;
+}
+
+std::optional<Speicherfehler> Reihenjournal::Verdichten(const Journalstand& stand) {
+  if (auto fehler = AtomarSpeichern(pfad_, Snapshot(stand))) return fehler;
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = ::open(pfad_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd_ < 0) return Fehlschlag("Die Sicherung kann nicht geöffnet werden");
+  puffer_.clear();
+  ungeschrieben_ = false;
+  ungesichert_ = stand.ungesichert;
+  anzahl_ = stand.reihe.eintraege.size();
+  saetze_ = 0;
+  return std::nullopt;
+}
+
+std::optional<Speicherfehler> Reihenjournal::Beiseitelegen() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  return InVerworfene(pfad_);
+}
+
+void Reihenjournal::Beenden() {
+  if (HatUngesicherteWerte()) {
+    (void)Schreiben();
+    (void)Synchronisieren();
+    return;
+  }
+  std::error_code fehler;
+  fs::remove(pfad_, fehler);
+  fs::remove(sperre_, fehler);
+}
+
+// --- Journals left by windows that are gone. --------------------------------------------------------
+
+VerwaisteJournale::VerwaisteJournale(const std::string& ordner) {
+  std::error_code fehler;
+  for (const auto& eintrag : fs::directory_iterator(ordner, fehler)) {
+    const std::string pfad = eintrag.path().string();
+    if (!pfad.ends_with(kEndung) || !eintrag.is_regular_file(fehler)) continue;
+    const int sperre = Sperren(SperrPfad(pfad), O_RDWR | O_CREAT);
+    if (sperre < 0) continue;  // its window is running
+    std::ifstream datei(pfad, std::ios::binary);
+    std::ostringstream inhalt;
+    inhalt << datei.rdbuf();
+    std::optional<Journalstand> stand = JournalLesen(inhalt.str());
+    if (!stand) {
+      ::close(sperre);  // not ours to judge: left alone
+      continue;
+    }
+    struct stat info{};
+    ::stat(pfad.c_str(), &info);
+    liste_.push_back({pfad, std::move(*stand), info.st_mtime});
+    sperren_.push_back(sperre);
+  }
+  std::sort(liste_.begin(), liste_.end(),
+            [](const VerwaistesJournal& a, const VerwaistesJournal& b) { return a.geaendert > b.geaendert; });
+}
+
+VerwaisteJournale::~VerwaisteJournale() {
+  for (const int fd : sperren_) ::close(fd);
+}
+
+void VerwaisteJournale::Entfernen(const VerwaistesJournal& journal) {
+  std::error_code fehler;
+  fs::remove(journal.pfad, fehler);
+  fs::remove(SperrPfad(journal.pfad), fehler);
+}
+
+std::optional<Speicherfehler> VerwaisteJournale::Verwerfen(const VerwaistesJournal& journal) {
+  auto fehler = InVerworfene(journal.pfad);
+  std::error_code f;
+  if (!fehler) fs::remove(SperrPfad(journal.pfad), f);
+  return fehler;
+}

@@ -1,0 +1,127 @@
+#pragma once
+// The running record of a series, kept so that no completed change is lost: after every change the
+// window appends what changed, and after a crash, a kill or a power loss the next start reads the
+// series back. Appending a few bytes keeps every change cheap however long the series is; now and
+// then the record is replaced by a snapshot of the whole state (written all or nothing).
+//
+//   Dynamisches Wägen: Journal, Formatversion 1
+//   = Höhstlast:   2000.00       a header field of the series file set to a text
+//   +     999.5 g     -0.5 g     an entry line appended
+//   > 3 ...                      an entry line inserted before line 3 (0-based)
+//   - 3                          entry line 3 deleted
+//   0                            every entry line deleted
+//   G /home/a/waage3.messreihe   the state is saved in that file
+//
+// Texts are written as in the series file (\\, \n, \r). A last line without its line end (a write
+// cut short by a power loss) and anything after a line that cannot be read are left out: the state
+// is that after the last whole record.
+//
+// Each running window keeps its journal in a folder of its own user's data, beside a lock file held
+// for as long as it runs; a journal whose lock is free was left by a window that is gone.
+
+#include <ctime>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "dateien/AtomareDatei.h"
+#include "messreihe/Reihendatei.h"
+
+inline constexpr std::string_view kJournalKennung = "Dynamisches Wägen: Journal, Formatversion 1";
+// Discarded journals kept in the folder "verworfen"; older ones go.
+inline constexpr std::size_t kVerworfeneBehalten = 20;
+
+struct Journalstand {
+  Reihendatei reihe;          // header fields and entry lines as recorded
+  bool ungesichert = false;   // changed since the last save (or never saved)
+  std::string gespeichertIn;  // the file of the last save, or empty
+
+  // Values that exist nowhere else.
+  bool HatUngesicherteWerte() const { return ungesichert && !reihe.eintraege.empty(); }
+};
+
+// Reads a journal's text; nothing when the first line is not the journal's.
+std::optional<Journalstand> JournalLesen(std::string_view inhalt);
+
+class Reihenjournal {
+ public:
+  // Claims a journal of its own in `ordner` (which must exist).
+  static std::variant<std::unique_ptr<Reihenjournal>, Speicherfehler> Anlegen(const std::string& ordner);
+  // Releases the lock; the journal stays unless Beenden removed it.
+  ~Reihenjournal();
+
+  // Records for the next Schreiben.
+  void Setzen(std::string_view schluessel, std::string_view wert);
+  void Anhaengen(std::string_view zeile);
+  void Einfuegen(std::size_t index, std::string_view zeile);
+  void Loeschen(std::size_t index);
+  void Leeren();
+  void Gespeichert(std::string_view datei);
+
+  // Appends the records noted since the last call with one write; the data is then safe from a
+  // killed process. Synchronisieren makes it safe from a power loss too.
+  [[nodiscard]] std::optional<Speicherfehler> Schreiben();
+  [[nodiscard]] std::optional<Speicherfehler> Synchronisieren();
+
+  // Replaces the journal by a snapshot of the whole state.
+  [[nodiscard]] std::optional<Speicherfehler> Verdichten(const Journalstand& stand);
+  // Records written since the last snapshot: a measure of when the next one pays.
+  std::size_t SaetzeSeitVerdichtung() const { return saetze_; }
+
+  bool Ungesichert() const { return ungesichert_; }
+  bool HatUngesicherteWerte() const { return ungesichert_ && anzahl_ > 0; }
+  std::size_t Anzahl() const { return anzahl_; }
+  const std::string& Pfad() const { return pfad_; }
+
+  // Moves the journal into the folder of discarded series (a new series begins; the old one is not
+  // deleted). The next Verdichten starts the journal anew.
+  [[nodiscard]] std::optional<Speicherfehler> Beiseitelegen();
+
+  // At the window's end: the journal stays for the next start while it holds values saved nowhere,
+  // and is removed otherwise.
+  void Beenden();
+
+ private:
+  Reihenjournal(std::string pfad, std::string sperre, int sperrFd);
+  std::optional<Speicherfehler> Fehlschlag(const char* schritt);
+  void Satz(char art, std::string_view rest);
+
+  std::string pfad_, sperre_;
+  int sperrFd_;
+  int fd_ = -1;
+  std::string puffer_;
+  bool ungeschrieben_ = false;  // written but not synced
+  bool ungesichert_ = true;
+  std::size_t anzahl_ = 0;
+  std::size_t saetze_ = 0;
+};
+
+struct VerwaistesJournal {
+  std::string pfad;
+  Journalstand stand;
+  std::time_t geaendert = 0;  // the time of the last record
+};
+
+// The journals in `ordner` that no running window holds, newest first. Each found is locked by the
+// caller's process until it is set aside, removed, or the process ends, so that two windows started
+// together never take the same one.
+class VerwaisteJournale {
+ public:
+  explicit VerwaisteJournale(const std::string& ordner);
+  ~VerwaisteJournale();
+  VerwaisteJournale(const VerwaisteJournale&) = delete;
+  VerwaisteJournale& operator=(const VerwaisteJournale&) = delete;
+
+  const std::vector<VerwaistesJournal>& Liste() const { return liste_; }
+  // Removes the journal (its values are safe elsewhere).
+  void Entfernen(const VerwaistesJournal& journal);
+  // Moves the journal into the folder "verworfen" beside it, which keeps the latest kVerworfeneBehalten.
+  std::optional<Speicherfehler> Verwerfen(const VerwaistesJournal& journal);
+
+ private:
+  std::vector<VerwaistesJournal> liste_;
+  std::vector<int> sperren_;
+};

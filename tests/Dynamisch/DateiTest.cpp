@@ -1,0 +1,231 @@
+// The menu "Datei": series files saved and opened again exactly, plain value files taken over as if
+// typed, hostile files refused with the window unchanged, a new series from the start state.
+
+#include <QTemporaryDir>
+#include <fstream>
+#include <memory>
+
+#include "Dateidialoge.h"
+#include "Fensterzustand.h"
+#include "Zufallssitzung.h"
+#include "messreihe-auswerten/Prozess.h"
+#include "messreihe/MessreiheAuswerten.h"
+
+namespace {
+
+std::string Schreibe(const QTemporaryDir& ordner, const std::string& name, const std::string& inhalt) {
+  const std::string pfad = ordner.filePath(QString::fromStdString(name)).toStdString();
+  std::ofstream(pfad, std::ios::binary) << inhalt;
+  return pfad;
+}
+
+// A second window beside the fixture's, shown like it.
+std::unique_ptr<TForm_Haupt> ZweitesFenster() {
+  auto fenster = std::make_unique<TForm_Haupt>();
+  fenster->Show();
+  return fenster;
+}
+
+// The window's own evaluation of its series, as the batch program must give it.
+std::string AuswertungAlsJson(const TForm_Haupt& f) {
+  const Auswertung a = MessreiheAuswerten(f.ListBox_Messr->Items(), f.Edit_Last->Text(), f.Edit_maxLast->Text(),
+                                          f.UpDown_NkStellen->Position(), f.ComboBox_Einheit->Text());
+  std::string json;
+  for (const auto* t : {&a.textZahlWaeg, &a.textMinAnz, &a.textMaxAnz, &a.textMittelwert, &a.textAbwMittelw,
+                        &a.textMathAbw, &a.textStandardAbw, &a.textStandardAbwProz})
+    json += (*t ? "\"" + **t + "\"" : std::string("null")) + "\n";
+  return json;
+}
+
+std::string BatchAlsJson(const std::string& ausgabe) {
+  std::string json;
+  for (const char* feld : {"textZahlWaeg", "textMinAnz", "textMaxAnz", "textMittelwert", "textAbwMittelw",
+                           "textMathAbw", "textStandardAbw", "textStandardAbwProz"}) {
+    const std::size_t anfang = ausgabe.find(std::string("\"") + feld + "\": ");
+    if (anfang == std::string::npos) return "kein " + std::string(feld);
+    const std::size_t wert = anfang + std::string(feld).size() + 4;
+    json += ausgabe.substr(wert, ausgabe.find(",\n", wert) - wert) + "\n";
+  }
+  return json;
+}
+
+class Datei : public zufall::Zufall {
+ protected:
+  QTemporaryDir ordner;
+};
+
+TEST_F(Datei, MenueDateiStehtVorBearbeitenMitDenStandardtasten) {
+  TMenuItem* leiste = F().MainMenu_Haupt->Items();
+  ASSERT_EQ(leiste->Items(0), F().Menu_Datei);
+  EXPECT_EQ(leiste->Items(1), F().Menu_Bearbeiten);
+  std::vector<std::string> eintraege;
+  for (int i = 0; i < F().Menu_Datei->Count(); ++i) eintraege.push_back(F().Menu_Datei->Items(i)->Caption());
+  EXPECT_EQ(eintraege, (std::vector<std::string>{"&Neu", "Ö&ffnen…", "&Zuletzt geöffnet", "-", "&Speichern",
+                                                 "Speichern &unter…", "&Exportieren…", "-", "&Protokoll…", "-",
+                                                 "&Beenden"}));
+  const std::pair<TMenuItem*, QKeySequence> tasten[] = {
+      {F().Menu_Neu, QKeySequence("Ctrl+N")},           {F().Menu_Oeffnen, QKeySequence("Ctrl+O")},
+      {F().Menu_Speichern, QKeySequence("Ctrl+S")},     {F().Menu_SpeichernUnter, QKeySequence("Ctrl+Shift+S")},
+      {F().Menu_Protokoll, QKeySequence("Ctrl+P")},     {F().Menu_Beenden, QKeySequence("Ctrl+Q")}};
+  for (const auto& [eintrag, taste] : tasten)
+    EXPECT_TRUE(eintrag->Action()->shortcuts().contains(taste)) << eintrag->Caption();
+}
+
+// Random sessions of the model test, saved and opened in a fresh window: every control and every line
+// as before, and the batch program evaluates the file as the window does.
+TEST_F(Datei, ZufaelligeSitzungenKommenGenauSoZurueck) {
+  const unsigned long seed = zufall::Umgebung("ZUFALL_SEED", std::random_device{}());
+  SCOPED_TRACE("ZUFALL_SEED=" + std::to_string(seed));
+  std::mt19937 zufall(seed);
+  Referenzmodell m;
+  for (int sitzung = 0; sitzung < 30 && !HasFatalFailure(); ++sitzung) {
+    SCOPED_TRACE("Sitzung " + std::to_string(sitzung));
+    // The last session was saved: a new one begins without a question.
+    ASSERT_TRUE(F().NeueMessreihe());
+    m.Neu();
+    std::string verlauf;
+    const std::size_t aktionen = std::uniform_int_distribution<std::size_t>(0, 250)(zufall);
+    for (std::size_t i = 0; i < aktionen && !HasFatalFailure(); ++i) Aktion(m, zufall, verlauf);
+    ASSERT_NO_FATAL_FAILURE(Vergleiche(m)) << verlauf;
+
+    const std::string pfad = ordner.filePath(QString("sitzung%1.messreihe").arg(sitzung)).toStdString();
+    ASSERT_TRUE(F().Speichern(pfad));
+    auto zweites = ZweitesFenster();
+    ASSERT_TRUE(zweites->Oeffnen(pfad));
+    auto vorher = Fensterzustand(F());
+    auto nachher = Fensterzustand(*zweites);
+    // An opened series has no selected line, so the button that deletes it is hidden.
+    vorher.erase("Button_WertLoe");
+    nachher.erase("Button_WertLoe");
+    EXPECT_EQ(vorher, nachher) << verlauf;
+    EXPECT_FALSE(zweites->Button_WertLoe->Visible());
+
+    const Lauf batch = Ausfuehren(MESSREIHE_AUSWERTEN, {"--format", "json", pfad});
+    if (batch.status == 0) EXPECT_EQ(BatchAlsJson(batch.aus), AuswertungAlsJson(*zweites)) << verlauf;
+  }
+}
+
+TEST_F(Datei, NeueMessreiheBeginntImStartzustand) {
+  const auto start = Fensterzustand(F());
+  Ueberschreibe(*F().Edit_maxLast, "2000");
+  Ueberschreibe(*F().Edit_Messw, "999");
+  Klicke(*F().Button_uebern);
+  Ueberschreibe(*F().ComboBox_Einheit, "kg");
+  dialoge.Antworte("&Ja");  // the values were saved nowhere
+  EXPECT_TRUE(F().NeueMessreihe());
+  EXPECT_EQ(Fensterzustand(F()), start);
+  EXPECT_FALSE(F().Menu_Rueckgaengig->Enabled());
+  EXPECT_EQ(Fokus(), F().ComboBox_Einheit);
+  ASSERT_EQ(dialoge.Gesehen().size(), 1u);
+  EXPECT_EQ(dialoge.Gesehen()[0].text, "Die Messreihe mit 1 Messwerten ist nicht gespeichert. Trotzdem verwerfen?");
+}
+
+TEST_F(Datei, VerwerfenAbgelehntLaesstDieReihe) {
+  Ueberschreibe(*F().Edit_maxLast, "2000");
+  Klicke(*F().Button_uebern);
+  const auto vorher = Fensterzustand(F());
+  dialoge.Antworte("&Nein");
+  EXPECT_FALSE(F().NeueMessreihe());
+  EXPECT_EQ(Fensterzustand(F()), vorher);
+}
+
+TEST_F(Datei, WertedateiWieGetipptMitDenEinstellungenDesFensters) {
+  auto getippt = ZweitesFenster();
+  for (TForm_Haupt* f : {&F(), getippt.get()}) {
+    Ueberschreibe(*f->Edit_maxLast, "2000");
+    KlickePfeil(*f->UpDown_NkStellen, +1);
+  }
+  for (const char* wert : {"999.5", "1000.25", " 1001"}) {
+    Ueberschreibe(*getippt->Edit_Messw, wert);
+    Klicke(*getippt->Button_uebern);
+  }
+  const std::string pfad = Schreibe(ordner, "werte.txt", "\xEF\xBB\xBF# Waage 3\r\n999.5\r\n\r\n1000.25\n 1001\n");
+  ASSERT_TRUE(F().Oeffnen(pfad));
+  auto erwartet = Fensterzustand(*getippt);
+  auto bekommen = Fensterzustand(F());
+  erwartet.erase("Button_WertLoe");
+  bekommen.erase("Button_WertLoe");
+  EXPECT_EQ(bekommen, erwartet);
+  EXPECT_TRUE(F().Dateiname().empty());  // "Speichern" asks for a series file's name
+}
+
+// Files that must be refused: a clear message, and the window exactly as before.
+TEST_F(Datei, FeindlicheDateienAendernNichts) {
+  Ueberschreibe(*F().Edit_maxLast, "2000");
+  Klicke(*F().Button_uebern);
+  Klicke(*F().Button_uebern);
+  const std::string kopf =
+      "Dynamisches Wägen: Messreihe, Formatversion 1\nEinheit: g\nNachkommastellen: 0\nHöhstlast: 2000\n"
+      "Last: 1000\nstatische Anzeige: 1000\n";
+  const struct {
+    const char* name;
+    std::string inhalt;
+    std::string meldung;
+  } faelle[] = {
+      {"abgeschnitten", kopf + "Messwerte: 2\n      1000 g              0 g\n   ",
+       "Zeile 9: Die Datei ist unvollständig: die letzte Zeile endet nicht mit einem Zeilenende."},
+      {"falsche erste Zeile", "Messreihe 1\n999\n", "Zeile 1: „Messreihe 1“: keine Zahl (Zeichen 1 passt nicht)"},
+      {"künftige Version", "Dynamisches Wägen: Messreihe, Formatversion 7\n",
+       "Zeile 1: Die Datei hat die Formatversion 7; dieses Programm liest nur Version 1. Eine neuere Version des "
+       "Programms kann sie öffnen."},
+      {"binär", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10), "Die Datei ist keine Textdatei (sie enthält Null-Bytes)."},
+      {"ungültiges UTF-8", kopf + "Messwerte: 1\n\xff\xfe 1000 g\n", "Zeile 8: Die Zeile ist kein gültiger UTF-8-Text"},
+      {"Zeile von 50 MB", kopf + "Messwerte: 1\n" + std::string(50'000'000, '1') + "\n",
+       "Zeile 8: Die Zeile ist länger als 65536 Bytes."},
+      {"eine Million Zeilen", [] {
+         std::string s;
+         for (int i = 0; i < 1'000'000; ++i) s += "1000\n";
+         return s + "x\n";
+       }(),
+       "Zeile 1000001: „x“: keine Zahl (Zeichen 1 passt nicht)"},
+      {"leer", "", "Die Datei enthält keinen Messwert."},
+  };
+  const auto vorher = Fensterzustand(F());
+  std::size_t gesehen = 0;
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    dialoge.Antworte("OK");
+    EXPECT_FALSE(F().Oeffnen(Schreibe(ordner, "feindlich", fall.inhalt)));
+    ASSERT_EQ(dialoge.Gesehen().size(), ++gesehen);
+    const GesehenerDialog& meldung = dialoge.Gesehen().back();
+    EXPECT_EQ(meldung.titel, "Fehler");
+    EXPECT_EQ(meldung.text.rfind("Die Datei „feindlich“ kann nicht geöffnet werden. ", 0), 0u) << meldung.text;
+    EXPECT_NE(meldung.text.find(fall.meldung), std::string::npos) << meldung.text;
+    EXPECT_EQ(Fensterzustand(F()), vorher);
+  }
+  dialoge.Antworte("OK");
+  EXPECT_FALSE(F().Oeffnen(ordner.filePath("fehlt").toStdString()));
+  EXPECT_EQ(dialoge.Gesehen().back().text,
+            "Die Datei „fehlt“ kann nicht geöffnet werden: Datei oder Ordner nicht gefunden.");
+}
+
+// Through the menu and its dialogs, as the operator works: save under a name, start anew, open it
+// from the recent files.
+TEST_F(Datei, SpeichernUnterNeuUndZuletztGeoeffnet) {
+  Ueberschreibe(*F().Edit_maxLast, "300");
+  Klicke(*F().Button_uebern);
+  const std::string pfad = ordner.filePath("waage3").toStdString();
+  BeantworteDateidialog(pfad);
+  WaehleMenue(F(), *F().Menu_Datei, *F().Menu_SpeichernUnter);
+  EXPECT_EQ(F().Dateiname(), pfad + ".messreihe");
+  const auto gespeichert = Fensterzustand(F());
+  WaehleMenue(F(), *F().Menu_Datei, *F().Menu_Neu);  // saved: no question
+  EXPECT_EQ(F().ListBox_Messr->Count(), 0);
+  ASSERT_GE(F().Menu_Zuletzt->Count(), 1);
+  EXPECT_EQ(F().Menu_Zuletzt->Items(0)->Caption().rfind("&1 waage3.messreihe", 0), 0u);
+  F().Menu_Zuletzt->Items(0)->Click();
+  auto zurueck = Fensterzustand(F());
+  EXPECT_EQ(zurueck, gespeichert);
+}
+
+TEST_F(Datei, ProtokollImMenueAbZweiWerten) {
+  Ueberschreibe(*F().Edit_maxLast, "300");
+  Klicke(*F().Button_uebern);
+  F().Menu_Datei->OnClick(F().Menu_Datei);
+  EXPECT_FALSE(F().Menu_Protokoll->Enabled());
+  Klicke(*F().Button_uebern);
+  F().Menu_Datei->OnClick(F().Menu_Datei);
+  EXPECT_TRUE(F().Menu_Protokoll->Enabled());
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+// The journal of the series: values survive a kill and are offered back once at the next start; two
+// windows keep apart; closing keeps what was saved nowhere; autosave costs a take-over next to nothing.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "FensterTest.h"
+#include "messreihe/Reihenjournal.h"
+
+extern char** environ;
+
+namespace {
+
+std::string Inhalt(const std::string& pfad) {
+  std::ifstream datei(pfad, std::ios::binary);
+  std::ostringstream inhalt;
+  inhalt << datei.rdbuf();
+  return inhalt.str();
+}
+
+void TippeReihe(TForm_Haupt& f, std::initializer_list<const char*> werte) {
+  Ueberschreibe(*f.Edit_maxLast, "2000");
+  for (const char* wert : werte) {
+    Ueberschreibe(*f.Edit_Messw, wert);
+    Klicke(*f.Button_uebern);
+  }
+}
+
+// The child of the kill test: a window takes three values over, says so, and waits to be killed.
+TEST(SicherungKind, TipptDreiWerteUndWartet) {
+  if (qEnvironmentVariableIsEmpty("SICHERUNG_KIND")) GTEST_SKIP() << "runs only as the child of a kill test";
+  TForm_Haupt fenster;
+  fenster.Show();
+  TippeReihe(fenster, {"999", "1000", "1001"});
+  std::printf("bereit\n");
+  std::fflush(stdout);
+  for (;;) QTest::qWait(100);
+}
+
+class Sicherung : public FensterTest {
+ protected:
+  // Each test gets a data folder of its own, so that no other window's journal is offered.
+  void SetUp() override {
+    qputenv("XDG_DATA_HOME", daten_.path().toUtf8());
+    FensterTest::SetUp();
+  }
+  std::string Ordner() const { return daten_.path().toStdString() + "/" + QCoreApplication::applicationName().toStdString() + "/Sicherung"; }
+
+  // Runs the child test in a process of its own and kills it with SIGKILL once it has taken the values over.
+  void KindTippenUndToeten() {
+    int rohr[2];
+    ASSERT_EQ(pipe(rohr), 0);
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_adddup2(&aktionen, rohr[1], 1);
+    posix_spawn_file_actions_addclose(&aktionen, rohr[0]);
+    std::string programm = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string filter = "--gtest_filter=SicherungKind.*";
+    char* argv[] = {programm.data(), filter.data(), nullptr};
+    setenv("SICHERUNG_KIND", "1", 1);
+    pid_t kind = 0;
+    ASSERT_EQ(posix_spawn(&kind, programm.c_str(), &aktionen, nullptr, argv, environ), 0);
+    unsetenv("SICHERUNG_KIND");
+    posix_spawn_file_actions_destroy(&aktionen);
+    close(rohr[1]);
+    std::string gelesen;
+    char puffer[256];
+    for (ssize_t n; gelesen.find("bereit\n") == std::string::npos && (n = read(rohr[0], puffer, sizeof puffer)) > 0;)
+      gelesen.append(puffer, static_cast<std::size_t>(n));
+    close(rohr[0]);
+    kill(kind, SIGKILL);
+    int status = 0;
+    waitpid(kind, &status, 0);
+    ASSERT_NE(gelesen.find("bereit\n"), std::string::npos) << gelesen;
+    ASSERT_TRUE(WIFSIGNALED(status));
+  }
+
+ private:
+  QTemporaryDir daten_;
+};
+
+TEST_F(Sicherung, NachKillNeunWirdDieReiheZurueckgegeben) {
+  ASSERT_NO_FATAL_FAILURE(KindTippenUndToeten());
+  dialoge.Antworte("&Ja");
+  F().VerwaisteReiheAnbieten();
+  ASSERT_EQ(dialoge.Gesehen().size(), 1u);
+  const std::string& frage = dialoge.Gesehen()[0].text;
+  EXPECT_EQ(frage.rfind("Eine nicht gespeicherte Messreihe mit 3 Messwerten wurde gefunden (letzte Änderung am ", 0), 0u) << frage;
+  EXPECT_TRUE(frage.ends_with(" Uhr). Soll sie wiederhergestellt werden?")) << frage;
+  EXPECT_EQ(F().ListBox_Messr->Items(), (std::vector<std::string>{"       999 g             -1 g",
+                                                                  "      1000 g              0 g",
+                                                                  "      1001 g              1 g"}));
+  EXPECT_EQ(F().Label_ZahlWaegZ->Caption(), "3");
+  EXPECT_TRUE(F().Button_Protokoll->Visible());
+  // Taken over: the series now lives in this window's journal, and nothing is offered twice.
+  EXPECT_EQ(JournalLesen(Inhalt(F().Sicherungsdatei()))->reihe.eintraege.size(), 3u);
+  F().VerwaisteReiheAnbieten();
+  EXPECT_EQ(dialoge.Gesehen().size(), 1u);
+}
+
+TEST_F(Sicherung, NeinLegtDieReiheBeiseiteOhneZuLoeschen) {
+  ASSERT_NO_FATAL_FAILURE(KindTippenUndToeten());
+  const auto start = F().ListBox_Messr->Count();
+  dialoge.Antworte("&Nein");
+  F().VerwaisteReiheAnbieten();
+  EXPECT_EQ(F().ListBox_Messr->Count(), start);
+  const QStringList verworfen = QDir(QString::fromStdString(Ordner() + "/verworfen")).entryList(QDir::Files);
+  ASSERT_EQ(verworfen.size(), 1);
+  const auto stand = JournalLesen(Inhalt(Ordner() + "/verworfen/" + verworfen[0].toStdString()));
+  ASSERT_TRUE(stand);
+  EXPECT_EQ(stand->reihe.eintraege.size(), 3u);
+  F().VerwaisteReiheAnbieten();  // asked once: nothing more to offer
+  EXPECT_EQ(dialoge.Gesehen().size(), 1u);
+}
+
+TEST_F(Sicherung, ZweiFensterHabenGetrennteJournale) {
+  auto zweites = std::make_unique<TForm_Haupt>();
+  zweites->Show();
+  ASSERT_NE(F().Sicherungsdatei(), zweites->Sicherungsdatei());
+  TippeReihe(F(), {"999"});
+  TippeReihe(*zweites, {"1001", "1002"});
+  EXPECT_EQ(JournalLesen(Inhalt(F().Sicherungsdatei()))->reihe.eintraege, F().ListBox_Messr->Items());
+  EXPECT_EQ(JournalLesen(Inhalt(zweites->Sicherungsdatei()))->reihe.eintraege, zweites->ListBox_Messr->Items());
+  // A running window's journal is no orphan.
+  F().VerwaisteReiheAnbieten();
+  EXPECT_TRUE(dialoge.Gesehen().empty());
+}
+
+TEST_F(Sicherung, SchliessenBehaeltNurWasNirgendsGespeichertIst) {
+  QTemporaryDir dateien;
+  for (const bool speichern : {false, true}) {
+    SCOPED_TRACE(speichern ? "gespeichert" : "ungespeichert");
+    auto fenster = std::make_unique<TForm_Haupt>();
+    fenster->Show();
+    TippeReihe(*fenster, {"999", "1000"});
+    if (speichern) ASSERT_TRUE(fenster->Speichern(dateien.filePath("reihe.messreihe").toStdString()));
+    const std::string journal = fenster->Sicherungsdatei();
+    fenster.reset();  // closing asks nothing
+    EXPECT_EQ(std::filesystem::exists(journal), !speichern);
+  }
+}
+
+TEST_F(Sicherung, LeereReiheHinterlaesstNichts) {
+  const std::string journal = F().Sicherungsdatei();
+  ASSERT_TRUE(std::filesystem::exists(journal));
+  Ueberschreibe(*F().Edit_maxLast, "2000");
+  auto zweites = std::make_unique<TForm_Haupt>();
+  const std::string zweitesJournal = zweites->Sicherungsdatei();
+  zweites.reset();
+  EXPECT_FALSE(std::filesystem::exists(zweitesJournal));
+}
+
+// 100,000 values opened at once, then take-overs as the operator makes them, autosave included.
+TEST_F(Sicherung, UebernahmeBeiHunderttausendWerten) {
+  QTemporaryDir dateien;
+  const std::string pfad = dateien.filePath("werte.txt").toStdString();
+  {
+    std::ofstream werte(pfad);
+    for (int i = 0; i < 100'000; ++i) werte << 900 + i % 200 << "\n";
+  }
+  Ueberschreibe(*F().Edit_maxLast, "2000");
+  const auto anfang = std::chrono::steady_clock::now();
+  ASSERT_TRUE(F().Oeffnen(pfad));
+  const auto oeffnen = std::chrono::steady_clock::now() - anfang;
+  ASSERT_EQ(F().ListBox_Messr->Count(), 100'000);
+  std::vector<double> ms;
+  for (int i = 0; i < 20; ++i) {
+    const auto vorher = std::chrono::steady_clock::now();
+    Taste(*F().Edit_Messw, Qt::Key_Return);
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - vorher).count());
+  }
+  std::sort(ms.begin(), ms.end());
+  std::printf("Öffnen von 100000 Werten: %.0f ms; Übernahme bei 100000 Werten (Median): %.2f ms\n",
+              std::chrono::duration<double, std::milli>(oeffnen).count(), ms[ms.size() / 2]);
+  EXPECT_EQ(JournalLesen(Inhalt(F().Sicherungsdatei()))->reihe.eintraege.size(), 100'020u);
+}
+
+}  // namespace
