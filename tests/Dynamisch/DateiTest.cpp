@@ -229,3 +229,66 @@ TEST_F(Datei, ProtokollImMenueAbZweiWerten) {
 }
 
 }  // namespace
+
+namespace {
+
+// Python's csv module reads the export back, row by row, fields joined by "|".
+std::string CsvGelesen(const std::string& pfad, const std::string& trenner) {
+  const Lauf python = Ausfuehren("/usr/bin/python3",
+                                 {"-c",
+                                  "import csv, sys\n"
+                                  "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
+                                  "    for zeile in csv.reader(f, delimiter=sys.argv[2]): print('|'.join(zeile))\n",
+                                  pfad, trenner});
+  EXPECT_EQ(python.status, 0) << python.fehler;
+  return python.aus;
+}
+
+TEST_F(Datei, CsvFuerTabellenMitKommaOderPunkt) {
+  Ueberschreibe(*F().Edit_maxLast, "2000");
+  KlickePfeil(*F().UpDown_NkStellen, +1);
+  Ueberschreibe(*F().Edit_Messw, "999.5");
+  Klicke(*F().Button_uebern);
+  Ueberschreibe(*F().ComboBox_Einheit, "k;g");  // a unit with the separator in it
+  Ueberschreibe(*F().Edit_Messw, "1000.5");
+  Klicke(*F().Button_uebern);
+  const struct {
+    TForm_Haupt::Exportart art;
+    const char* trenner;
+    const char* erwartet;
+  } faelle[] = {
+      {TForm_Haupt::Exportart::csvKomma, ";",
+       "Nr.|Messwert|Abweichung|Einheit\n1|999,5|-0,5|g\n2|1000,5|0,5|k;g\n\n"
+       "Zahl der Wägungen:|2|\nmin. Anzeige:|999,5|k;g\nmax. Anzeige:|1000,5|k;g\nMittelwert:|1000,00|k;g\n"
+       "Abw. des Mittelw.:|0,00|k;g\nmath. Abweichung.:|0,50|k;g\nStandardabweichung (s):|0,71|k;g\n"
+       "Standardabweichung (s) in %|0,035|%\n"},
+      {TForm_Haupt::Exportart::csvPunkt, ",",
+       "Nr.|Messwert|Abweichung|Einheit\n1|999.5|-0.5|g\n2|1000.5|0.5|k;g\n\n"
+       "Zahl der Wägungen:|2|\nmin. Anzeige:|999.5|k;g\nmax. Anzeige:|1000.5|k;g\nMittelwert:|1000.00|k;g\n"
+       "Abw. des Mittelw.:|0.00|k;g\nmath. Abweichung.:|0.50|k;g\nStandardabweichung (s):|0.71|k;g\n"
+       "Standardabweichung (s) in %|0.035|%\n"},
+  };
+  for (const auto& fall : faelle) {
+    const std::string pfad = ordner.filePath("reihe.csv").toStdString();
+    ASSERT_TRUE(F().Exportieren(pfad, fall.art));
+    EXPECT_EQ(CsvGelesen(pfad, fall.trenner), fall.erwartet);
+  }
+}
+
+// The values file is the batch program's input: with the window's settings it gives the same lines.
+TEST_F(Datei, WerteExportGibtDemStapelprogrammDieseReihe) {
+  Ueberschreibe(*F().Edit_maxLast, "2000");
+  KlickePfeil(*F().UpDown_NkStellen, +1);
+  for (const char* wert : {"999.5", "1000.25", "1e3"}) {
+    Ueberschreibe(*F().Edit_Messw, wert);
+    Klicke(*F().Button_uebern);
+  }
+  const std::string pfad = ordner.filePath("werte.txt").toStdString();
+  ASSERT_TRUE(F().Exportieren(pfad, TForm_Haupt::Exportart::werte));
+  const Lauf batch = Ausfuehren(MESSREIHE_AUSWERTEN, {"--format", "csv", "--nachkommastellen", "1", "--hoechstlast",
+                                                      "2000", "--last", "1000", pfad});
+  EXPECT_EQ(batch.status, 0) << batch.fehler;
+  EXPECT_EQ(batch.aus, "Messwert (g),Abweichung (g)\n999.5,-0.5\n1000.3,0.3\n1000.0,0.0\n");
+}
+
+}  // namespace
