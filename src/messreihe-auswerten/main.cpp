@@ -23,6 +23,7 @@
 #include "Unit_fuer_ALLE/Rechenmodus.h"
 #include "messreihe/MessreiheAuswerten.h"
 #include "messreihe/Reihendatei.h"
+#include "messreihe/Reihenjournal.h"
 
 namespace {
 
@@ -102,14 +103,16 @@ int Auswerten(const Aufruf& aufrufGegeben) {
   Messreihe reihe;
   std::vector<std::string> hinweise;
   std::string reihendatei;  // the series file's name, for the protocol's head
-  if (IstReihendatei(zeilen.Anfang())) {
+  const bool journal = zeilen.Anfang().starts_with(kJournalKennung);
+  if (journal || IstReihendatei(zeilen.Anfang())) {
     reihendatei = eingabe.name.substr(eingabe.name.find_last_of('/') + 1);
     std::string inhalt;
     if (!zeilen.GanzLesen(inhalt, kReihendateiGroesse)) {
       Melden(zeilen.Fehler()->meldung);
       return kKeinErgebnis;
     }
-    auto gelesen = ReihendateiLesen(inhalt);
+    // The window's running journal (a series kept after a crash) is read as the series it holds.
+    auto gelesen = journal ? JournalAlsReihendatei(inhalt) : ReihendateiLesen(inhalt);
     if (const auto* fehler = std::get_if<Reihendateifehler>(&gelesen)) {
       Melden(eingabe.name + ": " + FehlerText(*fehler));
       return kKeinErgebnis;

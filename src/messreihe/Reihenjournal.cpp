@@ -157,6 +157,12 @@ std::optional<Journalstand> JournalLesen(std::string_view inhalt) {
   return stand;
 }
 
+std::variant<Reihendatei, Reihendateifehler> JournalAlsReihendatei(std::string_view inhalt) {
+  std::optional<Journalstand> stand = JournalLesen(inhalt);
+  if (!stand) return Reihendateifehler{1, "Das ist kein Journal einer Messreihe."};
+  return ReihendateiLesen(ReihendateiText(stand->reihe));
+}
+
 // --- The journal of the running window. ---------------------------------------------------------------
 
 std::variant<std::unique_ptr<Reihenjournal>, Speicherfehler> Reihenjournal::Anlegen(const std::string& ordner) {

@@ -45,6 +45,8 @@ struct Journalstand {
 
 // Reads a journal's text; nothing when the first line is not the journal's.
 std::optional<Journalstand> JournalLesen(std::string_view inhalt);
+// The series a journal holds, checked like a series file.
+std::variant<Reihendatei, Reihendateifehler> JournalAlsReihendatei(std::string_view inhalt);
 
 class Reihenjournal {
  public:
