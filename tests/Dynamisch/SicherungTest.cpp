@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "FensterTest.h"
+#include "messreihe-auswerten/Prozess.h"
 #include "messreihe/Reihenjournal.h"
 
 extern char** environ;
@@ -91,6 +92,12 @@ class Sicherung : public FensterTest {
 
 TEST_F(Sicherung, NachKillNeunWirdDieReiheZurueckgegeben) {
   ASSERT_NO_FATAL_FAILURE(KindTippenUndToeten());
+  // What the killed window left is a series the batch program evaluates.
+  QStringList journale = QDir(QString::fromStdString(Ordner())).entryList({"*.journal"});
+  journale.removeAll(QString::fromStdString(std::filesystem::path(F().Sicherungsdatei()).filename().string()));
+  ASSERT_EQ(journale.size(), 1);
+  const Lauf batch = Ausfuehren(MESSREIHE_AUSWERTEN, {"--format", "json", Ordner() + "/" + journale[0].toStdString()});
+  EXPECT_NE(batch.aus.find("\"textZahlWaeg\": \"3\""), std::string::npos) << batch.aus << batch.fehler;
   dialoge.Antworte("&Ja");
   F().VerwaisteReiheAnbieten();
   ASSERT_EQ(dialoge.Gesehen().size(), 1u);

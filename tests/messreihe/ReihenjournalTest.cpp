@@ -1,0 +1,79 @@
+// The journal read back: each record applied in turn, a record cut short by a power loss and whatever
+// follows an unreadable line left out, the saved marker followed by later changes.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "messreihe/Reihenjournal.h"
+
+namespace {
+
+const std::string kKennung = "Dynamisches Wägen: Journal, Formatversion 1\n";
+
+TEST(Reihenjournal, SaetzeErgebenDenStand) {
+  const struct {
+    const char* name;
+    std::string saetze;
+    std::vector<std::string> eintraege;
+    bool ungesichert;
+  } faelle[] = {
+      {"leer", "", {}, true},
+      {"angehängt", "+ a\n+ b\n+ c\n", {"a", "b", "c"}, true},
+      {"eingefügt und gelöscht", "+ a\n+ c\n> 1 b\n- 0\n", {"b", "c"}, true},
+      {"geleert", "+ a\n0\n+ b\n", {"b"}, true},
+      {"gespeichert", "+ a\nG /tmp/x.messreihe\n", {"a"}, false},
+      {"nach dem Speichern geändert", "+ a\nG /tmp/x.messreihe\n= Einheit: kg\n", {"a"}, true},
+      {"letzter Satz abgeschnitten", "+ a\n+ b", {"a"}, true},
+      {"unlesbarer Satz beendet das Lesen", "+ a\n- 7\n+ b\n", {"a"}, true},
+      {"Zeilenumbruch im Text", "+ a\\nb\n", {"a\nb"}, true},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    const auto stand = JournalLesen(kKennung + fall.saetze);
+    ASSERT_TRUE(stand);
+    EXPECT_EQ(stand->reihe.eintraege, fall.eintraege);
+    EXPECT_EQ(stand->ungesichert, fall.ungesichert);
+  }
+  EXPECT_FALSE(JournalLesen("Dynamisches Wägen: Messreihe, Formatversion 1\n"));
+}
+
+TEST(Reihenjournal, GeschriebenVerdichtetUndGelesen) {
+  const std::string ordner = std::filesystem::temp_directory_path() / ("journaltest-" + std::to_string(getpid()));
+  std::filesystem::create_directories(ordner);
+  auto angelegt = Reihenjournal::Anlegen(ordner);
+  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Reihenjournal>>(angelegt));
+  Reihenjournal& j = *std::get<std::unique_ptr<Reihenjournal>>(angelegt);
+  const auto lesen = [&] {
+    std::ifstream datei(j.Pfad());
+    std::ostringstream inhalt;
+    inhalt << datei.rdbuf();
+    return *JournalLesen(inhalt.str());
+  };
+  Journalstand start;
+  start.reihe.Setzen("Einheit", "g");
+  start.ungesichert = true;
+  ASSERT_FALSE(j.Verdichten(start));
+  j.Anhaengen("x");
+  j.Einfuegen(0, "w");
+  j.Setzen("Einheit", " k\\g");
+  ASSERT_FALSE(j.Schreiben());
+  ASSERT_FALSE(j.Synchronisieren());
+  Journalstand stand = lesen();
+  EXPECT_EQ(stand.reihe.eintraege, (std::vector<std::string>{"w", "x"}));
+  EXPECT_EQ(stand.reihe.Feld("Einheit"), " k\\g");
+  EXPECT_TRUE(j.HatUngesicherteWerte());
+  ASSERT_FALSE(j.Verdichten(stand));
+  EXPECT_EQ(lesen().reihe.eintraege, stand.reihe.eintraege);
+  j.Gespeichert("/tmp/r.messreihe");
+  ASSERT_FALSE(j.Schreiben());
+  EXPECT_FALSE(lesen().ungesichert);
+  const std::string pfad = j.Pfad();
+  j.Beenden();  // saved: nothing is left behind
+  EXPECT_FALSE(std::filesystem::exists(pfad));
+  std::filesystem::remove_all(ordner);
+}
+
+}  // namespace
