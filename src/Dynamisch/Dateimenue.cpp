@@ -17,7 +17,8 @@
 namespace {
 
 constexpr const char* kFilterReihe = "Messreihen (*.messreihe)";
-constexpr const char* kFilterOeffnen = "Messreihen (*.messreihe);;Messwerte (*.txt *.csv *.dat);;Alle Dateien (*)";
+constexpr const char* kFilterOeffnen =
+    "Messreihen (*.messreihe);;Messwerte (*.txt *.csv *.dat);;Alle Dateien (*)";
 constexpr const char* kOrdnerSchluessel = "Dateien/Ordner";
 constexpr const char* kZuletztSchluessel = "Dateien/ZuletztGeoeffnet";
 constexpr std::size_t kZuletztAnzahl = 8;
@@ -65,7 +66,7 @@ void TForm_Haupt::DateimenueLesen() {
     TOpenDialog dialog;
     dialog.Title = "Messreihe öffnen";
     dialog.Filter = kFilterOeffnen;
-    dialog.InitialDir = TSettings().ReadString(kOrdnerSchluessel);
+    dialog.InitialDir = LetzterOrdner();
     if (dialog.Execute()) Oeffnen(dialog.FileName);
   };
   Menu_Speichern->OnClick = [this](TObject*) {
@@ -79,11 +80,22 @@ void TForm_Haupt::DateimenueLesen() {
   // The protocol is the button's, offered while the button is.
   Menu_Protokoll->OnClick = [this](TObject*) { KlickeWennSichtbar(Button_Protokoll); };
   Menu_Beenden->OnClick = [this](TObject*) { Close(); };
-  Menu_Datei->OnClick = [this](TObject*) {
+  // Kept up to date after every event, since their keys work while the menu is closed.
+  Application.AddEventDoneWatcher(this, [this] {
     Menu_Protokoll->SetEnabled(Button_Protokoll->Visible());
     Menu_Exportieren->SetEnabled(ListBox_Messr->Count() > 0);
-  };
+  });
   ZuletztAnzeigen();
+}
+
+std::string TForm_Haupt::LetzterOrdner() const { return TSettings().ReadString(kOrdnerSchluessel); }
+
+bool TForm_Haupt::DateiSchreiben(const std::string& pfad, std::string_view inhalt) {
+  if (auto fehler = AtomarSpeichern(pfad, inhalt)) {
+    Melden("Die Datei „" + NurName(pfad) + "“ kann nicht gespeichert werden: " + fehler->grund);
+    return false;
+  }
+  return true;
 }
 
 void TForm_Haupt::ZuletztAnzeigen() {
@@ -91,8 +103,9 @@ void TForm_Haupt::ZuletztAnzeigen() {
   const std::vector<std::string> zuletzt = TSettings().ReadStrings(kZuletztSchluessel);
   for (std::size_t i = 0; i < zuletzt.size() && i < kZuletztAnzahl; ++i) {
     const std::string pfad = zuletzt[i];
-    TMenuItem* eintrag = Menu_Zuletzt->Add("Menu_Zuletzt" + std::to_string(i + 1),
-                                           "&" + std::to_string(i + 1) + " " + NurName(pfad) + "  (" + Ordner(pfad) + ")");
+    TMenuItem* eintrag =
+        Menu_Zuletzt->Add("Menu_Zuletzt" + std::to_string(i + 1),
+                          "&" + std::to_string(i + 1) + " " + NurName(pfad) + "  (" + Ordner(pfad) + ")");
     eintrag->OnClick = [this, pfad](TObject*) { Oeffnen(pfad); };
   }
   Menu_Zuletzt->SetEnabled(!zuletzt.empty());
@@ -148,8 +161,10 @@ bool TForm_Haupt::Oeffnen(const std::string& pfad) {
   if (reihendatei)
     reihe = ReihendateiLesen(text);
   else
-    werte = WertedateiUebernehmen(text, Edit_Last->Text(), UpDown_NkStellen->Position(), ComboBox_Einheit->Text());
-  const auto* fehler = reihendatei ? std::get_if<Reihendateifehler>(&reihe) : std::get_if<Reihendateifehler>(&werte);
+    werte = WertedateiUebernehmen(text, Edit_Last->Text(), UpDown_NkStellen->Position(),
+                                  ComboBox_Einheit->Text());
+  const auto* fehler =
+      reihendatei ? std::get_if<Reihendateifehler>(&reihe) : std::get_if<Reihendateifehler>(&werte);
   if (fehler) {
     Melden("Die Datei „" + NurName(pfad) + "“ kann nicht geöffnet werden. " + FehlerText(*fehler));
     return false;
@@ -178,7 +193,8 @@ void TForm_Haupt::WerteEinsetzen(const Werteuebernahme& werte) {
   ListBox_Messr->Clear();
   Button_WertLoe->SetVisible(false);
   Edit_Messw->SetText(werte.messwertText);
-  Application.HandleEvent([this, &werte](TObject*) { ListBox_Messr->AddStrings(werte.zeilen); }, ListBox_Messr);
+  Application.HandleEvent([this, &werte](TObject*) { ListBox_Messr->AddStrings(werte.zeilen); },
+                          ListBox_Messr);
   Application.HandleEvent([this](TObject*) { Auswerten(); }, this);
   ListBox_Messr->ScrollIntoView(ListBox_Messr->Count() - 1);
 }
@@ -188,10 +204,7 @@ bool TForm_Haupt::Speichern(const std::string& pfad) {
   const std::string jetzt = Jetzt();
   d.Setzen("Erstellt", erstellt_.empty() || pfad != dateiname_ ? jetzt : erstellt_);
   d.Setzen("Geändert", jetzt);
-  if (auto fehler = AtomarSpeichern(pfad, ReihendateiText(d))) {
-    Melden("Die Datei „" + NurName(pfad) + "“ kann nicht gespeichert werden: " + fehler->grund);
-    return false;
-  }
+  if (!DateiSchreiben(pfad, ReihendateiText(d))) return false;
   dateiname_ = pfad;
   erstellt_ = std::string(*d.Feld("Erstellt"));
   if (Reihenjournal* j = sicherung_->journal.get()) {
@@ -207,7 +220,7 @@ void TForm_Haupt::SpeichernUnter() {
   dialog.Title = "Messreihe speichern unter";
   dialog.Filter = kFilterReihe;
   dialog.DefaultExt = "messreihe";
-  dialog.InitialDir = TSettings().ReadString(kOrdnerSchluessel);
+  dialog.InitialDir = LetzterOrdner();
   dialog.FileName = dateiname_;
   if (dialog.Execute()) Speichern(dialog.FileName);
 }

@@ -60,7 +60,8 @@ std::vector<Gruppe> Gruppen(const TForm_Haupt& f) {
   return {{"Last", {f.Label_Last, f.Edit_Last, f.Label_LastEinh}},
           {"statische Anzeige", {f.Label_statAnzeige, f.Edit_statAnzeige, f.Label_statAnzEinh}},
           {"Messreihe",
-           {f.Label_Messreihe, f.Edit_Kopfzeile, f.ListBox_Messr, f.Label_nMessw, f.Edit_Messw, f.Label_MesswEing}},
+           {f.Label_Messreihe, f.Edit_Kopfzeile, f.ListBox_Messr, f.Label_nMessw, f.Edit_Messw,
+            f.Label_MesswEing}},
           {"übernehmen", {f.Button_uebern}},
           {"Ergebnisse", {f.Panel_Ergebnisse, f.Button_alleMesswLoe}},
           {"Standardabweichung", {f.Label_StandardAbw, f.Label_StandardAbwZ, f.Label_StandardAbwProz}},
@@ -103,12 +104,10 @@ Reihendatei TForm_Haupt::Reihe(bool mitEintraegen) const {
   Reihendatei d;
   const std::string nk = Edit_NkStellen->Text();
   const std::string position = GanzzahlAlsText(UpDown_NkStellen->Position());
-  d.kopf = {{std::string(K::einheit), ComboBox_Einheit->Text()},
-            {std::string(K::nachkommastellen), position},
-            {std::string(K::hoechstlast), Edit_maxLast->Text()},
-            {std::string(K::last), Edit_Last->Text()},
-            {std::string(K::statAnzeige), Edit_statAnzeige->Text()},
-            {std::string(kMesswert), Edit_Messw->Text()}};
+  d.kopf = {
+      {std::string(K::einheit), ComboBox_Einheit->Text()},     {std::string(K::nachkommastellen), position},
+      {std::string(K::hoechstlast), Edit_maxLast->Text()},     {std::string(K::last), Edit_Last->Text()},
+      {std::string(K::statAnzeige), Edit_statAnzeige->Text()}, {std::string(kMesswert), Edit_Messw->Text()}};
   if (nk != position) d.Setzen(kNkFeld, nk);
   std::string farben;
   for (TEdit* feld : Zahlenfelder(*this)) farben += (farben.empty() ? "" : " ") + FarbWort(feld->Color());
@@ -170,7 +169,8 @@ void TForm_Haupt::EingabenNachspielen(const Reihendatei& d) {
 void TForm_Haupt::AnsichtEinsetzen(const Reihendatei& d) {
   const std::vector<std::string> farben = Woerter(d.Feld(kFarben).value_or(""), ' ');
   const auto felder = Zahlenfelder(*this);
-  for (std::size_t i = 0; i < felder.size() && i < farben.size(); ++i) felder[i]->SetColor(FarbeAusWort(farben[i]));
+  for (std::size_t i = 0; i < felder.size() && i < farben.size(); ++i)
+    felder[i]->SetColor(FarbeAusWort(farben[i]));
   const std::vector<std::string> sichtbar = Woerter(*d.Feld(kSichtbar), ',');
   for (const Gruppe& g : Gruppen(*this)) {
     const bool zeigen = std::find(sichtbar.begin(), sichtbar.end(), g.name) != sichtbar.end();

@@ -7,11 +7,12 @@
 // header fields by comparing them after each event. One write per event keeps the data safe from a
 // killed process; a sync about once a second keeps it safe from a power loss.
 
+#include "Dynamisch/Sicherung.h"
+
 #include <ctime>
 #include <filesystem>
 #include <utility>
 
-#include "Dynamisch/Sicherung.h"
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
 
 namespace {
@@ -73,7 +74,8 @@ void TForm_Haupt::SicherungBinden() {
     if (!j) return;
     if (auto fehler = j->Synchronisieren()) return Sicherungsfehler(fehler->grund);
     if (j->SaetzeSeitVerdichtung() > kVerdichtenAb + j->Anzahl()) {
-      if (auto fehler = j->Verdichten({Reihe(), j->Ungesichert(), dateiname_})) Sicherungsfehler(fehler->grund);
+      if (auto fehler = j->Verdichten({Reihe(), j->Ungesichert(), dateiname_}))
+        Sicherungsfehler(fehler->grund);
     }
   };
   sicherung_->takt.SetEnabled(true);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "messreihe/Aenderungsverlauf.h"
@@ -147,6 +148,9 @@ class TForm_Haupt : public TForm {
   void VerlaufLeeren();
 
   void DateimenueLesen();
+  std::string LetzterOrdner() const;
+  // Writes all or nothing; a failure is reported to the operator.
+  bool DateiSchreiben(const std::string& pfad, std::string_view inhalt);
   void ZuletztAnzeigen();
   void ZuletztMerken(const std::string& pfad);
   void SpeichernUnter();

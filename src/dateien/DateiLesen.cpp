@@ -11,7 +11,7 @@
 std::variant<std::string, Lesefehlschlag> DateiLesen(const std::string& pfad) {
   const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return Lesefehlschlag{Systemursache(errno)};
-  struct stat info{};
+  struct stat info {};
   std::variant<std::string, Lesefehlschlag> ergebnis = std::string();
   if (::fstat(fd, &info) != 0) {
     ergebnis = Lesefehlschlag{Systemursache(errno)};

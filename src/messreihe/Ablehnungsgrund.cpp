@@ -13,7 +13,8 @@ std::string Ablehnungsgrund(std::string_view messwertText) {
       if (stelle > TrimRechts(messwertText).size()) return "keine Zahl (unvollständig)";
       // Only ASCII is accepted before the error, so the byte position is the character position.
       char puffer[24];
-      const std::string position(puffer, std::to_chars(puffer, puffer + sizeof puffer, zahl.fehlerstelle).ptr);
+      const std::string position(puffer,
+                                 std::to_chars(puffer, puffer + sizeof puffer, zahl.fehlerstelle).ptr);
       return "keine Zahl (Zeichen " + position + " passt nicht)";
     }
     if (!(zahl.wert > 0)) return "nicht größer als 0";

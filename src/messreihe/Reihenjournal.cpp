@@ -130,15 +130,19 @@ std::optional<Speicherfehler> InVerworfene(const std::string& journal) {
   const fs::path ordner = fs::path(journal).parent_path() / "verworfen";
   std::error_code fehler;
   fs::create_directories(ordner, fehler);
-  if (fehler) return Speicherfehler{"Der Ordner „verworfen“ kann nicht angelegt werden: " + Systemursache(fehler.value())};
+  if (fehler)
+    return Speicherfehler{"Der Ordner „verworfen“ kann nicht angelegt werden: " +
+                          Systemursache(fehler.value())};
   // The name tells when it was set aside, so that the oldest can go first.
-  const std::string name = Zahl(static_cast<std::size_t>(std::time(nullptr))) + "-" +
-                           fs::path(journal).filename().string();
+  const std::string name =
+      Zahl(static_cast<std::size_t>(std::time(nullptr))) + "-" + fs::path(journal).filename().string();
   fs::rename(journal, ordner / name, fehler);
-  if (fehler) return Speicherfehler{"Das Journal kann nicht verschoben werden: " + Systemursache(fehler.value())};
+  if (fehler)
+    return Speicherfehler{"Das Journal kann nicht verschoben werden: " + Systemursache(fehler.value())};
   std::vector<fs::path> alle;
   for (const auto& eintrag : fs::directory_iterator(ordner, fehler)) alle.push_back(eintrag.path());
-  std::sort(alle.begin(), alle.end(), [](const fs::path& a, const fs::path& b) { return a.filename() > b.filename(); });
+  std::sort(alle.begin(), alle.end(),
+            [](const fs::path& a, const fs::path& b) { return a.filename() > b.filename(); });
   for (std::size_t i = kVerworfeneBehalten; i < alle.size(); ++i) fs::remove(alle[i], fehler);
   return std::nullopt;
 }
@@ -165,18 +169,20 @@ std::variant<Reihendatei, Reihendateifehler> JournalAlsReihendatei(std::string_v
 
 // --- The journal of the running window. ---------------------------------------------------------------
 
-std::variant<std::unique_ptr<Reihenjournal>, Speicherfehler> Reihenjournal::Anlegen(const std::string& ordner) {
+std::variant<std::unique_ptr<Reihenjournal>, Speicherfehler> Reihenjournal::Anlegen(
+    const std::string& ordner) {
   // The name of a window gone before may still be taken by its journal: count on to a free one.
   static std::atomic<unsigned> zaehler{0};
   for (int versuch = 0; versuch < 1000; ++versuch) {
-    const std::string stamm = ordner + "/reihe-" + Zahl(static_cast<std::size_t>(::getpid())) + "-" +
-                              Zahl(zaehler++);
+    const std::string stamm =
+        ordner + "/reihe-" + Zahl(static_cast<std::size_t>(::getpid())) + "-" + Zahl(zaehler++);
     const std::string pfad = stamm + std::string(kEndung);
     if (fs::exists(pfad)) continue;
     const int fd = Sperren(stamm + std::string(kSperrEndung), O_RDWR | O_CREAT | O_EXCL);
     if (fd < 0) {
       if (errno == EEXIST) continue;
-      return Speicherfehler{"Die Sperrdatei der Sicherung kann nicht angelegt werden: " + Systemursache(errno)};
+      return Speicherfehler{"Die Sperrdatei der Sicherung kann nicht angelegt werden: " +
+                            Systemursache(errno)};
     }
     return std::unique_ptr<Reihenjournal>(new Reihenjournal(pfad, stamm + std::string(kSperrEndung), fd));
   }
@@ -254,7 +260,8 @@ std::optional<Speicherfehler> Reihenjournal::Schreiben() {
 
 std::optional<Speicherfehler> Reihenjournal::Synchronisieren() {
   if (!ungeschrieben_ || fd_ < 0) return std::nullopt;
-  if (::fdatasync(fd_) != 0) return Fehlschlag("Die Sicherung kann nicht auf den Datenträger gebracht werden");
+  if (::fdatasync(fd_) != 0)
+    return Fehlschlag("Die Sicherung kann nicht auf den Datenträger gebracht werden");
   ungeschrieben_ = false;
   return std::nullopt;
 }
@@ -306,7 +313,7 @@ VerwaisteJournale::VerwaisteJournale(const std::string& ordner) {
       ::close(sperre);  // not ours to judge: left alone
       continue;
     }
-    struct stat info{};
+    struct stat info {};
     ::stat(pfad.c_str(), &info);
     liste_.push_back({pfad, std::move(*stand), info.st_mtime});
     sperren_.push_back(sperre);

@@ -7,7 +7,8 @@
 
 std::variant<Werteuebernahme, Reihendateifehler> WertedateiUebernehmen(std::string_view inhalt,
                                                                        std::string_view lastText,
-                                                                       std::int32_t d, std::string_view einheit) {
+                                                                       std::int32_t d,
+                                                                       std::string_view einheit) {
   if (inhalt.find('\0') != std::string_view::npos)
     return Reihendateifehler{0, "Die Datei ist keine Textdatei (sie enthält Null-Bytes)."};
   if (inhalt.starts_with("\xEF\xBB\xBF")) inhalt.remove_prefix(3);

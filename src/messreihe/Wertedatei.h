@@ -23,4 +23,5 @@ struct Werteuebernahme {
 // Takes every value over with the given settings, as "übernehmen" would one after the other.
 std::variant<Werteuebernahme, Reihendateifehler> WertedateiUebernehmen(std::string_view inhalt,
                                                                        std::string_view lastText,
-                                                                       std::int32_t d, std::string_view einheit);
+                                                                       std::int32_t d,
+                                                                       std::string_view einheit);

@@ -7,7 +7,8 @@
 #include "plattform/QtBruecke.h"
 
 bool TFileDialog::Run(bool speichern) {
-  QFileDialog dialog(QApplication::activeWindow(), ZuQString(Title), ZuQString(InitialDir), ZuQString(Filter));
+  QFileDialog dialog(QApplication::activeWindow(), ZuQString(Title), ZuQString(InitialDir),
+                     ZuQString(Filter));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -11,8 +11,8 @@ class TFileDialog {
   std::string Title;
   std::string InitialDir;
   std::string Filter;
-  std::string FileName;      // proposed before, chosen after Execute
-  std::string DefaultExt;    // added to a chosen name without extension (Speichern only), no dot
+  std::string FileName;    // proposed before, chosen after Execute
+  std::string DefaultExt;  // added to a chosen name without extension (Speichern only), no dot
   int FilterIndex = 0;
 
  protected:

@@ -28,8 +28,9 @@ std::unique_ptr<TForm_Haupt> ZweitesFenster() {
 
 // The window's own evaluation of its series, as the batch program must give it.
 std::string AuswertungAlsJson(const TForm_Haupt& f) {
-  const Auswertung a = MessreiheAuswerten(f.ListBox_Messr->Items(), f.Edit_Last->Text(), f.Edit_maxLast->Text(),
-                                          f.UpDown_NkStellen->Position(), f.ComboBox_Einheit->Text());
+  const Auswertung a =
+      MessreiheAuswerten(f.ListBox_Messr->Items(), f.Edit_Last->Text(), f.Edit_maxLast->Text(),
+                         f.UpDown_NkStellen->Position(), f.ComboBox_Einheit->Text());
   std::string json;
   for (const auto* t : {&a.textZahlWaeg, &a.textMinAnz, &a.textMaxAnz, &a.textMittelwert, &a.textAbwMittelw,
                         &a.textMathAbw, &a.textStandardAbw, &a.textStandardAbwProz})
@@ -61,12 +62,12 @@ TEST_F(Datei, MenueDateiStehtVorBearbeitenMitDenStandardtasten) {
   std::vector<std::string> eintraege;
   for (int i = 0; i < F().Menu_Datei->Count(); ++i) eintraege.push_back(F().Menu_Datei->Items(i)->Caption());
   EXPECT_EQ(eintraege, (std::vector<std::string>{"&Neu", "Ö&ffnen…", "&Zuletzt geöffnet", "-", "&Speichern",
-                                                 "Speichern &unter…", "&Exportieren…", "-", "&Protokoll…", "-",
-                                                 "&Beenden"}));
+                                                 "Speichern &unter…", "&Exportieren…", "-", "&Protokoll…",
+                                                 "-", "&Beenden"}));
   const std::pair<TMenuItem*, QKeySequence> tasten[] = {
-      {F().Menu_Neu, QKeySequence("Ctrl+N")},           {F().Menu_Oeffnen, QKeySequence("Ctrl+O")},
-      {F().Menu_Speichern, QKeySequence("Ctrl+S")},     {F().Menu_SpeichernUnter, QKeySequence("Ctrl+Shift+S")},
-      {F().Menu_Protokoll, QKeySequence("Ctrl+P")},     {F().Menu_Beenden, QKeySequence("Ctrl+Q")}};
+      {F().Menu_Neu, QKeySequence("Ctrl+N")},       {F().Menu_Oeffnen, QKeySequence("Ctrl+O")},
+      {F().Menu_Speichern, QKeySequence("Ctrl+S")}, {F().Menu_SpeichernUnter, QKeySequence("Ctrl+Shift+S")},
+      {F().Menu_Protokoll, QKeySequence("Ctrl+P")}, {F().Menu_Beenden, QKeySequence("Ctrl+Q")}};
   for (const auto& [eintrag, taste] : tasten)
     EXPECT_TRUE(eintrag->Action()->shortcuts().contains(taste)) << eintrag->Caption();
 }
@@ -117,7 +118,8 @@ TEST_F(Datei, NeueMessreiheBeginntImStartzustand) {
   EXPECT_FALSE(F().Menu_Rueckgaengig->Enabled());
   EXPECT_EQ(Fokus(), F().ComboBox_Einheit);
   ASSERT_EQ(dialoge.Gesehen().size(), 1u);
-  EXPECT_EQ(dialoge.Gesehen()[0].text, "Die Messreihe mit 1 Messwerten ist nicht gespeichert. Trotzdem verwerfen?");
+  EXPECT_EQ(dialoge.Gesehen()[0].text,
+            "Die Messreihe mit 1 Messwerten ist nicht gespeichert. Trotzdem verwerfen?");
 }
 
 TEST_F(Datei, VerwerfenAbgelehntLaesstDieReihe) {
@@ -139,7 +141,8 @@ TEST_F(Datei, WertedateiWieGetipptMitDenEinstellungenDesFensters) {
     Ueberschreibe(*getippt->Edit_Messw, wert);
     Klicke(*getippt->Button_uebern);
   }
-  const std::string pfad = Schreibe(ordner, "werte.txt", "\xEF\xBB\xBF# Waage 3\r\n999.5\r\n\r\n1000.25\n 1001\n");
+  const std::string pfad =
+      Schreibe(ordner, "werte.txt", "\xEF\xBB\xBF# Waage 3\r\n999.5\r\n\r\n1000.25\n 1001\n");
   ASSERT_TRUE(F().Oeffnen(pfad));
   auto erwartet = Fensterzustand(*getippt);
   auto bekommen = Fensterzustand(F());
@@ -164,15 +167,23 @@ TEST_F(Datei, FeindlicheDateienAendernNichts) {
   } faelle[] = {
       {"abgeschnitten", kopf + "Messwerte: 2\n      1000 g              0 g\n   ",
        "Zeile 9: Die Datei ist unvollständig: die letzte Zeile endet nicht mit einem Zeilenende."},
-      {"falsche erste Zeile", "Messreihe 1\n999\n", "Zeile 1: „Messreihe 1“: keine Zahl (Zeichen 1 passt nicht)"},
+      {"falsche erste Zeile", "Messreihe 1\n999\n",
+       "Zeile 1: „Messreihe 1“: keine Zahl (Zeichen 1 passt nicht)"},
       {"künftige Version", "Dynamisches Wägen: Messreihe, Formatversion 7\n",
-       "Zeile 1: Die Datei hat die Formatversion 7; dieses Programm liest nur Version 1. Eine neuere Version des "
+       "Zeile 1: Die Datei hat die Formatversion 7; dieses Programm liest nur Version 1. Eine neuere Version "
+       "des "
        "Programms kann sie öffnen."},
-      {"binär", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10), "Die Datei ist keine Textdatei (sie enthält Null-Bytes)."},
-      {"ungültiges UTF-8", kopf + "Messwerte: 1\n\xff\xfe 1000 g\n", "Zeile 8: Die Zeile ist kein gültiger UTF-8-Text"},
+      {"binär",
+       std::string("\x7f"
+                   "ELF\x02\x01\x01\0\0\0",
+                   10),
+       "Die Datei ist keine Textdatei (sie enthält Null-Bytes)."},
+      {"ungültiges UTF-8", kopf + "Messwerte: 1\n\xff\xfe 1000 g\n",
+       "Zeile 8: Die Zeile ist kein gültiger UTF-8-Text"},
       {"Zeile von 50 MB", kopf + "Messwerte: 1\n" + std::string(50'000'000, '1') + "\n",
        "Zeile 8: Die Zeile ist länger als 65536 Bytes."},
-      {"eine Million Zeilen", [] {
+      {"eine Million Zeilen",
+       [] {
          std::string s;
          for (int i = 0; i < 1'000'000; ++i) s += "1000\n";
          return s + "x\n";
@@ -189,7 +200,8 @@ TEST_F(Datei, FeindlicheDateienAendernNichts) {
     ASSERT_EQ(dialoge.Gesehen().size(), ++gesehen);
     const GesehenerDialog& meldung = dialoge.Gesehen().back();
     EXPECT_EQ(meldung.titel, "Fehler");
-    EXPECT_EQ(meldung.text.rfind("Die Datei „feindlich“ kann nicht geöffnet werden. ", 0), 0u) << meldung.text;
+    EXPECT_EQ(meldung.text.rfind("Die Datei „feindlich“ kann nicht geöffnet werden. ", 0), 0u)
+        << meldung.text;
     EXPECT_NE(meldung.text.find(fall.meldung), std::string::npos) << meldung.text;
     EXPECT_EQ(Fensterzustand(F()), vorher);
   }
@@ -221,10 +233,9 @@ TEST_F(Datei, SpeichernUnterNeuUndZuletztGeoeffnet) {
 TEST_F(Datei, ProtokollImMenueAbZweiWerten) {
   Ueberschreibe(*F().Edit_maxLast, "300");
   Klicke(*F().Button_uebern);
-  F().Menu_Datei->OnClick(F().Menu_Datei);
   EXPECT_FALSE(F().Menu_Protokoll->Enabled());
+  EXPECT_TRUE(F().Menu_Exportieren->Enabled());
   Klicke(*F().Button_uebern);
-  F().Menu_Datei->OnClick(F().Menu_Datei);
   EXPECT_TRUE(F().Menu_Protokoll->Enabled());
 }
 
@@ -234,12 +245,12 @@ namespace {
 
 // Python's csv module reads the export back, row by row, fields joined by "|".
 std::string CsvGelesen(const std::string& pfad, const std::string& trenner) {
-  const Lauf python = Ausfuehren("/usr/bin/python3",
-                                 {"-c",
-                                  "import csv, sys\n"
-                                  "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
-                                  "    for zeile in csv.reader(f, delimiter=sys.argv[2]): print('|'.join(zeile))\n",
-                                  pfad, trenner});
+  const Lauf python = Ausfuehren(
+      "/usr/bin/python3", {"-c",
+                           "import csv, sys\n"
+                           "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
+                           "    for zeile in csv.reader(f, delimiter=sys.argv[2]): print('|'.join(zeile))\n",
+                           pfad, trenner});
   EXPECT_EQ(python.status, 0) << python.fehler;
   return python.aus;
 }
@@ -285,8 +296,8 @@ TEST_F(Datei, WerteExportGibtDemStapelprogrammDieseReihe) {
   }
   const std::string pfad = ordner.filePath("werte.txt").toStdString();
   ASSERT_TRUE(F().Exportieren(pfad, TForm_Haupt::Exportart::werte));
-  const Lauf batch = Ausfuehren(MESSREIHE_AUSWERTEN, {"--format", "csv", "--nachkommastellen", "1", "--hoechstlast",
-                                                      "2000", "--last", "1000", pfad});
+  const Lauf batch = Ausfuehren(MESSREIHE_AUSWERTEN, {"--format", "csv", "--nachkommastellen", "1",
+                                                      "--hoechstlast", "2000", "--last", "1000", pfad});
   EXPECT_EQ(batch.status, 0) << batch.fehler;
   EXPECT_EQ(batch.aus, "Messwert (g),Abweichung (g)\n999.5,-0.5\n1000.3,0.3\n1000.0,0.0\n");
 }

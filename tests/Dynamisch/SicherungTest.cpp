@@ -55,7 +55,10 @@ class Sicherung : public FensterTest {
     qputenv("XDG_DATA_HOME", daten_.path().toUtf8());
     FensterTest::SetUp();
   }
-  std::string Ordner() const { return daten_.path().toStdString() + "/" + QCoreApplication::applicationName().toStdString() + "/Sicherung"; }
+  std::string Ordner() const {
+    return daten_.path().toStdString() + "/" + QCoreApplication::applicationName().toStdString() +
+           "/Sicherung";
+  }
 
   // Runs the child test in a process of its own and kills it with SIGKILL once it has taken the values over.
   void KindTippenUndToeten() {
@@ -76,7 +79,8 @@ class Sicherung : public FensterTest {
     close(rohr[1]);
     std::string gelesen;
     char puffer[256];
-    for (ssize_t n; gelesen.find("bereit\n") == std::string::npos && (n = read(rohr[0], puffer, sizeof puffer)) > 0;)
+    for (ssize_t n;
+         gelesen.find("bereit\n") == std::string::npos && (n = read(rohr[0], puffer, sizeof puffer)) > 0;)
       gelesen.append(puffer, static_cast<std::size_t>(n));
     close(rohr[0]);
     kill(kind, SIGKILL);
@@ -94,19 +98,24 @@ TEST_F(Sicherung, NachKillNeunWirdDieReiheZurueckgegeben) {
   ASSERT_NO_FATAL_FAILURE(KindTippenUndToeten());
   // What the killed window left is a series the batch program evaluates.
   QStringList journale = QDir(QString::fromStdString(Ordner())).entryList({"*.journal"});
-  journale.removeAll(QString::fromStdString(std::filesystem::path(F().Sicherungsdatei()).filename().string()));
+  journale.removeAll(
+      QString::fromStdString(std::filesystem::path(F().Sicherungsdatei()).filename().string()));
   ASSERT_EQ(journale.size(), 1);
-  const Lauf batch = Ausfuehren(MESSREIHE_AUSWERTEN, {"--format", "json", Ordner() + "/" + journale[0].toStdString()});
+  const Lauf batch =
+      Ausfuehren(MESSREIHE_AUSWERTEN, {"--format", "json", Ordner() + "/" + journale[0].toStdString()});
   EXPECT_NE(batch.aus.find("\"textZahlWaeg\": \"3\""), std::string::npos) << batch.aus << batch.fehler;
   dialoge.Antworte("&Ja");
   F().VerwaisteReiheAnbieten();
   ASSERT_EQ(dialoge.Gesehen().size(), 1u);
   const std::string& frage = dialoge.Gesehen()[0].text;
-  EXPECT_EQ(frage.rfind("Eine nicht gespeicherte Messreihe mit 3 Messwerten wurde gefunden (letzte Änderung am ", 0), 0u) << frage;
+  EXPECT_EQ(frage.rfind(
+                "Eine nicht gespeicherte Messreihe mit 3 Messwerten wurde gefunden (letzte Änderung am ", 0),
+            0u)
+      << frage;
   EXPECT_TRUE(frage.ends_with(" Uhr). Soll sie wiederhergestellt werden?")) << frage;
-  EXPECT_EQ(F().ListBox_Messr->Items(), (std::vector<std::string>{"       999 g             -1 g",
-                                                                  "      1000 g              0 g",
-                                                                  "      1001 g              1 g"}));
+  EXPECT_EQ(F().ListBox_Messr->Items(),
+            (std::vector<std::string>{"       999 g             -1 g", "      1000 g              0 g",
+                                      "      1001 g              1 g"}));
   EXPECT_EQ(F().Label_ZahlWaegZ->Caption(), "3");
   EXPECT_TRUE(F().Button_Protokoll->Visible());
   // Taken over: the series now lives in this window's journal, and nothing is offered twice.
@@ -137,7 +146,8 @@ TEST_F(Sicherung, ZweiFensterHabenGetrennteJournale) {
   TippeReihe(F(), {"999"});
   TippeReihe(*zweites, {"1001", "1002"});
   EXPECT_EQ(JournalLesen(Inhalt(F().Sicherungsdatei()))->reihe.eintraege, F().ListBox_Messr->Items());
-  EXPECT_EQ(JournalLesen(Inhalt(zweites->Sicherungsdatei()))->reihe.eintraege, zweites->ListBox_Messr->Items());
+  EXPECT_EQ(JournalLesen(Inhalt(zweites->Sicherungsdatei()))->reihe.eintraege,
+            zweites->ListBox_Messr->Items());
   // A running window's journal is no orphan.
   F().VerwaisteReiheAnbieten();
   EXPECT_TRUE(dialoge.Gesehen().empty());
@@ -184,7 +194,8 @@ TEST_F(Sicherung, UebernahmeBeiHunderttausendWerten) {
   for (int i = 0; i < 20; ++i) {
     const auto vorher = std::chrono::steady_clock::now();
     Taste(*F().Edit_Messw, Qt::Key_Return);
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - vorher).count());
+    ms.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - vorher).count());
   }
   std::sort(ms.begin(), ms.end());
   std::printf("Öffnen von 100000 Werten: %.0f ms; Übernahme bei 100000 Werten (Median): %.2f ms\n",

@@ -90,122 +90,122 @@ class Zufall : public FensterTest {
 inline void Zufall::Aktion(Referenzmodell& m, std::mt19937& zufall, std::string& verlauf) {
   auto wuerfel = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(zufall); };
   TForm_Haupt& f = F();
-    const std::size_t vorher = m.fehlerberichte.size();
-    const std::string& zahl = kZahlen[wuerfel(kZahlen.size())];
-    const bool messwMarkiert = m.messwMarkiert;
-    m.messwMarkiert = false;
-    const std::size_t art = wuerfel(18);
-    verlauf += std::to_string(art) + ":" + zahl + " ";
-    switch (art) {
-      case 0:
-        m.MaxLastTippen(zahl);
-        Fehlerberichte(m, vorher, [&] { Ueberschreibe(*f.Edit_maxLast, zahl); });
-        break;
-      case 1:
-        if (!m.gruppeLast) return;
-        m.LastTippen(zahl);
-        Fehlerberichte(m, vorher, [&] { Ueberschreibe(*f.Edit_Last, zahl); });
-        break;
-      case 2:
-        if (!m.gruppeStatAnzeige) return;
-        m.StatTippen(zahl);
-        Fehlerberichte(m, vorher, [&] { Ueberschreibe(*f.Edit_statAnzeige, zahl); });
-        break;
-      case 3:
-      case 4:
-        if (!m.gruppeMessreihe) return;
-        m.MesswTippen(zahl);
-        Fehlerberichte(m, vorher, [&] { Ueberschreibe(*f.Edit_Messw, zahl); });
-        break;
-      case 5: {
-        const std::string& einheit = kEinheiten[wuerfel(kEinheiten.size())];
-        m.EinheitTippen(einheit);
-        Ueberschreibe(*f.ComboBox_Einheit, einheit);
-        break;
-      }
-      case 6: {
-        const int richtung = wuerfel(2) == 0 ? +1 : -1;
-        m.NkStellenPfeil(richtung);
-        Fehlerberichte(m, vorher, [&] { KlickePfeil(*f.UpDown_NkStellen, richtung); });
-        break;
-      }
-      case 7: {
-        const std::string ziffer(1, static_cast<char>('0' + wuerfel(10)));
-        m.NkStellenTippen(ziffer);
-        Fehlerberichte(m, vorher, [&] { Ueberschreibe(*f.Edit_NkStellen, ziffer); });
-        break;
-      }
-      case 8:
-      case 9:
-        if (!m.buttonUebern) return;
-        m.Uebernehmen();
-        Fehlerberichte(m, vorher, [&] { Klicke(*f.Button_uebern); });
-        break;
-      case 10: {
-        if (!m.gruppeMessreihe || m.zeilen.empty()) return;
-        const int zeile = static_cast<int>(wuerfel(m.zeilen.size()));
-        m.Auswaehlen(zeile);
-        KlickeZeile(*f.ListBox_Messr, zeile);
-        break;
-      }
-      case 12:
-        if (!m.buttonWertLoe) return;
-        m.WertLoeschen();
-        Fehlerberichte(m, vorher, [&] { Klicke(*f.Button_WertLoe); });
-        break;
-      case 11: {
-        if (!m.gruppeErgebnisse) return;
-        const bool ja = wuerfel(3) == 0;
-        m.AlleLoeschen(ja);
-        dialoge.Antworte(ja ? "&Ja" : "&Nein");
-        ++bestaetigungen_;
-        Fehlerberichte(m, vorher, [&] { Klicke(*f.Button_alleMesswLoe); });
-        break;
-      }
-      case 13:
-        if (!m.gruppeMessreihe) return;
-        m.Return();
-        Fehlerberichte(m, vorher, [&] { Taste(*f.Edit_Messw, wuerfel(2) ? Qt::Key_Return : Qt::Key_Enter); });
-        break;
-      case 14:
-        // The next value typed over the selection that a take-over leaves.
-        if (!messwMarkiert || !m.gruppeMessreihe || zahl.empty()) return;
-        m.MesswTippen(zahl);
-        Fehlerberichte(m, vorher, [&] { Tippe(*f.Edit_Messw, zahl); });
-        break;
-      case 15:
-        if (!m.gruppeMessreihe) return;
-        if (m.buttonWertLoe) m.WertLoeschen();
-        Fehlerberichte(m, vorher, [&] { Taste(*f.ListBox_Messr, Qt::Key_Delete); });
-        break;
-      case 16:
-      case 17: {
-        const bool zurueck = art == 16;
-        zurueck ? m.Rueckgaengig() : m.Wiederholen();
-        TMenuItem* eintrag = zurueck ? f.Menu_Rueckgaengig : f.Menu_Wiederholen;
-        Fehlerberichte(m, vorher, [&] {
-          const bool mitTaste = m.gruppeMessreihe && wuerfel(2);
-          verlauf += mitTaste ? "(Taste) " : "(Menü) ";
-          if (mitTaste) {
-            // Redo has two keys. The list has no undo of its own, so with the focus there the keys
-            // reach the menu. Shortcuts need the active window, which the offscreen platform does not
-            // give back by itself after a message box, as a window manager would.
-            f.Widget()->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(f.Widget()));
-            f.ListBox_Messr->SetFocus();
-            if (zurueck)
-              Taste(*f.ListBox_Messr, Qt::Key_Z, Qt::ControlModifier);
-            else if (wuerfel(2))
-              Taste(*f.ListBox_Messr, Qt::Key_Y, Qt::ControlModifier);
-            else
-              Taste(*f.ListBox_Messr, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-          } else {
-            WaehleMenue(f, *f.Menu_Bearbeiten, *eintrag);
-          }
-        });
-        break;
-      }
+  const std::size_t vorher = m.fehlerberichte.size();
+  const std::string& zahl = kZahlen[wuerfel(kZahlen.size())];
+  const bool messwMarkiert = m.messwMarkiert;
+  m.messwMarkiert = false;
+  const std::size_t art = wuerfel(18);
+  verlauf += std::to_string(art) + ":" + zahl + " ";
+  switch (art) {
+    case 0:
+      m.MaxLastTippen(zahl);
+      Fehlerberichte(m, vorher, [&] { Ueberschreibe(*f.Edit_maxLast, zahl); });
+      break;
+    case 1:
+      if (!m.gruppeLast) return;
+      m.LastTippen(zahl);
+      Fehlerberichte(m, vorher, [&] { Ueberschreibe(*f.Edit_Last, zahl); });
+      break;
+    case 2:
+      if (!m.gruppeStatAnzeige) return;
+      m.StatTippen(zahl);
+      Fehlerberichte(m, vorher, [&] { Ueberschreibe(*f.Edit_statAnzeige, zahl); });
+      break;
+    case 3:
+    case 4:
+      if (!m.gruppeMessreihe) return;
+      m.MesswTippen(zahl);
+      Fehlerberichte(m, vorher, [&] { Ueberschreibe(*f.Edit_Messw, zahl); });
+      break;
+    case 5: {
+      const std::string& einheit = kEinheiten[wuerfel(kEinheiten.size())];
+      m.EinheitTippen(einheit);
+      Ueberschreibe(*f.ComboBox_Einheit, einheit);
+      break;
     }
+    case 6: {
+      const int richtung = wuerfel(2) == 0 ? +1 : -1;
+      m.NkStellenPfeil(richtung);
+      Fehlerberichte(m, vorher, [&] { KlickePfeil(*f.UpDown_NkStellen, richtung); });
+      break;
+    }
+    case 7: {
+      const std::string ziffer(1, static_cast<char>('0' + wuerfel(10)));
+      m.NkStellenTippen(ziffer);
+      Fehlerberichte(m, vorher, [&] { Ueberschreibe(*f.Edit_NkStellen, ziffer); });
+      break;
+    }
+    case 8:
+    case 9:
+      if (!m.buttonUebern) return;
+      m.Uebernehmen();
+      Fehlerberichte(m, vorher, [&] { Klicke(*f.Button_uebern); });
+      break;
+    case 10: {
+      if (!m.gruppeMessreihe || m.zeilen.empty()) return;
+      const int zeile = static_cast<int>(wuerfel(m.zeilen.size()));
+      m.Auswaehlen(zeile);
+      KlickeZeile(*f.ListBox_Messr, zeile);
+      break;
+    }
+    case 12:
+      if (!m.buttonWertLoe) return;
+      m.WertLoeschen();
+      Fehlerberichte(m, vorher, [&] { Klicke(*f.Button_WertLoe); });
+      break;
+    case 11: {
+      if (!m.gruppeErgebnisse) return;
+      const bool ja = wuerfel(3) == 0;
+      m.AlleLoeschen(ja);
+      dialoge.Antworte(ja ? "&Ja" : "&Nein");
+      ++bestaetigungen_;
+      Fehlerberichte(m, vorher, [&] { Klicke(*f.Button_alleMesswLoe); });
+      break;
+    }
+    case 13:
+      if (!m.gruppeMessreihe) return;
+      m.Return();
+      Fehlerberichte(m, vorher, [&] { Taste(*f.Edit_Messw, wuerfel(2) ? Qt::Key_Return : Qt::Key_Enter); });
+      break;
+    case 14:
+      // The next value typed over the selection that a take-over leaves.
+      if (!messwMarkiert || !m.gruppeMessreihe || zahl.empty()) return;
+      m.MesswTippen(zahl);
+      Fehlerberichte(m, vorher, [&] { Tippe(*f.Edit_Messw, zahl); });
+      break;
+    case 15:
+      if (!m.gruppeMessreihe) return;
+      if (m.buttonWertLoe) m.WertLoeschen();
+      Fehlerberichte(m, vorher, [&] { Taste(*f.ListBox_Messr, Qt::Key_Delete); });
+      break;
+    case 16:
+    case 17: {
+      const bool zurueck = art == 16;
+      zurueck ? m.Rueckgaengig() : m.Wiederholen();
+      TMenuItem* eintrag = zurueck ? f.Menu_Rueckgaengig : f.Menu_Wiederholen;
+      Fehlerberichte(m, vorher, [&] {
+        const bool mitTaste = m.gruppeMessreihe && wuerfel(2);
+        verlauf += mitTaste ? "(Taste) " : "(Menü) ";
+        if (mitTaste) {
+          // Redo has two keys. The list has no undo of its own, so with the focus there the keys
+          // reach the menu. Shortcuts need the active window, which the offscreen platform does not
+          // give back by itself after a message box, as a window manager would.
+          f.Widget()->activateWindow();
+          ASSERT_TRUE(QTest::qWaitForWindowActive(f.Widget()));
+          f.ListBox_Messr->SetFocus();
+          if (zurueck)
+            Taste(*f.ListBox_Messr, Qt::Key_Z, Qt::ControlModifier);
+          else if (wuerfel(2))
+            Taste(*f.ListBox_Messr, Qt::Key_Y, Qt::ControlModifier);
+          else
+            Taste(*f.ListBox_Messr, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        } else {
+          WaehleMenue(f, *f.Menu_Bearbeiten, *eintrag);
+        }
+      });
+      break;
+    }
+  }
 }
 
 }  // namespace zufall

@@ -41,7 +41,8 @@ TEST(Reihenjournal, SaetzeErgebenDenStand) {
 }
 
 TEST(Reihenjournal, GeschriebenVerdichtetUndGelesen) {
-  const std::string ordner = std::filesystem::temp_directory_path() / ("journaltest-" + std::to_string(getpid()));
+  const std::string ordner =
+      std::filesystem::temp_directory_path() / ("journaltest-" + std::to_string(getpid()));
   std::filesystem::create_directories(ordner);
   auto angelegt = Reihenjournal::Anlegen(ordner);
   ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Reihenjournal>>(angelegt));
