@@ -9,7 +9,6 @@
 #include "Dynamisch/Ereigniskette.h"
 #include "Dynamisch/Sicherung.h"
 #include "Dynamisch/TForm_Haupt.h"
-#include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
 #include "dateien/AtomareDatei.h"
 #include "dateien/DateiLesen.h"
 #include "messreihe/Wertedatei.h"
@@ -128,8 +127,9 @@ bool TForm_Haupt::Verwerfen() {
   Reihenjournal* j = sicherung_->journal.get();
   const bool ungesichert = j ? j->HatUngesicherteWerte() : ListBox_Messr->Count() > 0;
   if (!ungesichert) return true;
-  const std::string frage = "Die Messreihe mit " + GanzzahlAlsText(ListBox_Messr->Count()) +
-                            " Messwerten ist nicht gespeichert. Trotzdem verwerfen?";
+  const std::string frage = "Die Messreihe " +
+                            MitMesswerten(static_cast<std::size_t>(ListBox_Messr->Count())) +
+                            " ist nicht gespeichert. Trotzdem verwerfen?";
   if (MessageDlg(frage, mtConfirmation, {mbYes, mbNo}, 0) != mrYes) return false;
   if (j) {
     if (auto fehler = j->Beiseitelegen()) Sicherungsfehler(fehler->grund);

@@ -13,8 +13,6 @@
 #include <filesystem>
 #include <utility>
 
-#include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
-
 namespace {
 
 constexpr int kTaktMs = 1000;
@@ -43,10 +41,14 @@ std::string Zeitpunkt(std::time_t zeit) {
 void TForm_Haupt::SicherungBinden() {
   sicherung_ = std::make_unique<Sicherung>();
   const std::string ordner = Sicherungsordner();
-  if (!ordner.empty()) {
+  if (ordner.empty()) {
+    sicherung_->anlegefehler = "Im Datenordner des Benutzers kann kein Ordner angelegt werden.";
+  } else {
     auto angelegt = Reihenjournal::Anlegen(ordner);
     if (auto* journal = std::get_if<std::unique_ptr<Reihenjournal>>(&angelegt))
       sicherung_->journal = std::move(*journal);
+    else
+      sicherung_->anlegefehler = std::get<Speicherfehler>(angelegt).grund;
   }
   SicherungNeu(false);
   ListBox_Messr->OnItemsChange = [this](const TListBox::Change& c) {
@@ -84,7 +86,8 @@ void TForm_Haupt::SicherungBinden() {
 // The header fields changed by the event that has just ended, and one write of all its records.
 void TForm_Haupt::SicherungNachtragen() {
   Reihenjournal* j = sicherung_->journal.get();
-  if (!j || sicherung_->aus) return;
+  if (!j) return Sicherungsfehler(sicherung_->anlegefehler);  // told after the first event, not at start
+  if (sicherung_->aus) return;
   const Reihendatei kopf = Reihe(false);
   for (const auto& [schluessel, wert] : kopf.kopf) {
     const auto bisher = sicherung_->kopf.Feld(schluessel);
@@ -132,9 +135,9 @@ void TForm_Haupt::VerwaisteReiheAnbieten() {
       continue;
     }
     if (std::exchange(gefragt, true)) continue;  // asked once; the others wait for the next start
-    const std::string frage = "Eine nicht gespeicherte Messreihe mit " +
-                              GanzzahlAlsText(static_cast<std::int32_t>(j.stand.reihe.eintraege.size())) +
-                              " Messwerten wurde gefunden (letzte Änderung am " + Zeitpunkt(j.geaendert) +
+    const std::string frage = "Eine nicht gespeicherte Messreihe " +
+                              MitMesswerten(j.stand.reihe.eintraege.size()) +
+                              " wurde gefunden (letzte Änderung am " + Zeitpunkt(j.geaendert) +
                               "). Soll sie wiederhergestellt werden?";
     if (MessageDlg(frage, mtConfirmation, {mbYes, mbNo}, 0) == mrYes) {
       sicherung_->aus = true;

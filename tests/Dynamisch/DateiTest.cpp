@@ -119,7 +119,7 @@ TEST_F(Datei, NeueMessreiheBeginntImStartzustand) {
   EXPECT_EQ(Fokus(), F().ComboBox_Einheit);
   ASSERT_EQ(dialoge.Gesehen().size(), 1u);
   EXPECT_EQ(dialoge.Gesehen()[0].text,
-            "Die Messreihe mit 1 Messwerten ist nicht gespeichert. Trotzdem verwerfen?");
+            "Die Messreihe mit 1 Messwert ist nicht gespeichert. Trotzdem verwerfen?");
 }
 
 TEST_F(Datei, VerwerfenAbgelehntLaesstDieReihe) {

@@ -80,3 +80,23 @@ TEST_F(ListBoxTest, LoeschenDerGewaehltenZeileHebtDieAuswahlAuf) {
   EXPECT_EQ(liste->ItemIndex(), 0);
   EXPECT_EQ(protokoll, (std::vector<std::string>{"Klick 1", "Klick 0"}));
 }
+
+// Every change of the lines is reported after it was made, by whatever means, for a watcher that keeps
+// a copy of them.
+TEST_F(ListBoxTest, AenderungenDerZeilenWerdenGemeldet) {
+  liste->OnItemsChange = [this](const TListBox::Change& c) {
+    std::string eintrag = std::to_string(c.kind) + "@" + std::to_string(c.index);
+    if (c.lines)
+      for (const std::string& zeile : *c.lines) eintrag += " " + zeile;
+    protokoll.push_back(eintrag + " (" + std::to_string(liste->Count()) + ")");
+  };
+  liste->Add("a");
+  liste->AddStrings({"b", "c"});
+  liste->AddStrings({});
+  liste->Insert(1, "x");
+  liste->Delete(0);
+  liste->Delete(7);  // nothing deleted, nothing reported
+  liste->Clear();
+  EXPECT_EQ(protokoll,
+            (std::vector<std::string>{"0@0 a (1)", "0@1 b c (3)", "1@1 x (4)", "2@0 (3)", "3@0 (0)"}));
+}
