@@ -102,7 +102,9 @@ TEST_F(Datei, ZufaelligeSitzungenKommenGenauSoZurueck) {
     EXPECT_FALSE(zweites->Button_WertLoe->Visible());
 
     const Lauf batch = Ausfuehren(MESSREIHE_AUSWERTEN, {"--format", "json", pfad});
-    if (batch.status == 0) EXPECT_EQ(BatchAlsJson(batch.aus), AuswertungAlsJson(*zweites)) << verlauf;
+    if (batch.status == 0) {
+      EXPECT_EQ(BatchAlsJson(batch.aus), AuswertungAlsJson(*zweites)) << verlauf;
+    }
   }
 }
 

@@ -160,7 +160,9 @@ TEST_F(Sicherung, SchliessenBehaeltNurWasNirgendsGespeichertIst) {
     auto fenster = std::make_unique<TForm_Haupt>();
     fenster->Show();
     TippeReihe(*fenster, {"999", "1000"});
-    if (speichern) ASSERT_TRUE(fenster->Speichern(dateien.filePath("reihe.messreihe").toStdString()));
+    if (speichern) {
+      ASSERT_TRUE(fenster->Speichern(dateien.filePath("reihe.messreihe").toStdString()));
+    }
     const std::string journal = fenster->Sicherungsdatei();
     fenster.reset();  // closing asks nothing
     EXPECT_EQ(std::filesystem::exists(journal), !speichern);
