@@ -40,7 +40,9 @@ TMenuItem::TMenuItem(std::string name, std::string_view caption, QWidget* shortc
     : TComponent(std::move(name)), caption_(caption), shortcutWindow_(shortcutWindow) {
   action_ = new QAction(ZuQString(caption_), shortcutWindow);
   action_->setSeparator(caption_ == "-");
-  QObject::connect(action_, &QAction::triggered, action_, [this] { Application.HandleEvent(OnClick, this); });
+  QObject::connect(action_, &QAction::triggered, action_, [this] {
+    if (OnClick) Application.HandleEvent(OnClick, this);
+  });
 }
 
 TMenuItem::TMenuItem(std::string name, QWidget* bar, QWidget* shortcutWindow)
@@ -83,7 +85,9 @@ void TMenuItem::UpdateShortCuts() {
 QWidget* TMenuItem::Container() {
   if (!container_) {
     auto* menu = new QMenu(shortcutWindow_);
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [this] { Application.HandleEvent(OnClick, this); });
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [this] {
+      if (OnClick) Application.HandleEvent(OnClick, this);
+    });
     action_->setMenu(menu);
     container_ = menu;
   }

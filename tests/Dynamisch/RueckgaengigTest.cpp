@@ -115,7 +115,7 @@ TEST_F(Rueckgaengig, MenueBearbeiten) {
   for (int i = 0; i < menue->Count(); ++i) eintraege.push_back(menue->Items(i)->Caption());
   EXPECT_EQ(eintraege, (std::vector<std::string>{"&Rückgängig", "&Wiederholen", "-", "gew. Messwert löschen",
                                                  "alle Messwerte löschen"}));
-  EXPECT_EQ(F().MainMenu_Haupt->Items()->Items(0), menue);
+  EXPECT_EQ(F().MainMenu_Haupt->Items()->Items(1), menue);  // after "Datei"
   EXPECT_FALSE(F().Menu_Rueckgaengig->Enabled());
   EXPECT_FALSE(F().Menu_Wiederholen->Enabled());
 

@@ -57,3 +57,11 @@ TEST_F(MenuTest, TrennerUndLeeren) {
   EXPECT_EQ(zuletzt->Count(), 0);
   EXPECT_TRUE(zuletzt->Action()->menu<QMenu*>()->actions().isEmpty());
 }
+
+// A menu or an entry without a handler opens and is chosen without a word.
+TEST_F(MenuTest, OhneHandlerGeschiehtNichts) {
+  TMenuItem* ohne = bearbeiten->Add("Ohne", "Ohne");
+  WaehleMenue(form, *bearbeiten, *ohne);
+  EXPECT_TRUE(dialoge.Gesehen().empty());
+  EXPECT_TRUE(protokoll.empty());
+}
