@@ -23,6 +23,7 @@ TEST_F(EreignisendeTest, NachDemAeusserstenHandler) {
 }
 
 TEST_F(EreignisendeTest, FehlerDesBeobachtersImFehlerbericht) {
+  a->OnChange = [](TObject*) {};
   Application.AddEventDoneWatcher(this, [] { throw std::runtime_error("Beobachter gestört"); });
   dialoge.Antworte("OK");
   Tippe(*a, "1");
