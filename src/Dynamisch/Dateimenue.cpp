@@ -208,6 +208,7 @@ bool TForm_Haupt::Speichern(const std::string& pfad) {
   dateiname_ = pfad;
   erstellt_ = std::string(*d.Feld("Erstellt"));
   if (Reihenjournal* j = sicherung_->journal.get()) {
+    SicherungNachtragen();  // what changed outside an event is saved too
     j->Gespeichert(pfad);
     if (auto fehler = j->Schreiben()) Sicherungsfehler(fehler->grund);
   }

@@ -117,12 +117,14 @@ Reihendatei TForm_Haupt::Reihe(bool mitEintraegen) const {
     if (g.mitglieder.front()->Visible()) sichtbar += (sichtbar.empty() ? "" : ", ") + std::string(g.name);
   d.Setzen(kSichtbar, sichtbar);
   for (const auto& [schluessel, label] : Ergebnisse(*this)) d.Setzen(schluessel, label->Caption());
+  PruefkennungInKopf(Kennung, d);
   if (mitEintraegen) d.eintraege = ListBox_Messr->Items();
   return d;
 }
 
 void TForm_Haupt::ReiheEinsetzen(const Reihendatei& d) {
   StartzustandHerstellen();
+  Kennung = PruefkennungAusKopf(d);
   if (d.Feld(kSichtbar)) {
     OhneHandler([this, &d] {
       ComboBox_Einheit->SetText(Feldtext(d, K::einheit));

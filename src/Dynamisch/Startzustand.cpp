@@ -48,6 +48,7 @@ void TForm_Haupt::StartzustandHerstellen() {
   OhneHandler([this] {
     for (const auto& herstellen : startzustand_) herstellen();
   });
+  Kennung = Pruefkennung();
   VerlaufLeeren();
   ComboBox_Einheit->SetFocus();
 }

@@ -88,6 +88,9 @@ TEST_F(Datei, ZufaelligeSitzungenKommenGenauSoZurueck) {
     const std::size_t aktionen = std::uniform_int_distribution<std::size_t>(0, 250)(zufall);
     for (std::size_t i = 0; i < aktionen && !HasFatalFailure(); ++i) Aktion(m, zufall, verlauf);
     ASSERT_NO_FATAL_FAILURE(Vergleiche(m)) << verlauf;
+    // The test's identification travels with the series (a line break in it too).
+    F().Kennung.pruefling = "Waage " + std::to_string(sitzung);
+    F().Kennung.bemerkung = "erste Zeile\nzweite Zeile";
 
     const std::string pfad = ordner.filePath(QString("sitzung%1.messreihe").arg(sitzung)).toStdString();
     ASSERT_TRUE(F().Speichern(pfad));
@@ -100,6 +103,7 @@ TEST_F(Datei, ZufaelligeSitzungenKommenGenauSoZurueck) {
     nachher.erase("Button_WertLoe");
     EXPECT_EQ(vorher, nachher) << verlauf;
     EXPECT_FALSE(zweites->Button_WertLoe->Visible());
+    EXPECT_EQ(zweites->Kennung, F().Kennung);
 
     const Lauf batch = Ausfuehren(MESSREIHE_AUSWERTEN, {"--format", "json", pfad});
     if (batch.status == 0) {
