@@ -14,9 +14,12 @@ bool Einheitszeichen(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
 }
 
+bool Zeilenende(char c) { return c == '\r' || c == '\n'; }
+
+// A line end of another convention than the one the link splits at stays at either edge of a line.
 std::string_view OhneRand(std::string_view text) {
-  while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || Leer(text.back())))
-    text.remove_suffix(1);
+  while (!text.empty() && (Zeilenende(text.back()) || Leer(text.back()))) text.remove_suffix(1);
+  while (!text.empty() && Zeilenende(text.front())) text.remove_prefix(1);
   if (!text.empty() && text.back() == kEtx) text.remove_suffix(1);
   if (!text.empty() && text.front() == kStx) text.remove_prefix(1);
   return text;

@@ -16,11 +16,11 @@
 inline constexpr std::size_t kMaxZeilenlaenge = 200;
 
 enum class Zeilenart {
-  wert,       // a number, perhaps with a unit
-  leer,       // nothing but blanks and line ends
-  unruhig,    // the instrument marks the value as not yet at rest
-  unlesbar,   // no number, a broken number or a control byte
-  zuLang,     // more than kMaxZeilenlaenge bytes
+  wert,      // a number, perhaps with a unit
+  leer,      // nothing but blanks and line ends
+  unruhig,   // the instrument marks the value as not yet at rest
+  unlesbar,  // no number, a broken number or a control byte
+  zuLang,    // more than kMaxZeilenlaenge bytes
 };
 
 struct Waagenanzeige {
