@@ -11,6 +11,8 @@ TForm_Haupt::TForm_Haupt() : TForm("Form_Haupt") {
   TastaturBinden();
   HinweiseBinden();
   BarrierefreiheitLesen();
+  WaageBinden();
+  WaagenMenueLesen();
 }
 
 TForm_Haupt::~TForm_Haupt() {

@@ -3,11 +3,14 @@
 // handlers of their events (Handler.cpp) and the evaluation of the series (Auswerten.cpp).
 // Around them, for fast and safe entry: the menu "Bearbeiten" (Menue.cpp), undo and redo of the
 // series (Rueckgaengig.cpp), the keyboard flow (Tastatur.cpp), the reasons of fuchsia fields
-// (Hinweise.cpp) and the names for assistive technology (Barrierefreiheit.cpp).
+// (Hinweise.cpp) and the names for assistive technology (Barrierefreiheit.cpp). Values read from the
+// instrument over a serial line go into the measured-value field as if typed (Waage.cpp), driven from
+// the menu "Waage" (WaagenMenue.cpp).
 
 #include "messreihe/Aenderungsverlauf.h"
 #include "messreihe/Pruefkennung.h"
 #include "plattform/Plattform.h"
+#include "waage/Waagenverbindung.h"
 
 class TForm_Haupt : public TForm {
  public:
@@ -83,6 +86,18 @@ class TForm_Haupt : public TForm {
   void Rueckgaengig();
   void Wiederholen();
 
+  TMenuItem* Menu_Waage;
+  TMenuItem* Menu_WaageEinstellen;
+  TMenuItem* Menu_WaageVerbinden;
+  TMenuItem* Menu_WaageTrennen;
+
+  // The instrument: how it is connected, remembered between runs. Connecting reports a failure in
+  // German and returns whether the port is open.
+  Waageneinstellungen Waage;
+  bool WaageVerbinden();
+  void WaageTrennen();
+  bool WaageVerbunden() const { return waage_.Verbunden(); }
+
  private:
   void LayoutLesen();
   void EreignisseBinden();
@@ -93,11 +108,20 @@ class TForm_Haupt : public TForm {
   void TastaturBinden();
   void HinweiseBinden();
   void BarrierefreiheitLesen();
+  void WaageBinden();
+  void WaagenMenueLesen();
 
   void VerlaufAnzeigen();
   void NachVerlaufsschritt(int zeile);
 
   Aenderungsverlauf verlauf_;
+
+  void WaagenanzeigeEintragen(const Waagenanzeige& anzeige);
+  void WaageMelden(const std::string& text);
+  Waagenverbindung waage_;
+  bool waagenmeldungOffen_ = false;
+  std::string letzteWaagenmeldung_;  // not repeated until a value has come through
+  bool antwortUebernehmen_ = false;  // the take-over button pressed for the instrument's answer
 };
 
 // The one main window, set as soon as it exists.

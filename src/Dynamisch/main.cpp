@@ -1,12 +1,22 @@
-// Program entry. The program reads no command line.
+// Program entry. The command line may name an instrument to connect at start.
 
 #include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
 
 #include "Dynamisch/TForm_Haupt.h"
+#include "Dynamisch/WaagenAufruf.h"
 #include "Unit_fuer_ALLE/Rechenmodus.h"
 #include "plattform/MessageDlg.h"
 
-int main() {
+int main(int argc, char** argv) {
+  std::vector<std::string> argumente(argv + 1, argv + argc);
+  const WaagenAufruf waage = WaagenAufrufLesen(argumente);
+  if (!waage.fehler.empty()) {
+    std::cerr << "Dynamisch: " << waage.fehler << '\n';
+    return 2;
+  }
   Application.Initialize();
   // Before any number is shown: with the floating-point unit in another mode every text could be wrong.
   if (const auto fehler = Rechenmodus::RechenwerkPruefen()) {
@@ -15,6 +25,11 @@ int main() {
     return 1;
   }
   Application.CreateForm(Form_Haupt);
+  if (waage.geraet) {
+    Form_Haupt->Waage.geraet = *waage.geraet;
+    if (waage.baud) Form_Haupt->Waage.baud = *waage.baud;
+    Form_Haupt->WaageVerbinden();
+  }
   Application.Run();
   return 0;
 }
