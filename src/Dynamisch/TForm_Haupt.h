@@ -96,6 +96,7 @@ class TForm_Haupt : public TForm {
   Waageneinstellungen Waage;
   bool WaageVerbinden();
   void WaageTrennen();
+  void WaagenDialogZeigen();
   bool WaageVerbunden() const { return waage_.Verbunden(); }
 
  private:

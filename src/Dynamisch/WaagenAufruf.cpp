@@ -1,12 +1,10 @@
 #include "Dynamisch/WaagenAufruf.h"
 
-#include <charconv>
 #include <string_view>
 
-namespace {
+#include "waage/Waageneinstellungen.h"
 
-// The highest rate any common adapter offers; more is a typing error.
-constexpr int kHoechsteBaudrate = 4'000'000;
+namespace {
 
 // The value of "--name WERT" or "--name=WERT" at argumente[i], which is then taken out.
 std::optional<std::string> Nimm(std::vector<std::string>& argumente, std::size_t i, std::string_view name,
@@ -40,12 +38,9 @@ WaagenAufruf WaagenAufrufLesen(std::vector<std::string>& argumente) {
       if (geraet->empty()) aufruf.fehler = "--waage erwartet ein Gerät.";
       aufruf.geraet = *geraet;
     } else if (auto baud = Nimm(argumente, i, "--baud", aufruf.fehler)) {
-      int zahl = 0;
-      const auto [ende, ec] = std::from_chars(baud->data(), baud->data() + baud->size(), zahl);
-      if (ec != std::errc() || ende != baud->data() + baud->size() || zahl <= 0 || zahl > kHoechsteBaudrate)
+      aufruf.baud = BaudrateLesen(*baud);
+      if (!aufruf.baud)
         aufruf.fehler = "--baud erwartet eine Baudrate von 1 bis 4000000, nicht „" + *baud + "“.";
-      else
-        aufruf.baud = zahl;
     } else if (aufruf.fehler.empty()) {
       ++i;
     }

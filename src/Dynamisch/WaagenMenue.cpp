@@ -1,7 +1,6 @@
 // The menu "Waage", after "Bearbeiten": the settings of the instrument, connecting and disconnecting.
 
 #include "Dynamisch/TForm_Haupt.h"
-#include "waage/WaagenSpeicher.h"
 
 void TForm_Haupt::WaagenMenueLesen() {
   Menu_Waage = MainMenu_Haupt->Items()->Add("Menu_Waage", "&Waage");
@@ -13,6 +12,7 @@ void TForm_Haupt::WaagenMenueLesen() {
     Menu_WaageVerbinden->SetEnabled(!Waage.geraet.empty());
     Menu_WaageTrennen->SetEnabled(WaageVerbunden());
   };
+  Menu_WaageEinstellen->OnClick = [this](TObject*) { WaagenDialogZeigen(); };
   Menu_WaageVerbinden->OnClick = [this](TObject*) { WaageVerbinden(); };
   Menu_WaageTrennen->OnClick = [this](TObject*) { WaageTrennen(); };
 }

@@ -1,8 +1,16 @@
 #pragma once
 // How the instrument is connected and how it sends its indication.
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// The highest rate common adapters offer; more is a typing error.
+inline constexpr int kHoechsteBaudrate = 4'000'000;
+
+// A baud rate as typed: digits only, 1 to kHoechsteBaudrate; nullopt otherwise.
+std::optional<int> BaudrateLesen(std::string_view text);
 
 enum class Paritaet { keine, gerade, ungerade };
 enum class Zeilenende { cr, lf, crlf };

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QSerialPort>
+#include <QSerialPortInfo>
 #include <algorithm>
 
 #include "dateien/Zitat.h"
@@ -60,18 +61,19 @@ struct Waagenverbindung::Port {
 Waagenverbindung::Waagenverbindung() : port_(std::make_unique<Port>()) {
   QSerialPort& seriell = port_->seriell;
   QObject::connect(&seriell, &QSerialPort::readyRead, &seriell, [this] { Lesen(); });
-  // Queued: the port is closed only after its own notification has returned.
+  // An error of an open port breaks the link: it is closed once the port's notification has returned.
+  // Errors of opening come while the port is closed, and Verbinden reports them itself.
   QObject::connect(
-      &seriell, &QSerialPort::errorOccurred, &seriell,
-      [this](QSerialPort::SerialPortError fehler) {
-        if (fehler == QSerialPort::NoError || fehler == QSerialPort::TimeoutError) return;
-        if (!port_->seriell.isOpen()) return;
-        Trennen();
-        if (BeiAbbruch)
-          BeiAbbruch("Die Verbindung zur Waage an „" + Zitat(port_->einstellungen.geraet) +
-                     "“ ist unterbrochen: das Gerät wurde entfernt oder antwortet nicht mehr.");
-      },
-      Qt::QueuedConnection);
+      &seriell, &QSerialPort::errorOccurred, &seriell, [this](QSerialPort::SerialPortError fehler) {
+        if (fehler == QSerialPort::NoError || fehler == QSerialPort::TimeoutError || !port_->seriell.isOpen())
+          return;
+        Spaeter([this] {
+          Trennen();
+          if (BeiAbbruch)
+            BeiAbbruch("Die Verbindung zur Waage an „" + Zitat(port_->einstellungen.geraet) +
+                       "“ ist unterbrochen: das Gerät wurde entfernt oder antwortet nicht mehr.");
+        });
+      });
 }
 
 Waagenverbindung::~Waagenverbindung() = default;
@@ -91,7 +93,7 @@ std::optional<std::string> Waagenverbindung::Verbinden(const Waageneinstellungen
       p.seriell.setFlowControl(QSerialPort::NoFlowControl);
   if (!angenommen) {
     const QSerialPort::SerialPortError fehler = p.seriell.error();
-    p.seriell.close();
+    Trennen();  // also drops the break its error has scheduled
     return Oeffnungsfehler(einstellungen.geraet, fehler);
   }
   p.uhr.start();
@@ -189,4 +191,11 @@ void Waagenverbindung::ZeileFertig() {
     case Zeilenart::unruhig:
       break;
   }
+}
+
+std::vector<std::string> Waagenverbindung::SeriellePorts() {
+  std::vector<std::string> ports;
+  for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts())
+    ports.push_back(port.systemLocation().toStdString());
+  return ports;
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "waage/Waageneinstellungen.h"
 #include "waage/Waagenzeile.h"
@@ -29,6 +30,9 @@ class Waagenverbindung {
   std::optional<std::string> Verbinden(const Waageneinstellungen& einstellungen);
   void Trennen();
   bool Verbunden() const;
+
+  // The serial ports the system lists, as device paths.
+  static std::vector<std::string> SeriellePorts();
 
   // Sends the request text of the settings.
   void Anfragen();

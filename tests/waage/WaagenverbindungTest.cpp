@@ -137,6 +137,14 @@ TEST_F(WaagenverbindungTest, NichtVorhandenesGeraet) {
   EXPECT_EQ(link.Verbinden(einstellungen),
             "Die Waage an „/dev/gibt-es-nicht“ ist nicht zu finden: das Gerät gibt es nicht.");
   EXPECT_FALSE(link.Verbunden());
+
+  // The failed attempt leaves nothing behind that would break the next connection.
+  einstellungen.geraet = pty.Geraet();
+  Verbinde();
+  pty.Sende("+ 2 g\r\n");
+  ASSERT_TRUE(WarteAufWerte(1));
+  EXPECT_TRUE(abbrueche.empty());
+  EXPECT_TRUE(link.Verbunden());
 }
 
 TEST_F(WaagenverbindungTest, NachTrennenKommtNichtsMehr) {
