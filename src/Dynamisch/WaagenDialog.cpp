@@ -2,47 +2,30 @@
 // What OK or Verbinden takes over is remembered for the next start; while connected, OK connects
 // anew with the settings the dialog shows.
 
-#include <array>
 #include <string>
 #include <utility>
 
 #include "Dynamisch/TForm_Haupt.h"
 #include "dateien/Zitat.h"
+#include "waage/Namenstabelle.h"
 #include "waage/Steuerzeichen.h"
 #include "waage/WaagenSpeicher.h"
 
 namespace {
 
-template <class E>
-using Namen = std::array<std::pair<E, const char*>, 3>;
-
-constexpr Namen<Paritaet> kParitaeten{
+constexpr Namenstabelle<Paritaet, 3> kParitaeten{
     {{Paritaet::keine, "keine"}, {Paritaet::gerade, "gerade"}, {Paritaet::ungerade, "ungerade"}}};
-constexpr Namen<Zeilenende> kZeilenenden{
+constexpr Namenstabelle<Zeilenende, 3> kZeilenenden{
     {{Zeilenende::cr, "CR"}, {Zeilenende::lf, "LF"}, {Zeilenende::crlf, "CR LF"}}};
-constexpr Namen<Sendeart> kSendearten{{{Sendeart::druckTaste, "bei Druck auf die Drucktaste"},
-                                       {Sendeart::fortlaufend, "fortlaufend"},
-                                       {Sendeart::aufAnfrage, "auf Anfrage beim Übernehmen"}}};
+constexpr Namenstabelle<Sendeart, 3> kSendearten{{{Sendeart::druckTaste, "bei Druck auf die Drucktaste"},
+                                                  {Sendeart::fortlaufend, "fortlaufend"},
+                                                  {Sendeart::aufAnfrage, "auf Anfrage beim Übernehmen"}}};
 
-template <class E>
-std::vector<std::string> Liste(const Namen<E>& namen) {
+template <class E, std::size_t N>
+std::vector<std::string> Liste(const Namenstabelle<E, N>& namen) {
   std::vector<std::string> liste;
   for (const auto& [e, name] : namen) liste.emplace_back(name);
   return liste;
-}
-
-template <class E>
-std::string Name(const Namen<E>& namen, E e) {
-  for (const auto& [f, name] : namen)
-    if (f == e) return name;
-  return {};
-}
-
-template <class E>
-E Wert(const Namen<E>& namen, const std::string& name) {
-  for (const auto& [e, n] : namen)
-    if (n == name) return e;
-  return namen[0].first;
 }
 
 std::string MarkenText(const std::vector<std::string>& marken) {
@@ -67,11 +50,11 @@ void Fuellen(TFormularDialog& d, const Waageneinstellungen& e) {
                "Baudrate:", {"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"},
                std::to_string(e.baud), true);
   d.AddAuswahl("ComboBox_Datenbits", "Datenbits:", {"5", "6", "7", "8"}, std::to_string(e.datenbits), false);
-  d.AddAuswahl("ComboBox_Paritaet", "Parität:", Liste(kParitaeten), Name(kParitaeten, e.paritaet), false);
+  d.AddAuswahl("ComboBox_Paritaet", "Parität:", Liste(kParitaeten), NameVon(kParitaeten, e.paritaet), false);
   d.AddAuswahl("ComboBox_Stoppbits", "Stoppbits:", {"1", "2"}, std::to_string(e.stoppbits), false);
-  d.AddAuswahl("ComboBox_Zeilenende", "Zeilenende:", Liste(kZeilenenden), Name(kZeilenenden, e.zeilenende),
+  d.AddAuswahl("ComboBox_Zeilenende", "Zeilenende:", Liste(kZeilenenden), NameVon(kZeilenenden, e.zeilenende),
                false);
-  d.AddAuswahl("ComboBox_Sendeart", "Werte kommen:", Liste(kSendearten), Name(kSendearten, e.sendeart),
+  d.AddAuswahl("ComboBox_Sendeart", "Werte kommen:", Liste(kSendearten), NameVon(kSendearten, e.sendeart),
                false);
   d.AddText("Edit_Anfrage", "Anfrage:", SteuerzeichenZeigen(e.anfrage));
   d.AddText("Edit_Unruhemarken", "Unruhig-Kennungen (mit ; getrennt):", MarkenText(e.unruheMarken));
@@ -97,10 +80,10 @@ std::optional<Waageneinstellungen> Gelesen(TFormularDialog& d) {
   }
   e.baud = *baud;
   e.datenbits = d.Text("ComboBox_Datenbits").front() - '0';  // one digit, from a fixed list
-  e.paritaet = Wert(kParitaeten, d.Text("ComboBox_Paritaet"));
+  e.paritaet = WertVon(kParitaeten, d.Text("ComboBox_Paritaet"), kParitaeten[0].first);
   e.stoppbits = d.Text("ComboBox_Stoppbits") == "2" ? 2 : 1;
-  e.zeilenende = Wert(kZeilenenden, d.Text("ComboBox_Zeilenende"));
-  e.sendeart = Wert(kSendearten, d.Text("ComboBox_Sendeart"));
+  e.zeilenende = WertVon(kZeilenenden, d.Text("ComboBox_Zeilenende"), kZeilenenden[0].first);
+  e.sendeart = WertVon(kSendearten, d.Text("ComboBox_Sendeart"), kSendearten[0].first);
   e.anfrage = *anfrage;
   e.unruheMarken = MarkenAusText(d.Text("Edit_Unruhemarken"));
   return e;

@@ -2,8 +2,8 @@
 
 #include <QSettings>
 #include <QStringList>
-#include <array>
-#include <utility>
+
+#include "waage/Namenstabelle.h"
 
 namespace {
 
@@ -12,28 +12,17 @@ std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 // Enumerations are kept by name, so that a reordering never changes what was remembered.
 template <class E, std::size_t N>
-E Gelesen(const QSettings& s, const char* schluessel, const std::array<std::pair<E, const char*>, N>& namen,
-          E standard) {
-  const QString wert = s.value(schluessel).toString();
-  for (const auto& [e, name] : namen)
-    if (wert == QLatin1String(name)) return e;
-  return standard;
+E Gelesen(const QSettings& s, const char* schluessel, const Namenstabelle<E, N>& namen, E standard) {
+  return WertVon(namen, Utf8(s.value(schluessel).toString()), standard);
 }
 
-template <class E, std::size_t N>
-QString Name(const std::array<std::pair<E, const char*>, N>& namen, E e) {
-  for (const auto& [f, name] : namen)
-    if (f == e) return QLatin1String(name);
-  return {};
-}
-
-constexpr std::array<std::pair<Paritaet, const char*>, 3> kParitaeten{
+constexpr Namenstabelle<Paritaet, 3> kParitaeten{
     {{Paritaet::keine, "keine"}, {Paritaet::gerade, "gerade"}, {Paritaet::ungerade, "ungerade"}}};
-constexpr std::array<std::pair<Zeilenende, const char*>, 3> kZeilenenden{
+constexpr Namenstabelle<Zeilenende, 3> kZeilenenden{
     {{Zeilenende::cr, "CR"}, {Zeilenende::lf, "LF"}, {Zeilenende::crlf, "CRLF"}}};
-constexpr std::array<std::pair<Sendeart, const char*>, 3> kSendearten{{{Sendeart::druckTaste, "Drucktaste"},
-                                                                       {Sendeart::fortlaufend, "fortlaufend"},
-                                                                       {Sendeart::aufAnfrage, "aufAnfrage"}}};
+constexpr Namenstabelle<Sendeart, 3> kSendearten{{{Sendeart::druckTaste, "Drucktaste"},
+                                                  {Sendeart::fortlaufend, "fortlaufend"},
+                                                  {Sendeart::aufAnfrage, "aufAnfrage"}}};
 
 }  // namespace
 
@@ -64,9 +53,9 @@ void WaageneinstellungenSpeichern(const Waageneinstellungen& e) {
   s.setValue("Waage/Baud", e.baud);
   s.setValue("Waage/Datenbits", e.datenbits);
   s.setValue("Waage/Stoppbits", e.stoppbits);
-  s.setValue("Waage/Paritaet", Name(kParitaeten, e.paritaet));
-  s.setValue("Waage/Zeilenende", Name(kZeilenenden, e.zeilenende));
-  s.setValue("Waage/Sendeart", Name(kSendearten, e.sendeart));
+  s.setValue("Waage/Paritaet", QLatin1String(NameVon(kParitaeten, e.paritaet)));
+  s.setValue("Waage/Zeilenende", QLatin1String(NameVon(kZeilenenden, e.zeilenende)));
+  s.setValue("Waage/Sendeart", QLatin1String(NameVon(kSendearten, e.sendeart)));
   s.setValue("Waage/Anfrage", Q(e.anfrage));
   QStringList marken;
   for (const std::string& marke : e.unruheMarken) marken << Q(marke);
