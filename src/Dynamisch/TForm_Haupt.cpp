@@ -14,6 +14,8 @@ TForm_Haupt::TForm_Haupt() : TForm("Form_Haupt") {
   HinweiseBinden();
   BarrierefreiheitLesen();
   SicherungBinden();
+  WaageBinden();
+  WaagenMenueLesen();
 }
 
 TForm_Haupt::~TForm_Haupt() {

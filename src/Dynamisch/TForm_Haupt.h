@@ -3,7 +3,9 @@
 // handlers of their events (Handler.cpp) and the evaluation of the series (Auswerten.cpp).
 // Around them, for fast and safe entry: the menu "Bearbeiten" (Menue.cpp), undo and redo of the
 // series (Rueckgaengig.cpp), the keyboard flow (Tastatur.cpp), the reasons of fuchsia fields
-// (Hinweise.cpp) and the names for assistive technology (Barrierefreiheit.cpp).
+// (Hinweise.cpp) and the names for assistive technology (Barrierefreiheit.cpp). Values read from the
+// instrument over a serial line go into the measured-value field as if typed (Waage.cpp), driven from
+// the menu "Waage" (WaagenMenue.cpp).
 // Keeping the series: the menu "Datei" (Dateimenue.cpp), the window's state as a series file and
 // back (Reihenzustand.cpp, Startzustand.cpp), the journal that loses no change (Sicherung.cpp) and
 // the export for spreadsheets and the batch program (Export.cpp).
@@ -18,6 +20,7 @@
 #include "messreihe/Pruefkennung.h"
 #include "messreihe/Reihendatei.h"
 #include "plattform/Plattform.h"
+#include "waage/Waagenverbindung.h"
 
 struct Werteuebernahme;
 
@@ -121,6 +124,18 @@ class TForm_Haupt : public TForm {
   void VerwaisteReiheAnbieten();
   // The journal of this window, for tests.
   std::string Sicherungsdatei() const;
+  TMenuItem* Menu_Waage;
+  TMenuItem* Menu_WaageEinstellen;
+  TMenuItem* Menu_WaageVerbinden;
+  TMenuItem* Menu_WaageTrennen;
+
+  // The instrument: how it is connected, remembered between runs. Connecting reports a failure in
+  // German and returns whether the port is open.
+  Waageneinstellungen Waage;
+  bool WaageVerbinden();
+  void WaageTrennen();
+  void WaagenDialogZeigen();
+  bool WaageVerbunden() const { return waage_.Verbunden(); }
 
  private:
   void LayoutLesen();
@@ -132,6 +147,8 @@ class TForm_Haupt : public TForm {
   void TastaturBinden();
   void HinweiseBinden();
   void BarrierefreiheitLesen();
+  void WaageBinden();
+  void WaagenMenueLesen();
 
   void VerlaufAnzeigen();
   void NachVerlaufsschritt(int zeile);
@@ -169,6 +186,13 @@ class TForm_Haupt : public TForm {
   std::string erstellt_;
   struct Sicherung;
   std::unique_ptr<Sicherung> sicherung_;
+
+  void WaagenanzeigeEintragen(const Waagenanzeige& anzeige);
+  void WaageMelden(const std::string& text);
+  Waagenverbindung waage_;
+  bool waagenmeldungOffen_ = false;
+  std::string letzteWaagenmeldung_;  // not repeated until a value has come through
+  bool antwortUebernehmen_ = false;  // the take-over button pressed for the instrument's answer
 };
 
 // The one main window, set as soon as it exists.

@@ -1,13 +1,24 @@
-// Program entry: `Dynamisch [DATEI]`. A series that a window gone before left unsaved is offered back
-// first; then the file named, a series file or plain values, is opened.
+// Program entry: `Dynamisch [--waage GERÄT [--baud N]] [DATEI]`. A series that a window gone before
+// left unsaved is offered back first; then the file named, a series file or plain values, is opened,
+// and the instrument named is connected.
 
 #include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
 
 #include "Dynamisch/TForm_Haupt.h"
+#include "Dynamisch/WaagenAufruf.h"
 #include "Unit_fuer_ALLE/Rechenmodus.h"
 #include "plattform/MessageDlg.h"
 
 int main(int argc, char** argv) {
+  std::vector<std::string> argumente(argv + 1, argv + argc);
+  const WaagenAufruf waage = WaagenAufrufLesen(argumente);
+  if (!waage.fehler.empty()) {
+    std::cerr << "Dynamisch: " << waage.fehler << '\n';
+    return 2;
+  }
   Application.Initialize();
   // Before any number is shown: with the floating-point unit in another mode every text could be wrong.
   if (const auto fehler = Rechenmodus::RechenwerkPruefen()) {
@@ -17,7 +28,12 @@ int main(int argc, char** argv) {
   }
   Application.CreateForm(Form_Haupt);
   Form_Haupt->VerwaisteReiheAnbieten();
-  if (argc > 1) Form_Haupt->Oeffnen(argv[1]);
+  if (!argumente.empty()) Form_Haupt->Oeffnen(argumente.front());
+  if (waage.geraet) {
+    Form_Haupt->Waage.geraet = *waage.geraet;
+    if (waage.baud) Form_Haupt->Waage.baud = *waage.baud;
+    Form_Haupt->WaageVerbinden();
+  }
   Application.Run();
   return 0;
 }

@@ -12,6 +12,7 @@
 #include "plattform/TEinstellungen.h"
 #include "plattform/TFont.h"
 #include "plattform/TForm.h"
+#include "plattform/TFormularDialog.h"
 #include "plattform/TImage.h"
 #include "plattform/TLabel.h"
 #include "plattform/TListBox.h"

@@ -1,0 +1,68 @@
+// Values from the instrument. A value goes into the measured-value field as its text, so it meets
+// every rule of a typed one; in print-key and request mode it is then taken over as by a click, in
+// continuous mode the field follows the instrument and the operator takes over.
+//
+// Reports of the link arrive from the event loop. While one of the link's messages is open, values
+// that arrive are dropped, so a talking instrument cannot stack boxes or take values over unseen; a
+// message is not repeated until a value has come through.
+
+#include "Dynamisch/Ereigniskette.h"
+#include "Dynamisch/TForm_Haupt.h"
+#include "dateien/Zitat.h"
+#include "waage/WaagenSpeicher.h"
+
+void TForm_Haupt::WaageBinden() {
+  Waage = WaageneinstellungenLaden();
+  waage_.BeiAnzeige = [this](const Waagenanzeige& anzeige) {
+    Application.HandleEvent([this, &anzeige](TObject*) { WaagenanzeigeEintragen(anzeige); }, this);
+  };
+  waage_.BeiHinweis = [this](const std::string& text) { WaageMelden(text); };
+  waage_.BeiAbbruch = [this](const std::string& text) {
+    letzteWaagenmeldung_.clear();  // always said
+    WaageMelden(text);
+  };
+  // In request mode the take-over button asks the instrument; its answer is then taken over.
+  Button_uebern->OnClick = [this, uebernehmen = std::move(Button_uebern->OnClick)](TObject* sender) {
+    if (Waage.sendeart == Sendeart::aufAnfrage && waage_.Verbunden() && !antwortUebernehmen_)
+      waage_.Anfragen();
+    else
+      uebernehmen(sender);
+  };
+}
+
+bool TForm_Haupt::WaageVerbinden() {
+  const std::optional<std::string> fehler = waage_.Verbinden(Waage);
+  letzteWaagenmeldung_.clear();
+  if (fehler) WaageMelden(*fehler);
+  return !fehler;
+}
+
+void TForm_Haupt::WaageTrennen() { waage_.Trennen(); }
+
+void TForm_Haupt::WaageMelden(const std::string& text) {
+  if (waagenmeldungOffen_ || text == letzteWaagenmeldung_) return;
+  letzteWaagenmeldung_ = text;
+  waagenmeldungOffen_ = true;
+  MessageDlg(text, mtWarning, {mbOK}, 0);
+  waagenmeldungOffen_ = false;
+}
+
+void TForm_Haupt::WaagenanzeigeEintragen(const Waagenanzeige& anzeige) {
+  if (waagenmeldungOffen_) return;
+  // Where the operator could not type, the instrument does not either.
+  if (!Edit_Messw->Visible()) {
+    WaageMelden("Messwert der Waage nicht übernommen: erst Höchstlast und Last eingeben.");
+    return;
+  }
+  if (!anzeige.einheit.empty() && anzeige.einheit != ComboBox_Einheit->Text()) {
+    WaageMelden("Die Waage sendet in „" + Zitat(anzeige.einheit) + "“, eingestellt ist „" +
+                Zitat(ComboBox_Einheit->Text()) + "“: Messwert nicht übernommen.");
+    return;
+  }
+  letzteWaagenmeldung_.clear();
+  Edit_Messw->SetText(anzeige.zahl);
+  if (Waage.sendeart == Sendeart::fortlaufend) return;
+  antwortUebernehmen_ = true;
+  KlickeWennSichtbar(Button_uebern);  // the click reports its own errors
+  antwortUebernehmen_ = false;
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The instrument's settings, remembered between runs in the user's settings (QSettings). Values
+// that are missing or out of range read as the defaults.
+
+#include "waage/Waageneinstellungen.h"
+
+Waageneinstellungen WaageneinstellungenLaden();
+void WaageneinstellungenSpeichern(const Waageneinstellungen& einstellungen);

@@ -1,0 +1,35 @@
+#pragma once
+// How the instrument is connected and how it sends its indication.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The highest rate common adapters offer; more is a typing error.
+inline constexpr int kHoechsteBaudrate = 4'000'000;
+
+// A baud rate as typed: digits only, 1 to kHoechsteBaudrate; nullopt otherwise.
+std::optional<int> BaudrateLesen(std::string_view text);
+
+enum class Paritaet { keine, gerade, ungerade };
+enum class Zeilenende { cr, lf, crlf };
+
+enum class Sendeart {
+  druckTaste,   // one line each time the operator presses the instrument's print key
+  fortlaufend,  // a line after every reading, without being asked
+  aufAnfrage,   // one line in answer to the request the program sends
+};
+
+struct Waageneinstellungen {
+  std::string geraet;  // "/dev/ttyUSB0", or a name the system lists ("ttyUSB0")
+  int baud = 9600;
+  int datenbits = 8;  // 5 to 8
+  Paritaet paritaet = Paritaet::keine;
+  int stoppbits = 1;  // 1 or 2
+  Zeilenende zeilenende = Zeilenende::crlf;
+  Sendeart sendeart = Sendeart::druckTaste;
+  std::string anfrage = "S\r\n";
+  std::vector<std::string> unruheMarken{"US", "S D"};
+  bool operator==(const Waageneinstellungen&) const = default;
+};

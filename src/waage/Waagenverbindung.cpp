@@ -1,0 +1,201 @@
+#include "waage/Waagenverbindung.h"
+
+#include <QElapsedTimer>
+#include <QSerialPort>
+#include <QSerialPortInfo>
+#include <algorithm>
+
+#include "dateien/Zitat.h"
+
+namespace {
+
+// Enough for many lines; beyond it Qt stops reading and the device waits, so memory stays bounded
+// when the event loop is busy.
+constexpr qint64 kLesepuffer = 64 * 1024;
+
+QString ZuQString(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+QSerialPort::Parity QtParitaet(Paritaet p) {
+  switch (p) {
+    case Paritaet::gerade:
+      return QSerialPort::EvenParity;
+    case Paritaet::ungerade:
+      return QSerialPort::OddParity;
+    case Paritaet::keine:
+      break;
+  }
+  return QSerialPort::NoParity;
+}
+
+std::string Oeffnungsfehler(const std::string& geraet, QSerialPort::SerialPortError fehler) {
+  const std::string name = "„" + Zitat(geraet) + "“";
+  switch (fehler) {
+    case QSerialPort::DeviceNotFoundError:
+      return "Die Waage an " + name + " ist nicht zu finden: das Gerät gibt es nicht.";
+    case QSerialPort::PermissionError:
+      return "Kein Zugriff auf " + name +
+             ": das Gerät ist belegt, oder es fehlt die Berechtigung (Gruppe dialout).";
+    case QSerialPort::UnsupportedOperationError:
+      return "Das Gerät " + name +
+             " nimmt die Einstellungen (Baudrate, Datenbits, Parität, Stoppbits) nicht an.";
+    default:
+      return "Die Waage an " + name + " lässt sich nicht öffnen.";
+  }
+}
+
+}  // namespace
+
+struct Waagenverbindung::Port {
+  QSerialPort seriell;
+  Waageneinstellungen einstellungen;
+  std::string zeile;       // the line being received
+  bool verwerfen = false;  // inside an overlong line, until its end
+  // Lines may be read while there is credit; it grows by kZeilenJeSekunde a second.
+  QElapsedTimer uhr;
+  double guthaben = kZeilenJeSekunde;
+  bool flutGemeldet = false;
+  // Reports still queued from an earlier connection are dropped.
+  unsigned verbindung = 0;
+};
+
+Waagenverbindung::Waagenverbindung() : port_(std::make_unique<Port>()) {
+  QSerialPort& seriell = port_->seriell;
+  QObject::connect(&seriell, &QSerialPort::readyRead, &seriell, [this] { Lesen(); });
+  // An error of an open port breaks the link: it is closed once the port's notification has returned.
+  // Errors of opening come while the port is closed, and Verbinden reports them itself.
+  QObject::connect(
+      &seriell, &QSerialPort::errorOccurred, &seriell, [this](QSerialPort::SerialPortError fehler) {
+        if (fehler == QSerialPort::NoError || fehler == QSerialPort::TimeoutError || !port_->seriell.isOpen())
+          return;
+        Spaeter([this] {
+          Trennen();
+          if (BeiAbbruch)
+            BeiAbbruch("Die Verbindung zur Waage an „" + Zitat(port_->einstellungen.geraet) +
+                       "“ ist unterbrochen: das Gerät wurde entfernt oder antwortet nicht mehr.");
+        });
+      });
+}
+
+Waagenverbindung::~Waagenverbindung() = default;
+
+std::optional<std::string> Waagenverbindung::Verbinden(const Waageneinstellungen& einstellungen) {
+  Trennen();
+  Port& p = *port_;
+  p.einstellungen = einstellungen;
+  p.seriell.setPortName(ZuQString(einstellungen.geraet));
+  p.seriell.setReadBufferSize(kLesepuffer);
+  if (!p.seriell.open(QIODevice::ReadWrite)) return Oeffnungsfehler(einstellungen.geraet, p.seriell.error());
+  const bool angenommen =
+      p.seriell.setBaudRate(einstellungen.baud) &&
+      p.seriell.setDataBits(static_cast<QSerialPort::DataBits>(std::clamp(einstellungen.datenbits, 5, 8))) &&
+      p.seriell.setParity(QtParitaet(einstellungen.paritaet)) &&
+      p.seriell.setStopBits(einstellungen.stoppbits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop) &&
+      p.seriell.setFlowControl(QSerialPort::NoFlowControl);
+  if (!angenommen) {
+    const QSerialPort::SerialPortError fehler = p.seriell.error();
+    Trennen();  // also drops the break its error has scheduled
+    return Oeffnungsfehler(einstellungen.geraet, fehler);
+  }
+  p.uhr.start();
+  p.guthaben = kZeilenJeSekunde;
+  p.flutGemeldet = false;
+  return std::nullopt;
+}
+
+void Waagenverbindung::Trennen() {
+  Port& p = *port_;
+  ++p.verbindung;
+  if (p.seriell.isOpen()) p.seriell.close();
+  p.zeile.clear();
+  p.verwerfen = false;
+}
+
+bool Waagenverbindung::Verbunden() const { return port_->seriell.isOpen(); }
+
+void Waagenverbindung::Anfragen() {
+  if (Verbunden())
+    port_->seriell.write(port_->einstellungen.anfrage.data(), qint64(port_->einstellungen.anfrage.size()));
+}
+
+void Waagenverbindung::Spaeter(std::function<void()> bericht) {
+  QMetaObject::invokeMethod(
+      &port_->seriell,
+      [this, verbindung = port_->verbindung, bericht = std::move(bericht)] {
+        if (verbindung == port_->verbindung) bericht();
+      },
+      Qt::QueuedConnection);
+}
+
+void Waagenverbindung::Lesen() {
+  Port& p = *port_;
+  const char trenner = p.einstellungen.zeilenende == Zeilenende::cr ? '\r' : '\n';
+  const QByteArray daten = p.seriell.readAll();
+  for (const char c : daten) {
+    if (c == trenner) {
+      if (!p.verwerfen) ZeileFertig();
+      p.verwerfen = false;
+      p.zeile.clear();
+    } else if (!p.verwerfen) {
+      p.zeile += c;
+      // One byte more for the CR of a CR LF end.
+      if (p.zeile.size() > kMaxZeilenlaenge + 1) {
+        p.verwerfen = true;
+        p.zeile.clear();
+        if (Guthaben())
+          Spaeter([this] {
+            if (BeiHinweis)
+              BeiHinweis("Eine Zeile der Waage war länger als 200 Zeichen und wurde verworfen.");
+          });
+      }
+    }
+  }
+}
+
+bool Waagenverbindung::Guthaben() {
+  Port& p = *port_;
+  p.guthaben = std::min<double>(kZeilenJeSekunde, p.guthaben + p.uhr.restart() * kZeilenJeSekunde / 1000.0);
+  if (p.guthaben >= 1) {
+    p.guthaben -= 1;
+    return true;
+  }
+  if (!p.flutGemeldet) {
+    p.flutGemeldet = true;
+    Spaeter([this] {
+      if (BeiHinweis)
+        BeiHinweis("Die Waage sendet mehr als " + std::to_string(kZeilenJeSekunde) +
+                   " Zeilen je Sekunde; die übrigen werden verworfen.");
+    });
+  }
+  return false;
+}
+
+void Waagenverbindung::ZeileFertig() {
+  Port& p = *port_;
+  if (p.einstellungen.zeilenende != Zeilenende::cr && !p.zeile.empty() && p.zeile.back() == '\r')
+    p.zeile.pop_back();
+  if (!Guthaben()) return;
+  const Waagenanzeige anzeige = WaagenzeileLesen(p.zeile, p.einstellungen.unruheMarken);
+  switch (anzeige.art) {
+    case Zeilenart::wert:
+      Spaeter([this, anzeige] {
+        if (BeiAnzeige) BeiAnzeige(anzeige);
+      });
+      break;
+    case Zeilenart::unlesbar:
+      Spaeter([this, text = "Unlesbare Zeile von der Waage: „" + Zitat(p.zeile) + "“"] {
+        if (BeiHinweis) BeiHinweis(text);
+      });
+      break;
+    case Zeilenart::zuLang:  // cut off by Lesen already
+    case Zeilenart::leer:
+    case Zeilenart::unruhig:
+      break;
+  }
+}
+
+std::vector<std::string> Waagenverbindung::SeriellePorts() {
+  std::vector<std::string> ports;
+  for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts())
+    ports.push_back(port.systemLocation().toStdString());
+  return ports;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The serial link to the instrument: opens the port, cuts what arrives into lines, reads each line
+// and reports it. It knows no window; its header needs no Qt. It runs on the thread of the Qt event
+// loop that created it.
+//
+// Every report comes from the event loop after the port's own notification has returned, so a
+// receiver may open a modal box or close the link. A hostile device costs little: a line is refused
+// once it grows past kMaxZeilenlaenge bytes, and at most kZeilenJeSekunde lines a second are read,
+// the rest dropped.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "waage/Waageneinstellungen.h"
+#include "waage/Waagenzeile.h"
+
+inline constexpr int kZeilenJeSekunde = 20;
+
+class Waagenverbindung {
+ public:
+  Waagenverbindung();
+  ~Waagenverbindung();
+  Waagenverbindung(const Waagenverbindung&) = delete;
+  Waagenverbindung& operator=(const Waagenverbindung&) = delete;
+
+  // Closes a port opened before and opens the one the settings name; the German reason on failure.
+  std::optional<std::string> Verbinden(const Waageneinstellungen& einstellungen);
+  void Trennen();
+  bool Verbunden() const;
+
+  // The serial ports the system lists, as device paths.
+  static std::vector<std::string> SeriellePorts();
+
+  // Sends the request text of the settings.
+  void Anfragen();
+
+  // A line with a number (Zeilenart::wert).
+  std::function<void(const Waagenanzeige&)> BeiAnzeige;
+  // A line that gave no value and should be noticed (unreadable, overlong, too many lines), in German.
+  std::function<void(const std::string&)> BeiHinweis;
+  // The link broke (an adapter pulled, the far end closed); the port is closed already.
+  std::function<void(const std::string&)> BeiAbbruch;
+
+ private:
+  struct Port;
+  void Lesen();
+  void ZeileFertig();
+  bool Guthaben();
+  void Spaeter(std::function<void()> bericht);
+
+  std::unique_ptr<Port> port_;
+};

@@ -1,0 +1,170 @@
+// The window with an instrument on a pseudo-terminal: each mode of sending, values that must not be
+// taken over, the messages about them, a pulled device and reconnecting.
+
+#include <QTest>
+#include <string>
+
+#include "FensterTest.h"
+#include "waage/Pty.h"
+
+namespace {
+
+class WaageImFenster : public FensterTest {
+ protected:
+  void SetUp() override {
+    FensterTest::SetUp();
+    Ueberschreibe(*F().Edit_maxLast, "2000");
+    KlickePfeil(*F().UpDown_NkStellen, +1);
+    ASSERT_TRUE(F().Edit_Messw->Visible());
+    F().Waage = Waageneinstellungen{};
+    F().Waage.geraet = pty.Geraet();
+  }
+  void TearDown() override {
+    F().WaageTrennen();
+    FensterTest::TearDown();
+  }
+  void Verbinde(Sendeart art) {
+    F().Waage.sendeart = art;
+    ASSERT_TRUE(F().WaageVerbinden());
+  }
+  bool WarteAufZeilen(int n) {
+    return QTest::qWaitFor([&] { return F().ListBox_Messr->Count() >= n; }, 5000);
+  }
+  // Lets the link deliver what was sent, when nothing visible is to come of it.
+  static void Abwarten() { QTest::qWait(150); }
+
+  Pty pty;
+};
+
+TEST_F(WaageImFenster, DrucktasteUebernimmtJedeZeile) {
+  Verbinde(Sendeart::druckTaste);
+  pty.Sende("+    997.00 g\r\n");
+  pty.Sende("S S     1000,5 g\r\n");
+  pty.Sende("ST,GS,+ 1002 g\r\n");
+  ASSERT_TRUE(WarteAufZeilen(3));
+  EXPECT_EQ(F().ListBox_Messr->Items(),
+            (std::vector<std::string>{"     997.0 g           -3.0 g", "    1000.5 g            0.5 g",
+                                      "    1002.0 g            2.0 g"}));
+  EXPECT_EQ(F().Label_ZahlWaegZ->Caption(), "3");
+}
+
+TEST_F(WaageImFenster, FortlaufendFuelltNurDasFeld) {
+  Verbinde(Sendeart::fortlaufend);
+  pty.Sende("+ 998.0 g\r\n+ 998.5 g\r\n");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return F().Edit_Messw->Text() == "998.5"; }, 5000));
+  Abwarten();
+  EXPECT_EQ(F().ListBox_Messr->Count(), 0);
+  Klicke(*F().Button_uebern);
+  EXPECT_EQ(F().ListBox_Messr->Items(), std::vector<std::string>{"     998.5 g           -1.5 g"});
+}
+
+TEST_F(WaageImFenster, AnfrageBeimUebernehmenUndDieAntwortGiltAlsUebernahme) {
+  F().Waage.anfrage = "SI\r\n";
+  Verbinde(Sendeart::aufAnfrage);
+  Klicke(*F().Button_uebern);
+  std::string gesendet;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (gesendet += pty.Empfangen()) == "SI\r\n"; }, 5000)) << gesendet;
+  EXPECT_EQ(F().ListBox_Messr->Count(), 0);
+  pty.Sende("S S     1001.0 g\r\n");
+  ASSERT_TRUE(WarteAufZeilen(1));
+  EXPECT_EQ(F().ListBox_Messr->Items(), std::vector<std::string>{"    1001.0 g            1.0 g"});
+  Abwarten();
+  EXPECT_EQ(pty.Empfangen(), "");  // the answer's take-over asks nothing more
+}
+
+TEST_F(WaageImFenster, GetrenntUebernimmtDerKnopfWieImmer) {
+  Verbinde(Sendeart::aufAnfrage);
+  F().WaageTrennen();
+  Klicke(*F().Button_uebern);
+  EXPECT_EQ(F().ListBox_Messr->Count(), 1);
+}
+
+TEST_F(WaageImFenster, AndereEinheitWirdEinmalGemeldetUndNichtUebernommen) {
+  Verbinde(Sendeart::druckTaste);
+  dialoge.Antworte("OK");
+  pty.Sende("+ 1.5 kg\r\n");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialoge.Gesehen().empty(); }, 5000));
+  pty.Sende("+ 1.6 kg\r\n");
+  Abwarten();
+  ASSERT_EQ(dialoge.Gesehen().size(), 1u);
+  EXPECT_EQ(dialoge.Gesehen()[0].titel, "Warnung");
+  EXPECT_EQ(dialoge.Gesehen()[0].text,
+            "Die Waage sendet in „kg“, eingestellt ist „g“: Messwert nicht übernommen.");
+  EXPECT_EQ(F().ListBox_Messr->Count(), 0);
+  EXPECT_EQ(F().Edit_Messw->Text(), "    1000.0");
+}
+
+// Each line as an operator would have typed it: the field's rules decide.
+TEST_F(WaageImFenster, UnruhigeUndUngueltigeWerteWerdenNichtUebernommen) {
+  Verbinde(Sendeart::druckTaste);
+  pty.Sende("US,GS,+ 5 g\r\nS D     6 g\r\n");
+  Abwarten();
+  EXPECT_EQ(F().Edit_Messw->Text(), "    1000.0");
+  pty.Sende("-      3.0 g\r\n");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return F().Edit_Messw->Text() == "-3.0"; }, 5000));
+  EXPECT_EQ(F().Edit_Messw->Color(), clFuchsia);
+  EXPECT_FALSE(F().Button_uebern->Visible());
+  EXPECT_EQ(F().ListBox_Messr->Count(), 0);
+  EXPECT_TRUE(dialoge.Gesehen().empty());
+}
+
+TEST_F(WaageImFenster, GezogenesGeraetWirdGemeldetDasFensterBleibtBedienbarNeuVerbindenGeht) {
+  Verbinde(Sendeart::druckTaste);
+  dialoge.Antworte("OK");
+  pty.Ziehen();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialoge.Gesehen().empty(); }, 5000));
+  EXPECT_EQ(dialoge.Gesehen()[0].text,
+            "Die Verbindung zur Waage an „" + pty.Geraet() +
+                "“ ist unterbrochen: das Gerät wurde entfernt oder antwortet nicht mehr.");
+  EXPECT_FALSE(F().WaageVerbunden());
+
+  Ueberschreibe(*F().Edit_Messw, "999");
+  Klicke(*F().Button_uebern);
+  EXPECT_EQ(F().ListBox_Messr->Count(), 1);
+
+  Pty neu;
+  F().Waage.geraet = neu.Geraet();
+  WaehleMenue(F(), *F().Menu_Waage, *F().Menu_WaageVerbinden);
+  ASSERT_TRUE(F().WaageVerbunden());
+  neu.Sende("+ 1001.0 g\r\n");
+  ASSERT_TRUE(WarteAufZeilen(2));
+}
+
+TEST_F(WaageImFenster, GeraetDasEsNichtGibtWirdGemeldet) {
+  F().Waage.geraet = "/dev/gibt-es-nicht";
+  dialoge.Antworte("OK");
+  EXPECT_FALSE(F().WaageVerbinden());
+  ASSERT_EQ(dialoge.Gesehen().size(), 1u);
+  EXPECT_EQ(dialoge.Gesehen()[0].text,
+            "Die Waage an „/dev/gibt-es-nicht“ ist nicht zu finden: das Gerät gibt es nicht.");
+}
+
+TEST_F(WaageImFenster, FlutWirdGedrosseltUndEinmalGemeldet) {
+  Verbinde(Sendeart::druckTaste);
+  dialoge.Antworte("OK");
+  std::string flut;
+  for (int i = 0; i < 2000; ++i) flut += "+ 1000.0 g\r\n";
+  pty.Sende(flut);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialoge.Gesehen().empty(); }, 5000));
+  Abwarten();
+  EXPECT_EQ(dialoge.Gesehen().size(), 1u);
+  EXPECT_LE(F().ListBox_Messr->Count(), kZeilenJeSekunde + 5);
+}
+
+}  // namespace
+
+class WaageOhneReihe : public FensterTest {};
+
+TEST_F(WaageOhneReihe, OhneSichtbaresMessfeldKeinWert) {
+  Pty pty;
+  F().Waage = Waageneinstellungen{};
+  F().Waage.geraet = pty.Geraet();
+  ASSERT_TRUE(F().WaageVerbinden());
+  dialoge.Antworte("OK");
+  pty.Sende("+ 5 g\r\n");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialoge.Gesehen().empty(); }, 5000));
+  EXPECT_EQ(dialoge.Gesehen()[0].text,
+            "Messwert der Waage nicht übernommen: erst Höchstlast und Last eingeben.");
+  EXPECT_EQ(F().ListBox_Messr->Count(), 0);
+  F().WaageTrennen();
+}

@@ -1,0 +1,144 @@
+// The dialog "Waage…" from the menu: settings taken over and remembered, connecting and disconnecting
+// in it, and texts it refuses.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+#include "FensterTest.h"
+#include "waage/Pty.h"
+#include "waage/WaagenSpeicher.h"
+
+namespace {
+
+class WaagenDialog : public FensterTest {
+ protected:
+  void SetUp() override {
+    FensterTest::SetUp();
+    F().Waage = Waageneinstellungen{};
+  }
+  void TearDown() override {
+    F().WaageTrennen();
+    FensterTest::TearDown();
+  }
+
+  // Opens the dialog from the menu and runs `was` in it; `was` closes it.
+  void ImDialog(std::function<void(QDialog&)> was) {
+    bool gelaufen = false;
+    QTimer warten;
+    warten.setInterval(5);
+    QObject::connect(&warten, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog || dialog->objectName() != "Dialog_Waage") return;
+      warten.stop();
+      gelaufen = true;
+      was(*dialog);
+      if (dialog->isVisible()) dialog->reject();
+    });
+    warten.start();
+    WaehleMenue(F(), *F().Menu_Waage, *F().Menu_WaageEinstellen);
+    EXPECT_TRUE(gelaufen);
+  }
+
+  static void Tippe(QDialog& d, const char* name, const QString& text) {
+    auto* feld = d.findChild<QLineEdit*>(name);
+    if (!feld) feld = d.findChild<QComboBox*>(name)->lineEdit();
+    ASSERT_NE(feld, nullptr) << name;
+    feld->selectAll();
+    QTest::keyClick(feld, Qt::Key_Backspace);
+    QTest::keyClicks(feld, text);
+  }
+  static void Waehle(QDialog& d, const char* name, const QString& eintrag) {
+    auto* liste = d.findChild<QComboBox*>(name);
+    ASSERT_NE(liste, nullptr) << name;
+    const int index = liste->findText(eintrag);
+    ASSERT_GE(index, 0) << eintrag.toStdString();
+    liste->setCurrentIndex(index);
+  }
+  static void Druecke(QDialog& d, const char* name) {
+    auto* knopf = d.findChild<QPushButton*>(name);
+    ASSERT_NE(knopf, nullptr) << name;
+    QTest::mouseClick(knopf, Qt::LeftButton);
+  }
+  static std::string Hinweis(QDialog& d) { return d.findChild<QLabel*>("Hinweis")->text().toStdString(); }
+};
+
+TEST_F(WaagenDialog, OkUebernimmtUndMerktDieEinstellungen) {
+  ImDialog([](QDialog& d) {
+    Tippe(d, "ComboBox_Geraet", "/dev/ttyUSB7");
+    Tippe(d, "ComboBox_Baud", "19200");
+    Waehle(d, "ComboBox_Datenbits", "7");
+    Waehle(d, "ComboBox_Paritaet", "gerade");
+    Waehle(d, "ComboBox_Stoppbits", "2");
+    Waehle(d, "ComboBox_Zeilenende", "LF");
+    Waehle(d, "ComboBox_Sendeart", "auf Anfrage beim Übernehmen");
+    Tippe(d, "Edit_Anfrage", "SI\\r\\n");
+    Tippe(d, "Edit_Unruhemarken", "US;S D;?");
+    Druecke(d, "OK");
+  });
+  Waageneinstellungen erwartet;
+  erwartet.geraet = "/dev/ttyUSB7";
+  erwartet.baud = 19200;
+  erwartet.datenbits = 7;
+  erwartet.paritaet = Paritaet::gerade;
+  erwartet.stoppbits = 2;
+  erwartet.zeilenende = Zeilenende::lf;
+  erwartet.sendeart = Sendeart::aufAnfrage;
+  erwartet.anfrage = "SI\r\n";
+  erwartet.unruheMarken = {"US", "S D", "?"};
+  EXPECT_EQ(F().Waage, erwartet);
+  EXPECT_EQ(WaageneinstellungenLaden(), erwartet);
+  EXPECT_FALSE(F().WaageVerbunden());
+}
+
+TEST_F(WaagenDialog, AbgelehnteTexteHaltenDenDialogOffen) {
+  const Waageneinstellungen vorher = F().Waage;
+  ImDialog([](QDialog& d) {
+    Tippe(d, "ComboBox_Geraet", "/dev/ttyUSB0");
+    for (const auto& [feld, text, hinweis] :
+         {std::tuple{"ComboBox_Baud", "96OO", "Baudrate: eine ganze Zahl von 1 bis 4000000 erwartet."},
+          std::tuple{"ComboBox_Baud", "0", "Baudrate: eine ganze Zahl von 1 bis 4000000 erwartet."},
+          std::tuple{"Edit_Anfrage", "S\\", "Anfrage: nach \\ nur r, n, t, \\ oder xNN."},
+          std::tuple{"ComboBox_Geraet", "", "Gerät: bitte angeben, z. B. /dev/ttyUSB0."}}) {
+      Tippe(d, "ComboBox_Baud", "9600");
+      Tippe(d, "Edit_Anfrage", "S\\r\\n");
+      Tippe(d, feld, text);
+      Druecke(d, "OK");
+      EXPECT_TRUE(d.isVisible()) << text;
+      EXPECT_EQ(Hinweis(d), hinweis);
+    }
+    Druecke(d, "Abbrechen");
+  });
+  EXPECT_EQ(F().Waage, vorher);
+}
+
+TEST_F(WaagenDialog, VerbindenUndTrennenImDialog) {
+  Pty pty;
+  ImDialog([&](QDialog& d) {
+    EXPECT_EQ(Hinweis(d), "Nicht verbunden.");
+    Tippe(d, "ComboBox_Geraet", QString::fromStdString(pty.Geraet()));
+    Druecke(d, "Button_Verbinden");
+    EXPECT_EQ(Hinweis(d), "Verbunden mit „" + pty.Geraet() + "“.");
+    EXPECT_TRUE(F().WaageVerbunden());
+    Druecke(d, "Button_Trennen");
+    EXPECT_EQ(Hinweis(d), "Getrennt.");
+    EXPECT_FALSE(F().WaageVerbunden());
+    Tippe(d, "ComboBox_Geraet", "/dev/gibt-es-nicht");
+    Druecke(d, "Button_Verbinden");
+    EXPECT_EQ(Hinweis(d), "Die Waage an „/dev/gibt-es-nicht“ ist nicht zu finden: das Gerät gibt es nicht.");
+    Tippe(d, "ComboBox_Geraet", QString::fromStdString(pty.Geraet()));
+    Druecke(d, "Button_Verbinden");
+    Druecke(d, "OK");
+  });
+  EXPECT_TRUE(F().WaageVerbunden());
+  Ueberschreibe(*F().Edit_maxLast, "10");
+  pty.Sende("+ 5 g\r\n");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return F().ListBox_Messr->Count() == 1; }, 5000));
+}
+
+}  // namespace
