@@ -192,6 +192,7 @@ class TForm_Haupt : public TForm {
   Waagenverbindung waage_;
   bool waagenmeldungOffen_ = false;
   std::string letzteWaagenmeldung_;  // not repeated until a value has come through
+  std::string wartendeWaagenmeldung_;
   bool antwortUebernehmen_ = false;  // the take-over button pressed for the instrument's answer
 };
 

@@ -3,8 +3,10 @@
 // continuous mode the field follows the instrument and the operator takes over.
 //
 // Reports of the link arrive from the event loop. While one of the link's messages is open, values
-// that arrive are dropped, so a talking instrument cannot stack boxes or take values over unseen; a
-// message is not repeated until a value has come through.
+// that arrive are dropped, so a talking instrument cannot take values over unseen; a message is not
+// repeated until a value has come through.
+
+#include <utility>
 
 #include "Dynamisch/Ereigniskette.h"
 #include "Dynamisch/TForm_Haupt.h"
@@ -40,10 +42,19 @@ bool TForm_Haupt::WaageVerbinden() {
 void TForm_Haupt::WaageTrennen() { waage_.Trennen(); }
 
 void TForm_Haupt::WaageMelden(const std::string& text) {
-  if (waagenmeldungOffen_ || text == letzteWaagenmeldung_) return;
-  letzteWaagenmeldung_ = text;
+  if (text == letzteWaagenmeldung_) return;
+  // One box at a time: the latest message that comes meanwhile follows it, so a pulled device is
+  // still said after a box about a unit.
+  if (waagenmeldungOffen_) {
+    wartendeWaagenmeldung_ = text;
+    return;
+  }
   waagenmeldungOffen_ = true;
-  MessageDlg(text, mtWarning, {mbOK}, 0);
+  for (std::string naechste = text; !naechste.empty() && naechste != letzteWaagenmeldung_;
+       naechste = std::exchange(wartendeWaagenmeldung_, {})) {
+    letzteWaagenmeldung_ = naechste;
+    MessageDlg(naechste, mtWarning, {mbOK}, 0);
+  }
   waagenmeldungOffen_ = false;
 }
 

@@ -4,6 +4,7 @@
 #include <QSerialPort>
 #include <QSerialPortInfo>
 #include <algorithm>
+#include <utility>
 
 #include "dateien/Zitat.h"
 
@@ -54,6 +55,9 @@ struct Waagenverbindung::Port {
   QElapsedTimer uhr;
   double guthaben = kZeilenJeSekunde;
   bool flutGemeldet = false;
+  // A broken line is reported once until a value comes through: a wrong baud rate breaks them all.
+  bool unlesbarGemeldet = false;
+  bool zuLangGemeldet = false;
   // Reports still queued from an earlier connection are dropped.
   unsigned verbindung = 0;
 };
@@ -98,7 +102,7 @@ std::optional<std::string> Waagenverbindung::Verbinden(const Waageneinstellungen
   }
   p.uhr.start();
   p.guthaben = kZeilenJeSekunde;
-  p.flutGemeldet = false;
+  p.flutGemeldet = p.unlesbarGemeldet = p.zuLangGemeldet = false;
   return std::nullopt;
 }
 
@@ -141,7 +145,7 @@ void Waagenverbindung::Lesen() {
       if (p.zeile.size() > kMaxZeilenlaenge + 1) {
         p.verwerfen = true;
         p.zeile.clear();
-        if (Guthaben())
+        if (Guthaben() && !std::exchange(p.zuLangGemeldet, true))
           Spaeter([this] {
             if (BeiHinweis)
               BeiHinweis("Eine Zeile der Waage war länger als 200 Zeichen und wurde verworfen.");
@@ -177,11 +181,13 @@ void Waagenverbindung::ZeileFertig() {
   const Waagenanzeige anzeige = WaagenzeileLesen(p.zeile, p.einstellungen.unruheMarken);
   switch (anzeige.art) {
     case Zeilenart::wert:
+      p.unlesbarGemeldet = p.zuLangGemeldet = false;
       Spaeter([this, anzeige] {
         if (BeiAnzeige) BeiAnzeige(anzeige);
       });
       break;
     case Zeilenart::unlesbar:
+      if (std::exchange(p.unlesbarGemeldet, true)) break;
       Spaeter([this, text = "Unlesbare Zeile von der Waage: „" + Zitat(p.zeile) + "“"] {
         if (BeiHinweis) BeiHinweis(text);
       });

@@ -78,14 +78,16 @@ TEST_F(WaagenverbindungTest, AnfrageGehtAnDieWaage) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return (gesendet += pty.Empfangen()) == "SI\r\n"; }, 5000)) << gesendet;
 }
 
+// Each kind once until a value comes through: a wrong baud rate breaks every line.
 TEST_F(WaagenverbindungTest, UnlesbareUndUeberlangeZeilenWerdenGemeldetDieNaechsteGilt) {
   Verbinde();
-  pty.Sende("ES\r\n" + std::string(300, '9') + "\r\n+ 5 g\r\n");
-  ASSERT_TRUE(WarteAufWerte(1));
-  EXPECT_EQ(werte, std::vector<std::string>{"5 g"});
-  EXPECT_EQ(hinweise, (std::vector<std::string>{
-                          "Unlesbare Zeile von der Waage: „ES“",
-                          "Eine Zeile der Waage war länger als 200 Zeichen und wurde verworfen."}));
+  const std::string zuLang = std::string(300, '9') + "\r\n";
+  pty.Sende("ES\r\n\xF0\x1b\r\n" + zuLang + zuLang + "+ 5 g\r\nXY\r\n" + zuLang + "+ 6 g\r\n");
+  ASSERT_TRUE(WarteAufWerte(2));
+  EXPECT_EQ(werte, (std::vector<std::string>{"5 g", "6 g"}));
+  const std::string zuLangHinweis = "Eine Zeile der Waage war länger als 200 Zeichen und wurde verworfen.";
+  EXPECT_EQ(hinweise, (std::vector<std::string>{"Unlesbare Zeile von der Waage: „ES“", zuLangHinweis,
+                                                "Unlesbare Zeile von der Waage: „XY“", zuLangHinweis}));
 }
 
 TEST_F(WaagenverbindungTest, EinMegabyteOhneZeilenendeKostetEinenHinweis) {
