@@ -2,9 +2,12 @@
 // taken over, the messages about them, a pulled device and reconnecting.
 
 #include <QTest>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "FensterTest.h"
+#include "messreihe/Reihenjournal.h"
 #include "waage/Pty.h"
 
 namespace {
@@ -46,6 +49,12 @@ TEST_F(WaageImFenster, DrucktasteUebernimmtJedeZeile) {
             (std::vector<std::string>{"     997.0 g           -3.0 g", "    1000.5 g            0.5 g",
                                       "    1002.0 g            2.0 g"}));
   EXPECT_EQ(F().Label_ZahlWaegZ->Caption(), "3");
+  // Taken over like typed values, they are in the journal that outlives a killed window.
+  std::ifstream journal(F().Sicherungsdatei(), std::ios::binary);
+  const std::string inhalt{std::istreambuf_iterator<char>(journal), {}};
+  const auto stand = JournalLesen(inhalt);
+  ASSERT_TRUE(stand.has_value());
+  EXPECT_EQ(stand->reihe.eintraege, F().ListBox_Messr->Items());
 }
 
 TEST_F(WaageImFenster, FortlaufendFuelltNurDasFeld) {
