@@ -49,7 +49,7 @@ std::array<Hinweisfeld, 4> Hinweisfelder(const TForm_Haupt& f) {
 
 void TForm_Haupt::HinweiseBinden() {
   for (const auto& [feld, grenze] : Hinweisfelder(*this))
-    Danach(feld->OnChange, [feld, grenze] { Begruenden(feld, grenze); });
+    Danach(feld->OnChange, [feld = feld, grenze = grenze] { Begruenden(feld, grenze); });
 }
 
 // After colours were set without typing (a series put back).
