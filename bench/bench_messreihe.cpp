@@ -1,5 +1,6 @@
-// The evaluation of a whole series against a baseline that only reads every line's value twice with
-// strtod and sums: the least work any evaluation of these lines must do.
+// The evaluation of a whole series, from its lines and from the values read once beside them (as the
+// window keeps them), against a baseline that only reads every line's value twice with strtod and
+// sums: the least work any evaluation of these lines must do.
 
 #include <benchmark/benchmark.h>
 
@@ -30,6 +31,14 @@ void BM_MessreiheAuswerten(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 
+void BM_MessreiheAuswerten_Werte(benchmark::State& state) {
+  const auto zeilen = Reihe(static_cast<std::size_t>(state.range(0)));
+  const Messwerte werte(zeilen);
+  const auto zeile = [&zeilen](std::size_t i) { return zeilen[i]; };
+  for (auto _ : state) benchmark::DoNotOptimize(MessreiheAuswerten(werte, zeile, "1000", "2000", 2, "g"));
+  state.SetComplexityN(state.range(0));
+}
+
 void BM_Baseline_strtod_zweimal(benchmark::State& state) {
   const auto zeilen = Reihe(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
@@ -44,5 +53,6 @@ void BM_Baseline_strtod_zweimal(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_MessreiheAuswerten)->Arg(100)->Arg(10'000)->Arg(100'000)->Complexity(benchmark::oN);
+BENCHMARK(BM_MessreiheAuswerten_Werte)->Arg(100)->Arg(10'000)->Arg(100'000)->Complexity(benchmark::oN);
 BENCHMARK(BM_Baseline_strtod_zweimal)->Arg(100)->Arg(10'000)->Arg(100'000)->Complexity(benchmark::oN);
 BENCHMARK_MAIN();

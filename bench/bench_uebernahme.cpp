@@ -1,32 +1,51 @@
-// One take-over in the real window with 10,000 values already in the series, from the click to the
-// result labels updated, offscreen; against a plain QListWidget::addItem of the same line.
+// The window at scale, offscreen, with its journal written as a user has it (into a temporary data
+// folder):
+// - BM_Uebernahme/N: one click on "übernehmen" with N values already in the series, from the click to
+//   the result labels updated; against a plain QListWidget::addItem of the same line;
+// - BM_Oeffnen/N: opening a file of N plain values, up to the evaluated labels;
+// - BM_Eingabe/10000: 10,000 values typed in one after the other, each taken over by a click.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Dynamisch/TForm_Haupt.h"
+#include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
 #include "messreihe/MesswertUebernehmen.h"
 
 namespace {
 
-constexpr int kVorhanden = 10'000;
+// Values around the load of 1000 g, so that every line differs a little.
+std::string Wert(int i) { return GanzzahlAlsText(995 + i % 11) + "." + GanzzahlAlsText(i % 10); }
 
-std::unique_ptr<TForm_Haupt> FensterMitReihe() {
+// A window as the operator leaves it after setting up: maximum capacity 2000 g, load 1000 g.
+std::unique_ptr<TForm_Haupt> Fenster() {
   auto fenster = std::make_unique<TForm_Haupt>();
   fenster->Show();
   fenster->Edit_maxLast->SetText("2000");
-  for (int i = 0; i < kVorhanden; ++i) fenster->ListBox_Messr->Add(*MesswertUebernehmen("999.5", "1000", 0, "g").zeile);
+  return fenster;
+}
+
+std::unique_ptr<TForm_Haupt> FensterMitReihe(int anzahl) {
+  auto fenster = Fenster();
+  std::vector<std::string> zeilen;
+  for (int i = 0; i < anzahl; ++i) zeilen.push_back(*MesswertUebernehmen(Wert(i), "1000", 0, "g").zeile);
+  fenster->ListBox_Messr->AddStrings(zeilen);
   fenster->Edit_Messw->SetText("1000.5");
   QApplication::processEvents();
   return fenster;
 }
 
 void BM_Uebernahme(benchmark::State& state) {
-  auto fenster = FensterMitReihe();
+  const int anzahl = static_cast<int>(state.range(0));
+  auto fenster = FensterMitReihe(anzahl);
   QWidget* knopf = fenster->Button_uebern->Widget();
   for (auto _ : state) {
     QTest::mouseClick(knopf, Qt::LeftButton);
@@ -34,14 +53,16 @@ void BM_Uebernahme(benchmark::State& state) {
     fenster->ListBox_Messr->Delete(fenster->ListBox_Messr->Count() - 1);
     state.ResumeTiming();
   }
-  if (fenster->Label_ZahlWaegZ->Caption() != "10001") state.SkipWithError("the take-over did not evaluate");
+  QTest::mouseClick(knopf, Qt::LeftButton);
+  if (fenster->Label_ZahlWaegZ->Caption() != GanzzahlAlsText(anzahl + 1))
+    state.SkipWithError("the take-over did not evaluate");
 }
 
 void BM_Baseline_QListWidget_addItem(benchmark::State& state) {
   QListWidget liste;
   liste.show();
   const QString zeile = QString::fromUtf8(*MesswertUebernehmen("1000.5", "1000", 0, "g").zeile);
-  for (int i = 0; i < kVorhanden; ++i) liste.addItem(zeile);
+  for (int i = 0; i < state.range(0); ++i) liste.addItem(zeile);
   for (auto _ : state) {
     liste.addItem(zeile);
     state.PauseTiming();
@@ -50,13 +71,59 @@ void BM_Baseline_QListWidget_addItem(benchmark::State& state) {
   }
 }
 
+void BM_Oeffnen(benchmark::State& state) {
+  const int anzahl = static_cast<int>(state.range(0));
+  QTemporaryDir ordner;
+  const std::string pfad = ordner.filePath("werte.txt").toStdString();
+  {
+    std::ofstream datei(pfad);
+    for (int i = 0; i < anzahl; ++i) datei << Wert(i) << '\n';
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto fenster = Fenster();
+    state.ResumeTiming();
+    const bool geoeffnet = fenster->Oeffnen(pfad);
+    state.PauseTiming();
+    if (!geoeffnet || fenster->Label_ZahlWaegZ->Caption() != GanzzahlAlsText(anzahl))
+      state.SkipWithError("the file was not opened and evaluated");
+    fenster.reset();
+    state.ResumeTiming();
+  }
+}
+
+void BM_Eingabe(benchmark::State& state) {
+  const int anzahl = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto fenster = Fenster();
+    QWidget* knopf = fenster->Button_uebern->Widget();
+    state.ResumeTiming();
+    for (int i = 0; i < anzahl; ++i) {
+      fenster->Edit_Messw->SetText(Wert(i));
+      QTest::mouseClick(knopf, Qt::LeftButton);
+    }
+    state.PauseTiming();
+    if (fenster->Label_ZahlWaegZ->Caption() != GanzzahlAlsText(anzahl))
+      state.SkipWithError("not every value was taken over");
+    fenster.reset();
+    state.ResumeTiming();
+  }
+}
+
 }  // namespace
 
-BENCHMARK(BM_Uebernahme)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Baseline_QListWidget_addItem)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Uebernahme)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_QListWidget_addItem)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Oeffnen)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Eingabe)->Arg(10'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  // The journal goes into a data folder of its own, removed at the end.
+  QTemporaryDir daten;
+  qputenv("XDG_DATA_HOME", daten.path().toUtf8());
+  qputenv("XDG_CONFIG_HOME", daten.path().toUtf8());
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

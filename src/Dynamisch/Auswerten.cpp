@@ -1,6 +1,7 @@
 // The evaluation, window side: the series and the settings from the controls, the result texts and
-// the visibility orders back into them.
+// the visibility orders back into them. The values come from beside the lines, each read once.
 
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -19,8 +20,9 @@ void Anwenden(Sichtbarkeit sichtbarkeit, std::initializer_list<TControl*> gruppe
 }  // namespace
 
 void TForm_Haupt::Auswerten() {
-  const Auswertung a = MessreiheAuswerten(ListBox_Messr->Items(), Edit_Last->Text(), Edit_maxLast->Text(),
-                                          UpDown_NkStellen->Position(), ComboBox_Einheit->Text());
+  const Auswertung a = MessreiheAuswerten(
+      werte_, [this](std::size_t i) { return ListBox_Messr->Item(static_cast<int>(i)); }, Edit_Last->Text(),
+      Edit_maxLast->Text(), UpDown_NkStellen->Position(), ComboBox_Einheit->Text());
 
   // A label for which the record carries no text keeps its caption.
   const std::pair<TLabel*, const std::optional<std::string>*> texte[] = {

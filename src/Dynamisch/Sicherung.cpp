@@ -9,6 +9,8 @@
 
 #include "Dynamisch/Sicherung.h"
 
+#include "Dynamisch/Listenaenderung.h"
+
 #include <ctime>
 #include <filesystem>
 #include <utility>
@@ -51,24 +53,6 @@ void TForm_Haupt::SicherungBinden() {
       sicherung_->anlegefehler = std::get<Speicherfehler>(angelegt).grund;
   }
   SicherungNeu(false);
-  ListBox_Messr->OnItemsChange = [this](const TListBox::Change& c) {
-    Reihenjournal* j = sicherung_->journal.get();
-    if (!j || sicherung_->aus) return;
-    switch (c.kind) {
-      case TListBox::Change::added:
-        for (const std::string& zeile : *c.lines) j->Anhaengen(zeile);
-        break;
-      case TListBox::Change::inserted:
-        j->Einfuegen(static_cast<std::size_t>(c.index), c.lines->front());
-        break;
-      case TListBox::Change::deleted:
-        j->Loeschen(static_cast<std::size_t>(c.index));
-        break;
-      case TListBox::Change::cleared:
-        j->Leeren();
-        break;
-    }
-  };
   Application.AddEventDoneWatcher(this, [this] { SicherungNachtragen(); });
   sicherung_->takt.SetInterval(kTaktMs);
   sicherung_->takt.OnTimer = [this](TObject*) {
@@ -81,6 +65,11 @@ void TForm_Haupt::SicherungBinden() {
     }
   };
   sicherung_->takt.SetEnabled(true);
+}
+
+void TForm_Haupt::SicherungAufzeichnen(const TListBox::Change& aenderung) {
+  Reihenjournal* j = sicherung_ ? sicherung_->journal.get() : nullptr;
+  if (j && !sicherung_->aus) ListenaenderungNachfuehren(*j, aenderung);
 }
 
 // The header fields changed by the event that has just ended, and one write of all its records.

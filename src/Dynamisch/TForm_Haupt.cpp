@@ -7,6 +7,7 @@ TForm_Haupt::TForm_Haupt() : TForm("Form_Haupt") {
   LayoutLesen();
   StartzustandMerken();
   EreignisseBinden();
+  ListeBinden();
   MenueLesen();
   DateimenueLesen();
   VerlaufBinden();

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: its 42 controls (layout in Layout.cpp, events bound in Ereignisse.cpp), the
-// handlers of their events (Handler.cpp) and the evaluation of the series (Auswerten.cpp).
+// handlers of their events (Handler.cpp) and the evaluation of the series (Auswerten.cpp) from the
+// values kept beside the lines (Werteliste.cpp).
 // Around them, for fast and safe entry: the menu "Bearbeiten" (Menue.cpp), undo and redo of the
 // series (Rueckgaengig.cpp), the keyboard flow (Tastatur.cpp), the reasons of fuchsia fields
 // (Hinweise.cpp) and the names for assistive technology (Barrierefreiheit.cpp). Values read from the
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "messreihe/Aenderungsverlauf.h"
+#include "messreihe/Messwerte.h"
 #include "messreihe/Pruefkennung.h"
 #include "messreihe/Reihendatei.h"
 #include "plattform/Plattform.h"
@@ -141,6 +143,7 @@ class TForm_Haupt : public TForm {
   void LayoutLesen();
   void EreignisseBinden();
   void Auswerten();
+  void ListeBinden();
 
   void MenueLesen();
   void VerlaufBinden();
@@ -174,12 +177,14 @@ class TForm_Haupt : public TForm {
   void ExportDialog();
 
   void SicherungBinden();
+  void SicherungAufzeichnen(const TListBox::Change& aenderung);
   void SicherungNachtragen();
   void SicherungNeu(bool gespeichert);
   void SicherungBeenden();
   void Sicherungsfehler(const std::string& grund);
   void HinweiseAuffrischen();
 
+  Messwerte werte_;  // the value of each line of ListBox_Messr, in its order
   Aenderungsverlauf verlauf_;
   std::vector<std::function<void()>> startzustand_;
   std::string dateiname_;

@@ -29,27 +29,28 @@ void StandardAbwProzentDerLast(double s, double last, Auswertung& a) {
   if (fehler) a.textStandardAbwProzLast = FehlerberichtText(Meldung(*fehler));
 }
 
-void Auswerten(const std::vector<std::string>& zeilen, std::string_view lastText,
-               std::string_view hoechstlastText, std::int32_t d, std::string_view einheit, Auswertung& a) {
-  const std::size_t n = zeilen.size();
+void Auswerten(const Messwerte& werte, const std::function<std::string(std::size_t)>& zeile,
+               std::string_view lastText, std::string_view hoechstlastText, std::int32_t d,
+               std::string_view einheit, Auswertung& a) {
+  const std::size_t n = werte.Anzahl();
   a.textZahlWaeg = GanzzahlAlsText(static_cast<std::int32_t>(n));
 
   const double last = ZahlAusTextGetrimmt(lastText).wert;
 
   // Minimum and maximum by value; an equal value keeps the earlier line.
-  double sum = WertAusZeile(zeilen[0]);
+  double sum = werte.Wert(0);
   double sqLoad = QuadratAddiert(last, sum, 0.0);
   std::size_t minZeile = 0, maxZeile = 0;
   double minWert = sum, maxWert = sum;
   for (std::size_t i = 1; i < n; ++i) {
-    const double v = WertAusZeile(zeilen[i]);
+    const double v = werte.Wert(i);
     if (v < minWert) minWert = v, minZeile = i;
     if (v > maxWert) maxWert = v, maxZeile = i;
     sum = AlsDouble(Summe(sum, v));
     sqLoad = QuadratAddiert(last, v, sqLoad);
   }
-  a.textMinAnz = WertAusschnitt(zeilen[minZeile]) + std::string(einheit);
-  a.textMaxAnz = WertAusschnitt(zeilen[maxZeile]) + std::string(einheit);
+  a.textMinAnz = WertAusschnitt(zeile(minZeile)) + std::string(einheit);
+  a.textMaxAnz = WertAusschnitt(zeile(maxZeile)) + std::string(einheit);
 
   const auto anzahl = static_cast<Extended>(n);
   const double mean = AlsDouble(Quotient(sum, anzahl));
@@ -60,9 +61,9 @@ void Auswerten(const std::vector<std::string>& zeilen, std::string_view lastText
   if (n == 1) {
     a.zeigeStandardAbw = Sichtbarkeit::verbergen;
   } else {
-    // A second pass over every line, against the stored mean, from a fresh accumulator.
+    // A second pass over every value, against the stored mean, from a fresh accumulator.
     double sqMean = 0.0;
-    for (const std::string& zeile : zeilen) sqMean = QuadratAddiert(WertAusZeile(zeile), mean, sqMean);
+    for (std::size_t i = 0; i < n; ++i) sqMean = QuadratAddiert(werte.Wert(i), mean, sqMean);
     const double s = AlsDouble(Wurzel(Quotient(sqMean, anzahl - 1)));
     a.textStandardAbw = MitEinheit(s, d + 1, einheit);
 
@@ -81,12 +82,19 @@ void Auswerten(const std::vector<std::string>& zeilen, std::string_view lastText
 
 Auswertung MessreiheAuswerten(const std::vector<std::string>& zeilen, std::string_view lastText,
                               std::string_view hoechstlastText, std::int32_t d, std::string_view einheit) {
+  return MessreiheAuswerten(
+      Messwerte(zeilen), [&zeilen](std::size_t i) { return zeilen[i]; }, lastText, hoechstlastText, d, einheit);
+}
+
+Auswertung MessreiheAuswerten(const Messwerte& werte, const std::function<std::string(std::size_t)>& zeile,
+                              std::string_view lastText, std::string_view hoechstlastText, std::int32_t d,
+                              std::string_view einheit) {
   Auswertung a;
-  if (zeilen.empty()) {
+  if (werte.Leer()) {
     a.zeigeErgebnisse = a.zeigeWertLoe = a.zeigeStandardAbw = Sichtbarkeit::verbergen;
     return a;
   }
-  a.fehler = FehlerAbfangen([&] { Auswerten(zeilen, lastText, hoechstlastText, d, einheit, a); });
+  a.fehler = FehlerAbfangen([&] { Auswerten(werte, zeile, lastText, hoechstlastText, d, einheit, a); });
   if (a.fehler) a.zeigeErgebnisse = a.zeigeWertLoe = a.zeigeStandardAbw = Sichtbarkeit::unveraendert;
   return a;
 }

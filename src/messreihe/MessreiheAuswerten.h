@@ -3,12 +3,14 @@
 // Pure: reads only its arguments.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Unit_fuer_ALLE/Fehler.h"
+#include "messreihe/Messwerte.h"
 
 enum class Sichtbarkeit { zeigen, verbergen, unveraendert };
 
@@ -33,3 +35,9 @@ struct Auswertung {
 
 Auswertung MessreiheAuswerten(const std::vector<std::string>& zeilen, std::string_view lastText,
                               std::string_view hoechstlastText, std::int32_t d, std::string_view einheit);
+
+// The same from the values of the lines, read once each; `zeile(i)` gives line i and is asked only for
+// the lines of the minimum and the maximum.
+Auswertung MessreiheAuswerten(const Messwerte& werte, const std::function<std::string(std::size_t)>& zeile,
+                              std::string_view lastText, std::string_view hoechstlastText, std::int32_t d,
+                              std::string_view einheit);

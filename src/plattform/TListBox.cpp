@@ -1,25 +1,103 @@
 #include "plattform/TListBox.h"
 
-#include <QListWidget>
+#include <QAbstractListModel>
+#include <QEvent>
+#include <QHeaderView>
+#include <QStyleOptionViewItem>
+#include <QTableView>
 
 #include "plattform/QtBruecke.h"
 
-namespace {
-
-class ListWidget : public QListWidget {
+// The lines as they were given, turned into Qt's text only for the lines in view.
+class Zeilenmodell : public QAbstractListModel {
  public:
-  using QListWidget::QListWidget;
+  using QAbstractListModel::QAbstractListModel;
+
+  int rowCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : static_cast<int>(zeilen.size());
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    return ZuQString(zeilen[static_cast<std::size_t>(index.row())]);
+  }
+
+  void Einfuegen(int index, std::vector<std::string>::const_iterator von,
+                 std::vector<std::string>::const_iterator bis) {
+    beginInsertRows({}, index, index + static_cast<int>(bis - von) - 1);
+    zeilen.insert(zeilen.begin() + index, von, bis);
+    endInsertRows();
+  }
+  void Loeschen(int index) {
+    beginRemoveRows({}, index, index);
+    zeilen.erase(zeilen.begin() + index);
+    endRemoveRows();
+  }
+  void Leeren() {
+    beginResetModel();
+    zeilen.clear();
+    endResetModel();
+  }
+
+  std::vector<std::string> zeilen;
+};
+
+// A table of one column without headers or grid looks and acts as a list; unlike a list view it lays
+// out only the rows in view, so a long series stays fast.
+class Listenansicht : public QTableView {
+ public:
+  explicit Listenansicht(QWidget* parent) : QTableView(parent) {
+    setShowGrid(false);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);  // a line wider than the list is cut at its edge
+    setTabKeyNavigation(false);       // Tab leaves the list for the next control
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    horizontalHeader()->hide();
+    horizontalHeader()->setStretchLastSection(true);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ZeilenhoeheSetzen();
+  }
+
+  // The scroll range follows lines just added only once the view is laid out again; so it is
+  // brought up to date first.
+  void Zeigen(int zeile) {
+    updateGeometries();
+    scrollTo(model()->index(zeile, 0));
+  }
 
  protected:
   // A click with Ctrl on the selected line keeps it selected, as a single-selection list should.
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event) const override {
-    auto flags = QListWidget::selectionCommand(index, event);
+    auto flags = QTableView::selectionCommand(index, event);
     if (index.isValid() && (flags & (QItemSelectionModel::Toggle | QItemSelectionModel::Deselect)))
-      return QItemSelectionModel::ClearAndSelect;
+      return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
     return flags;
   }
+
+  void changeEvent(QEvent* event) override {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) ZeilenhoeheSetzen();
+  }
+
+ private:
+  // Every line as high as the style makes a line of text in an item view.
+  void ZeilenhoeheSetzen() {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("0");
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(
+        style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height());
+  }
 };
+
+namespace {
 
 // Marks changes made by the program, so that they set off no OnClick.
 class ProgrammAenderung {
@@ -36,66 +114,55 @@ class ProgrammAenderung {
 
 TListBox::TListBox(TWinControl* parent, std::string name)
     : TWinControl(parent, std::move(name), true, clWindow) {
-  list_ = new ListWidget(ParentWidget());
-  list_->setSelectionMode(QAbstractItemView::SingleSelection);
-  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  list_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  list_->setUniformItemSizes(true);
+  list_ = new Listenansicht(ParentWidget());
+  zeilen_ = new Zeilenmodell(list_);
+  list_->setModel(zeilen_);
   AttachWindowed(list_);
-  QObject::connect(list_, &QListWidget::itemSelectionChanged, list_, [this] {
+  QObject::connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, list_, [this] {
     if (!programmAendert_) Fire(OnClick);
   });
 }
 
-int TListBox::Count() const { return list_->count(); }
+int TListBox::Count() const { return static_cast<int>(zeilen_->zeilen.size()); }
 
 std::string TListBox::Item(int index) const {
   if (index < 0 || index >= Count()) throw std::out_of_range("Listenindex außerhalb des gültigen Bereichs");
-  return ZuUtf8(list_->item(index)->text());
+  return zeilen_->zeilen[static_cast<std::size_t>(index)];
 }
 
-std::vector<std::string> TListBox::Items() const {
-  std::vector<std::string> items;
-  items.reserve(static_cast<std::size_t>(Count()));
-  for (int i = 0; i < Count(); ++i) items.push_back(ZuUtf8(list_->item(i)->text()));
-  return items;
-}
+std::vector<std::string> TListBox::Items() const { return zeilen_->zeilen; }
 
-void TListBox::Add(std::string_view line) {
-  if (static_cast<std::size_t>(Count()) >= capacity_) throw EListBoxVoll();
-  ProgrammAenderung programm(programmAendert_);
-  list_->addItem(ZuQString(line));
-  Melden({Change::added, Count() - 1, nullptr}, line);
-}
+void TListBox::Add(std::string_view line) { Einfuegen(Change::added, Count(), line); }
 
-void TListBox::Insert(int index, std::string_view line) {
+void TListBox::Insert(int index, std::string_view line) { Einfuegen(Change::inserted, index, line); }
+
+void TListBox::Einfuegen(Change::Kind kind, int index, std::string_view line) {
   if (static_cast<std::size_t>(Count()) >= capacity_) throw EListBoxVoll();
   if (index < 0 || index > Count()) throw std::out_of_range("Listenindex außerhalb des gültigen Bereichs");
+  const std::vector<std::string> lines{std::string(line)};
   ProgrammAenderung programm(programmAendert_);
-  list_->insertItem(index, ZuQString(line));
-  Melden({Change::inserted, index, nullptr}, line);
+  zeilen_->Einfuegen(index, lines.begin(), lines.end());
+  if (OnItemsChange) OnItemsChange({kind, index, &lines});
 }
 
 void TListBox::AddStrings(const std::vector<std::string>& lines) {
   if (static_cast<std::size_t>(Count()) + lines.size() > capacity_) throw EListBoxVoll();
-  QStringList texte;
-  texte.reserve(static_cast<qsizetype>(lines.size()));
-  for (const std::string& line : lines) texte.push_back(ZuQString(line));
+  if (lines.empty()) return;
   ProgrammAenderung programm(programmAendert_);
   const int erste = Count();
-  list_->addItems(texte);
-  if (OnItemsChange && !lines.empty()) OnItemsChange({Change::added, erste, &lines});
+  zeilen_->Einfuegen(erste, lines.begin(), lines.end());
+  if (OnItemsChange) OnItemsChange({Change::added, erste, &lines});
 }
 
 void TListBox::ScrollIntoView(int index) {
-  if (index >= 0 && index < Count()) list_->scrollToItem(list_->item(index));
+  if (index >= 0 && index < Count()) list_->Zeigen(index);
 }
 
 void TListBox::Delete(int index) {
   if (index < 0 || index >= Count()) return;
   ProgrammAenderung programm(programmAendert_);
   const bool warGewaehlt = index == ItemIndex();
-  delete list_->takeItem(index);
+  zeilen_->Loeschen(index);
   if (warGewaehlt) {
     // The deleted line took the selection with it; no other line becomes selected.
     list_->selectionModel()->clear();
@@ -105,15 +172,8 @@ void TListBox::Delete(int index) {
 
 void TListBox::Clear() {
   ProgrammAenderung programm(programmAendert_);
-  list_->clear();
+  zeilen_->Leeren();
   if (OnItemsChange) OnItemsChange({Change::cleared, 0, nullptr});
-}
-
-void TListBox::Melden(Change change, std::string_view line) {
-  if (!OnItemsChange) return;
-  const std::vector<std::string> lines{std::string(line)};
-  change.lines = &lines;
-  OnItemsChange(change);
 }
 
 int TListBox::ItemIndex() const {

@@ -1,7 +1,8 @@
 #pragma once
 // A list of text lines, not sorted, one line selectable, a vertical scroll bar when the lines do
 // not fit. OnClick fires when the operator changes the selection, by mouse or keyboard; never when
-// the program changes the lines.
+// the program changes the lines. Adding, inserting or deleting a line costs the same whatever the
+// number of lines: only the lines in view are laid out and drawn.
 
 #include <cstddef>
 #include <functional>
@@ -12,7 +13,8 @@
 
 #include "plattform/TControl.h"
 
-class QListWidget;
+class Listenansicht;
+class Zeilenmodell;
 
 // The list cannot take another line.
 class EListBoxVoll : public std::runtime_error {
@@ -64,9 +66,10 @@ class TListBox : public TWinControl {
   void ApplyColor() override;
 
  private:
-  void Melden(Change change, std::string_view line);
+  void Einfuegen(Change::Kind kind, int index, std::string_view line);
 
-  QListWidget* list_;
+  Zeilenmodell* zeilen_;
+  Listenansicht* list_;
   std::size_t capacity_ = kStandardKapazitaet;
   bool programmAendert_ = false;
 };

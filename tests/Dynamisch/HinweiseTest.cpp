@@ -80,9 +80,11 @@ TEST_F(FensterTest, ErgebnisseUndZeilenSindZugaenglich) {
   EXPECT_EQ(Zugang(F().Label_ZahlWaegZ), "Zahl der Wägungen");
   EXPECT_EQ(Zugang(F().Label_ZahlWaegZ, QAccessible::Value), "2");
   EXPECT_EQ(Zugang(F().Label_maxAnzZ, QAccessible::Value), "1003 g");
-  QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(F().ListBox_Messr->Widget());
-  ASSERT_EQ(liste->childCount(), 2);
-  EXPECT_EQ(liste->child(1)->text(QAccessible::Name).toStdString(), F().ListBox_Messr->Item(1));
+  QAccessibleTableInterface* liste =
+      QAccessible::queryAccessibleInterface(F().ListBox_Messr->Widget())->tableInterface();
+  ASSERT_NE(liste, nullptr);
+  ASSERT_EQ(liste->rowCount(), 2);
+  EXPECT_EQ(liste->cellAt(1, 0)->text(QAccessible::Name).toStdString(), F().ListBox_Messr->Item(1));
 }
 
 TEST_F(FensterTest, QtsEigeneDialogeSprechenDeutsch) {

@@ -1,7 +1,7 @@
 // Entering a series with the keyboard alone: Return takes over, the field is ready for the next
 // value, the keypad's decimal key types a point, the new line stays in sight, Delete in the list.
 
-#include <QListWidget>
+#include <QAbstractItemView>
 
 #include "FensterTest.h"
 #include "Gruppen.h"
@@ -111,11 +111,11 @@ TEST_F(Tastatur, DezimaltasteDesZiffernblocksTipptEinenPunkt) {
 
 TEST_F(Tastatur, NeueZeileBleibtImBlick) {
   ZumMesswertMitTab("2000");
-  auto* liste = static_cast<QListWidget*>(F().ListBox_Messr->Widget());
+  auto* liste = static_cast<QAbstractItemView*>(F().ListBox_Messr->Widget());
   for (int i = 0; i < 60; ++i) {
     Tippe(*Fokus(), "1000");
     TasteAmFokus(Qt::Key_Return);
-    const QRect zeile = liste->visualItemRect(liste->item(i));
+    const QRect zeile = ZeilenFeld(*F().ListBox_Messr, i);
     ASSERT_TRUE(liste->viewport()->rect().contains(zeile)) << i;
   }
 }

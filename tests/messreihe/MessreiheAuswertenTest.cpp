@@ -187,6 +187,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 100 × s / maxCap beyond the largest double.
         Fehlerfall{"prozentUeberlauf", {z999_5, z1000_5}, "1000", "1e-320", "Gleitkommaüberlauf", true},
         Fehlerfall{"lastUeberlauf", {z999_5, z1000_5}, "1e400", "2000", "Gleitkommaüberlauf", false},
+        // A line written by hand whose value does not fit a double stops the first pass there.
+        Fehlerfall{"zeileUeberlauf", {z999_5, "     1e400 g          0 g"}, "1000", "2000", "Gleitkommaüberlauf",
+                   false},
         // (L - v)² beyond the largest double.
         Fehlerfall{"quadratUeberlauf", {z999_5, z1000_5}, "1e200", "2000", "Gleitkommaüberlauf", false}),
     [](const testing::TestParamInfo<Fehlerfall>& info) { return std::string(info.param.name); });

@@ -3,7 +3,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
@@ -48,10 +47,14 @@ void TasteAmFokus(Qt::Key taste, Qt::KeyboardModifiers mit) {
 
 void Klicke(TControl& control) { QTest::mouseClick(control.Widget(), Qt::LeftButton); }
 
-void KlickeZeile(TListBox& liste, int zeile) {
-  auto* list = static_cast<QListWidget*>(liste.Widget());
-  const QRect feld = list->visualItemRect(list->item(zeile));
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, feld.center());
+QRect ZeilenFeld(TListBox& liste, int zeile) {
+  auto* ansicht = static_cast<QAbstractItemView*>(liste.Widget());
+  return ansicht->visualRect(ansicht->model()->index(zeile, 0));
+}
+
+void KlickeZeile(TListBox& liste, int zeile, Qt::KeyboardModifiers mit) {
+  auto* ansicht = static_cast<QAbstractItemView*>(liste.Widget());
+  QTest::mouseClick(ansicht->viewport(), Qt::LeftButton, mit, ZeilenFeld(liste, zeile).center());
 }
 
 void WaehleAus(TComboBox& combo, int item) {

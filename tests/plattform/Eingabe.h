@@ -1,6 +1,7 @@
 #pragma once
 // Drives controls of the platform layer as a user does, through real Qt input events.
 
+#include <QRect>
 #include <QTest>
 #include <string_view>
 
@@ -22,8 +23,10 @@ void Taste(TControl& control, Qt::Key taste, Qt::KeyboardModifiers mit = Qt::NoM
 void TasteAmFokus(Qt::Key taste, Qt::KeyboardModifiers mit = Qt::NoModifier);
 // A left mouse click in the middle of the control.
 void Klicke(TControl& control);
-// A left mouse click on the line of the list.
-void KlickeZeile(TListBox& liste, int zeile);
+// A left mouse click on the line of the list, with the modifier keys held.
+void KlickeZeile(TListBox& liste, int zeile, Qt::KeyboardModifiers mit = Qt::NoModifier);
+// Where the line stands in the list's viewport.
+QRect ZeilenFeld(TListBox& liste, int zeile);
 // Opens the drop-down list of the combo box and clicks the item.
 void WaehleAus(TComboBox& combo, int item);
 // A click on the upper (+1) or lower (-1) arrow of the up-down control.

@@ -1,7 +1,5 @@
 // The list: lines in the order added, deletion by index, a capacity, OnClick only for the user.
 
-#include <QListWidget>
-
 #include "Testfenster.h"
 
 class ListBoxTest : public Testfenster {
@@ -61,9 +59,7 @@ TEST_F(ListBoxTest, MausUndTastaturWaehlenUndLoesenOnClickAus) {
   Taste(*liste, Qt::Key_Down);
   EXPECT_EQ(liste->ItemIndex(), 2);
   KlickeZeile(*liste, 2);  // the selected line again: no change of the selection
-  auto* list = static_cast<QListWidget*>(liste->Widget());
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                    list->visualItemRect(list->item(2)).center());
+  KlickeZeile(*liste, 2, Qt::ControlModifier);
   EXPECT_EQ(liste->ItemIndex(), 2);  // Ctrl+click keeps the one selected line
   EXPECT_EQ(protokoll, (std::vector<std::string>{"Klick 1", "Klick 2"}));
 }
