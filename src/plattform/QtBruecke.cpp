@@ -1,6 +1,8 @@
 #include "plattform/QtBruecke.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPalette>
 #include <cstdlib>
 
@@ -22,4 +24,11 @@ QFont ZuQFont(const TFont& font) {
   f.setUnderline((font.Style & fsUnderline) != 0);
   f.setStrikeOut((font.Style & fsStrikeOut) != 0);
   return f;
+}
+
+QImage BildLesen(std::string_view pfad) {
+  const QString name = ZuQString(pfad);
+  QImageReader leser(name, QFileInfo(name).suffix().toLower().toLatin1());
+  leser.setAutoDetectImageFormat(leser.format().isEmpty());
+  return leser.read();
 }

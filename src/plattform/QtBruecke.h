@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -25,3 +26,7 @@ QColor ZuQColor(TColor farbe);
 // Pixel size from the negative height; "Arial" and "Courier New" resolve through fontconfig
 // to the metric-compatible Liberation fonts.
 QFont ZuQFont(const TFont& font);
+
+// A picture read in the format its file name ends with, so that no image plugin is loaded to guess
+// it; a name without an ending is guessed from the content.
+QImage BildLesen(std::string_view pfad);

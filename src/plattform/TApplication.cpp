@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QPixmap>
 #include <QLibraryInfo>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -54,7 +55,8 @@ void TApplication::Initialize() {
   QCoreApplication::setApplicationName(ZuQString(Title()));
   QGuiApplication::setDesktopFileName(QStringLiteral(WAEGEN_APP_ID));
   // The program's icon, when the program carries one.
-  if (QFile::exists(":/MAINICON.png")) QApplication::setWindowIcon(QIcon(":/MAINICON.png"));
+  if (QFile::exists(":/MAINICON.png"))
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(BildLesen(":/MAINICON.png"))));
 }
 
 void TApplication::AdoptForm(std::unique_ptr<TForm> form) {

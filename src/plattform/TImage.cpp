@@ -35,7 +35,7 @@ TImage::TImage(TWinControl* parent, std::string name) : TGraphicControl(parent, 
 TImage::~TImage() = default;
 
 bool TImage::LoadFromFile(std::string_view path) {
-  QImage bild(ZuQString(path));
+  QImage bild = BildLesen(path);
   Bildflaeche(Widget())->bild = bild;
   Widget()->update();
   return !bild.isNull();
