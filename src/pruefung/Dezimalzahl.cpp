@@ -76,7 +76,7 @@ std::optional<Dezimalzahl> Dezimalzahl::AusText(std::string_view text) {
 std::string Dezimalzahl::Text(int mindestNachkommastellen) const {
   std::string ziffern;
   for (Koeffizient k = koeffizient_; k != 0; k /= 10) ziffern += static_cast<char>('0' + static_cast<int>(k % 10));
-  if (ziffern.empty()) ziffern = "0";
+  if (ziffern.empty()) ziffern.push_back('0');
   std::reverse(ziffern.begin(), ziffern.end());
   if (exponent_ > 0) ziffern.append(static_cast<std::size_t>(exponent_), '0');
   const int stellen = Nachkommastellen();
