@@ -39,8 +39,10 @@ std::optional<Dezimalzahl> PositiveZahl(std::string_view text, const std::string
   return std::nullopt;
 }
 
+// Nothing, and no message, for an empty text: the criterion is optional.
 std::optional<std::size_t> Mindestzahl(std::string_view text, std::vector<std::string>& fehler) {
   text = OhneRandblanks(text);
+  if (text.empty()) return std::nullopt;
   std::size_t n = 0;
   bool gueltig = !text.empty() && text.size() <= 12;
   for (const char c : text) {
@@ -184,13 +186,14 @@ Pruefergebnis Pruefen(const Pruefeinstellungen& einstellungen, const std::vector
   const auto klasse = KlasseLesen(einstellungen.klasse);
   if (const auto* k = std::get_if<Genauigkeitsklasse>(&klasse)) {
     p.klasse = k->Name();
+    if (k->kategorie == Kategorie::X) p.faktor = k->faktor.Text();
     if (k->hinweis) p.hinweise.push_back(*k->hinweis);
   } else {
+    p.klasse = std::string(OhneRandblanks(einstellungen.klasse));
     fehler.push_back(std::get<Klassenfehler>(klasse).meldung);
   }
   const std::optional<Dezimalzahl> e = PositiveZahl(einstellungen.eichwert, "Der Eichwert e", fehler);
-  std::optional<std::size_t> mindestzahl;
-  if (!OhneRandblanks(einstellungen.mindestzahl).empty()) mindestzahl = Mindestzahl(einstellungen.mindestzahl, fehler);
+  const std::optional<std::size_t> mindestzahl = Mindestzahl(einstellungen.mindestzahl, fehler);
   const std::optional<Masseneinheit> masse = MasseneinheitAus(einheit);
   if (!masse)
     fehler.push_back("Keine Prüfung: die Einheit " + Angabe(einheit) + " ist keine Masseneinheit (mg, g, kg, t).");
@@ -232,6 +235,15 @@ Pruefergebnis Pruefen(const Pruefeinstellungen& einstellungen, const std::vector
   }
   p.gesamt = Gesamturteil(p.kriterien);
   return p;
+}
+
+std::vector<std::string> Einstellungsfehler(const Pruefeinstellungen& einstellungen) {
+  std::vector<std::string> fehler;
+  const auto klasse = KlasseLesen(einstellungen.klasse);
+  if (const auto* k = std::get_if<Klassenfehler>(&klasse)) fehler.push_back(k->meldung);
+  PositiveZahl(einstellungen.eichwert, "Der Eichwert e", fehler);
+  Mindestzahl(einstellungen.mindestzahl, fehler);
+  return fehler;
 }
 
 std::string_view UrteilText(Urteil urteil) {

@@ -33,6 +33,7 @@ struct Kriterium {
 struct Pruefergebnis {
   // The settings as understood: "XIII(1)", e and the unit; empty when they could not be read.
   std::string klasse;
+  std::string faktor;  // (x) of category X
   std::string eichwert;
   std::string einheit;
   Pruefart pruefart = Pruefart::erst;
@@ -52,6 +53,10 @@ inline constexpr std::size_t kGenannteWaegungen = 10;
 Pruefergebnis Pruefen(const Pruefeinstellungen& einstellungen, const std::vector<std::string>& zeilen,
                       std::string_view lastText, std::int32_t nachkommastellen, std::string_view einheit,
                       const Auswertung& auswertung);
+
+// What is wrong with the settings themselves (the class, e, the least number of weighings), one German
+// message each; empty when a verdict can be made with them.
+std::vector<std::string> Einstellungsfehler(const Pruefeinstellungen& einstellungen);
 
 // "bestanden", "nicht bestanden", "noch nicht bestimmbar".
 std::string_view UrteilText(Urteil urteil);
