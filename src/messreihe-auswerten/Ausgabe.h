@@ -11,6 +11,9 @@
 // result per line; results the record does not carry are left out.
 std::string TextAusgabe(const Auswertung& auswertung);
 
+// Characters of a UTF-8 text, for padding it to a column.
+std::size_t Zeichenzahl(std::string_view utf8);
+
 // A JSON object with the fields of the record by name (absent texts as null, the error as its
 // message), the members `pruefung` gives (the verdict, when there is one) and the entry lines under
 // "zeilen".

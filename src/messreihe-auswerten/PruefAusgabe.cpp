@@ -6,12 +6,6 @@
 
 namespace {
 
-std::size_t Zeichenzahl(std::string_view utf8) {
-  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
-}
-
 void Spalte(std::string& aus, std::string_view text, std::size_t breite) {
   aus += text;
   aus.append(breite - Zeichenzahl(text), ' ');
