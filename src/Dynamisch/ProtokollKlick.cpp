@@ -18,6 +18,7 @@ void TForm_Haupt::Button_ProtokollClick(TObject* /*Sender*/) {
   daten.statAnzeige = Edit_statAnzeige->Text();
   daten.eintraege = ListBox_Messr->Items();
   daten.kennung = Kennung;
+  daten.pruefung = Pruefung;
   daten.zeitpunkt = QDateTime::currentDateTime();
   ErgebnisseAuswerten(daten);
   // A setting changed after the last change of the series leaves the labels older than the settings.

@@ -118,6 +118,7 @@ Reihendatei TForm_Haupt::Reihe(bool mitEintraegen) const {
   d.Setzen(kSichtbar, sichtbar);
   for (const auto& [schluessel, label] : Ergebnisse(*this)) d.Setzen(schluessel, label->Caption());
   PruefkennungInKopf(Kennung, d);
+  PruefeinstellungenInKopf(Pruefung, d);
   if (mitEintraegen) d.eintraege = ListBox_Messr->Items();
   return d;
 }
@@ -125,6 +126,7 @@ Reihendatei TForm_Haupt::Reihe(bool mitEintraegen) const {
 void TForm_Haupt::ReiheEinsetzen(const Reihendatei& d) {
   StartzustandHerstellen();
   Kennung = PruefkennungAusKopf(d);
+  if (auto pruefung = PruefeinstellungenAusKopf(d)) Pruefung = *pruefung;  // else the class stays
   if (d.Feld(kSichtbar)) {
     OhneHandler([this, &d] {
       ComboBox_Einheit->SetText(Feldtext(d, K::einheit));

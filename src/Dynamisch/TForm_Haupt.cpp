@@ -1,3 +1,4 @@
+#include "Dynamisch/Pruefungsfenster.h"
 #include "Dynamisch/Sicherung.h"
 
 TForm_Haupt* Form_Haupt = nullptr;
@@ -17,6 +18,7 @@ TForm_Haupt::TForm_Haupt() : TForm("Form_Haupt") {
   SicherungBinden();
   WaageBinden();
   WaagenMenueLesen();
+  PruefungBinden();
 }
 
 TForm_Haupt::~TForm_Haupt() {

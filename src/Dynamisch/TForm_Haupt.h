@@ -10,6 +10,8 @@
 // Keeping the series: the menu "Datei" (Dateimenue.cpp), the window's state as a series file and
 // back (Reihenzustand.cpp, Startzustand.cpp), the journal that loses no change (Sicherung.cpp) and
 // the export for spreadsheets and the batch program (Export.cpp).
+// The verdict against the legal limits of an accuracy class: the menu "Prüfung" and its window
+// (Pruefung.cpp, Pruefungsfenster.cpp).
 
 #include <functional>
 #include <memory>
@@ -22,9 +24,11 @@
 #include "messreihe/Pruefkennung.h"
 #include "messreihe/Reihendatei.h"
 #include "plattform/Plattform.h"
+#include "pruefung/Pruefeinstellungen.h"
 #include "waage/Waagenverbindung.h"
 
 struct Werteuebernahme;
+class TForm_Pruefung;
 
 class TForm_Haupt : public TForm {
  public:
@@ -139,6 +143,14 @@ class TForm_Haupt : public TForm {
   void WaagenDialogZeigen();
   bool WaageVerbunden() const { return waage_.Verbunden(); }
 
+  TMenuItem* Menu_Pruefung;
+  TMenuItem* Menu_PruefungFenster;
+  // The accuracy class the series is judged by: kept with the series, remembered between runs.
+  Pruefeinstellungen Pruefung;
+  // Opens the window of the verdict (not modal); nullptr until it was opened once.
+  void PruefungsfensterZeigen();
+  TForm_Pruefung* Pruefungsfenster() const { return pruefungsfenster_.get(); }
+
  private:
   void LayoutLesen();
   void EreignisseBinden();
@@ -199,6 +211,10 @@ class TForm_Haupt : public TForm {
   std::string letzteWaagenmeldung_;  // not repeated until a value has come through
   std::string wartendeWaagenmeldung_;
   bool antwortUebernehmen_ = false;  // the take-over button pressed for the instrument's answer
+
+  void PruefungBinden();
+  void PruefungAuffrischen();
+  std::unique_ptr<TForm_Pruefung> pruefungsfenster_;
 };
 
 // The one main window, set as soon as it exists.

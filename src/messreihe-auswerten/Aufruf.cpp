@@ -6,6 +6,7 @@
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
 #include "dateien/Zitat.h"
 #include "messreihe-auswerten/Eingabe.h"
+#include "pruefung/Pruefeinstellungen.h"
 
 namespace {
 
@@ -72,6 +73,14 @@ std::string Hilfetext() {
          "  --pruefgewichte TEXT        Prüfgewichte (Gewichte, Klasse, Zertifikat)\n"
          "  --umgebung TEXT             Umgebung (Temperatur, Luftfeuchte)\n"
          "  --bemerkung TEXT            Bemerkung (auch mehrzeilig)\n"
+         "  --klasse KLASSE             Genauigkeitsklasse für das Prüfergebnis: XI(x), XII(x),\n"
+         "                              XIII(x), XIIII(x), X(1), X(2), Y(I), Y(II), Y(a) oder\n"
+         "                              Y(b); (x) ist 1, 2 oder 5 × 10^k mit k ≤ 0, z. B. XIII(0.5)\n"
+         "  --eichwert E                Eichwert e in der Einheit der Messreihe (mit --klasse nötig)\n"
+         "  --pruefung erst|betrieb     Grenzen der Ersteichung oder in Betrieb\n"
+         "                              (Verkehrsfehlergrenzen); Vorgabe erst\n"
+         "  --mindestzahl N             Mindestzahl der Wägungen als weiteres Kriterium\n"
+         "  --streng                    Rückgabewert 3, wenn ein Kriterium nicht bestanden ist\n"
          "  --help                      diese Hilfe\n"
          "  --version                   Versionsnummer\n"
          "\n"
@@ -80,7 +89,9 @@ std::string Hilfetext() {
          "  1  falscher Aufruf, Datei nicht lesbar, fehlerhafte Zeile, keine Messwerte oder\n"
          "     Schreibfehler (auch des Protokolls): kein Ergebnis auf der Standardausgabe\n"
          "  2  Rechenfehler in der Auswertung (z. B. Höhstlast 0): die Teilergebnisse werden\n"
-         "     ausgegeben, die Fehlermeldung steht auf der Standardfehlerausgabe, kein Protokoll\n";
+         "     ausgegeben, die Fehlermeldung steht auf der Standardfehlerausgabe, kein Protokoll\n"
+         "  3  mit --streng: ausgewertet, aber ein Kriterium der Prüfung nicht bestanden\n"
+         "     (ohne --streng ändert das Prüfergebnis den Rückgabewert nie)\n";
 }
 
 std::optional<std::string> FehlendeEinstellung(const Aufruf& aufruf) {
@@ -114,6 +125,10 @@ AufrufErgebnis AufrufLesen(const std::vector<std::string>& argumente) {
       {"--statische-anzeige", &statischeAnzeige},
       {"--format", &format},
       {"--pdf", &pdf},
+      {"--klasse", &aufruf.klasse},
+      {"--eichwert", &aufruf.eichwert},
+      {"--pruefung", &aufruf.pruefart},
+      {"--mindestzahl", &aufruf.mindestzahl},
   };
 
   for (std::size_t i = 0; i < argumente.size(); ++i) {
@@ -131,6 +146,10 @@ AufrufErgebnis AufrufLesen(const std::vector<std::string>& argumente) {
     }
     if (arg == "--help" || arg == "-h") return HilfeGewuenscht{};
     if (arg == "--version") return VersionGewuenscht{};
+    if (arg == "--streng") {
+      aufruf.streng = true;
+      continue;
+    }
 
     const auto gleich = arg.find('=');
     const std::string_view name = std::string_view(arg).substr(0, gleich);
@@ -201,6 +220,8 @@ AufrufErgebnis AufrufLesen(const std::vector<std::string>& argumente) {
     if (pdf->empty()) return Aufruffehler{"--pdf: der Dateiname ist leer"};
     aufruf.pdfDatei = *pdf;
   }
+  if (aufruf.pruefart && !PruefartAusWort(*aufruf.pruefart))
+    return Aufruffehler{"--pruefung: " + InAnfuehrung(*aufruf.pruefart) + " ist weder erst noch betrieb"};
   if (datei) aufruf.eingabe = *datei;
   return aufruf;
 }

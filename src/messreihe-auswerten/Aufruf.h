@@ -34,6 +34,10 @@ struct Aufruf {
   // The identification of the test for the protocol, in the order of PruefkennungFelder(); a field
   // not given is taken from a series file's header, or stays empty.
   std::array<std::optional<std::string>, 7> kennung;
+  // The verdict against the legal limits of an accuracy class (--klasse, --eichwert, --pruefung erst
+  // or betrieb, --mindestzahl); a setting not given is taken from a series file's header.
+  std::optional<std::string> klasse, eichwert, pruefart, mindestzahl;
+  bool streng = false;  // --streng: a failed criterion gives exit status 3
   std::string eingabe = "-";  // "-": standard input
 };
 

@@ -1,6 +1,7 @@
 #include "messreihe-auswerten/AusReihendatei.h"
 
 #include "dateien/Zitat.h"
+#include "messreihe-auswerten/PruefAufruf.h"
 #include "messreihe/Pruefkennung.h"
 
 namespace {
@@ -45,5 +46,6 @@ std::vector<std::string> EinstellungenAusReihendatei(Aufruf& aufruf, const Reihe
                 hinweise);
     aufruf.kennung[i] = wert;
   }
+  PruefungAusReihendatei(aufruf, datei, hinweise);
   return hinweise;
 }

@@ -4,7 +4,8 @@ namespace {
 
 bool MussMaskiert(char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }
 
-// Quotes, backslashes and control characters are escaped; every other byte, UTF-8 included, passes.
+}  // namespace
+
 void JsonText(std::string& aus, std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   aus += '"';
@@ -41,6 +42,8 @@ void JsonText(std::string& aus, std::string_view text) {
   aus += '"';
 }
 
+namespace {
+
 void Feld(std::string& aus, std::string_view name, const std::optional<std::string>& text) {
   aus += "  ";
   JsonText(aus, name);
@@ -67,7 +70,7 @@ std::string_view Name(Sichtbarkeit s) {
 
 }  // namespace
 
-std::string JsonAusgabe(const Auswertung& a, const std::vector<std::string>& zeilen) {
+std::string JsonAusgabe(const Auswertung& a, const std::vector<std::string>& zeilen, const std::string& pruefung) {
   std::size_t laenge = 1024;
   for (const std::string& zeile : zeilen) laenge += zeile.size() + 8;
   std::string aus;
@@ -86,6 +89,7 @@ std::string JsonAusgabe(const Auswertung& a, const std::vector<std::string>& zei
   Feld(aus, "zeigeWertLoe", std::string(Name(a.zeigeWertLoe)));
   Feld(aus, "zeigeStandardAbw", std::string(Name(a.zeigeStandardAbw)));
   Feld(aus, "fehler", a.fehler ? std::optional(Meldung(*a.fehler)) : std::nullopt);
+  aus += pruefung;
   aus += "  \"zeilen\": [";
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
     aus += i == 0 ? "\n    " : ",\n    ";

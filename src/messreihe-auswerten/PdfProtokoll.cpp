@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <cstdlib>
 
+#include "messreihe-auswerten/PruefAufruf.h"
 #include "protokoll/ProtokollSpeichern.h"
 
 namespace {
@@ -36,6 +37,7 @@ std::optional<std::string> PdfProtokoll(const Aufruf& aufruf, const std::vector<
   for (std::size_t i = 0; i < felder.size(); ++i)
     daten.kennung.*felder[i].second = aufruf.kennung[i].value_or("");
   daten.reihendatei = reihendatei;
+  daten.pruefung = PruefeinstellungenDesAufrufs(aufruf);
   ErgebnisseAuswerten(daten);
   daten.zeitpunkt = QDateTime::currentDateTime();
 

@@ -6,12 +6,6 @@ namespace {
 // stand aligned as in the window's panel.
 constexpr std::size_t kTextspalte = 24;
 
-std::size_t Zeichenzahl(std::string_view utf8) {
-  std::size_t n = 0;
-  for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return n;
-}
-
 void Ergebniszeile(std::string& aus, std::string_view beschriftung, const std::optional<std::string>& text,
                    const std::optional<std::string>& zweiterText = std::nullopt) {
   if (!text) return;
@@ -23,6 +17,12 @@ void Ergebniszeile(std::string& aus, std::string_view beschriftung, const std::o
 }
 
 }  // namespace
+
+std::size_t Zeichenzahl(std::string_view utf8) {
+  std::size_t n = 0;
+  for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
 
 std::string TextAusgabe(const Auswertung& a) {
   std::string aus;

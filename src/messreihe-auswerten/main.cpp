@@ -20,6 +20,7 @@
 #include "messreihe-auswerten/Eingabe.h"
 #include "messreihe-auswerten/Messreihe.h"
 #include "messreihe-auswerten/PdfProtokoll.h"
+#include "messreihe-auswerten/PruefAufruf.h"
 #include "Unit_fuer_ALLE/Rechenmodus.h"
 #include "messreihe/MessreiheAuswerten.h"
 #include "messreihe/Reihendatei.h"
@@ -47,10 +48,11 @@ void Melden(std::string_view meldung) {
 }
 
 std::string Ergebnis(const Aufruf& aufruf, const Auswertung& auswertung,
-                     const std::vector<std::string>& zeilen, const std::vector<std::string>& hinweise) {
+                     const std::vector<std::string>& zeilen, const std::vector<std::string>& hinweise,
+                     const std::optional<Pruefergebnis>& pruefung) {
   switch (aufruf.format) {
     case Ausgabeformat::json:
-      return JsonAusgabe(auswertung, zeilen);
+      return JsonAusgabe(auswertung, zeilen, pruefung ? PruefJsonAusgabe(*pruefung) : "");
     case Ausgabeformat::csv:
       return CsvAusgabe(zeilen, aufruf.einheit);
     case Ausgabeformat::text:
@@ -58,7 +60,7 @@ std::string Ergebnis(const Aufruf& aufruf, const Auswertung& auswertung,
   }
   std::string text;
   for (const std::string& hinweis : hinweise) text += "Hinweis: " + hinweis + "\n";
-  return text + TextAusgabe(auswertung);
+  return text + TextAusgabe(auswertung) + (pruefung ? PruefTextAusgabe(*pruefung) : "");
 }
 
 // The protocol file's target, checked before any work: it must not be the input or standard output.
@@ -132,6 +134,11 @@ int Auswerten(const Aufruf& aufrufGegeben) {
     Melden(zeilen.Fehler()->meldung);
     return kKeinErgebnis;
   }
+  if (const auto fehler = PruefungsFehler(aufruf)) {
+    Melden(*fehler);
+    Schreiben(stderr, Kurzaufruf());
+    return kKeinErgebnis;
+  }
   if (reihe.fehlerAnzahl > 0) {
     for (const std::string& meldung : reihe.fehler) Melden(meldung);
     if (reihe.fehlerAnzahl > reihe.fehler.size())
@@ -154,8 +161,9 @@ int Auswerten(const Aufruf& aufrufGegeben) {
 
   const Auswertung auswertung = MessreiheAuswerten(reihe.zeilen, aufruf.lastText, aufruf.hoechstlastText,
                                                    aufruf.nachkommastellen, aufruf.einheit);
+  const std::optional<Pruefergebnis> pruefung = PruefungDesAufrufs(aufruf, reihe.zeilen, auswertung);
   if (auswertung.fehler) {
-    const bool geschrieben = Schreiben(stdout, Ergebnis(aufruf, auswertung, reihe.zeilen, hinweise));
+    const bool geschrieben = Schreiben(stdout, Ergebnis(aufruf, auswertung, reihe.zeilen, hinweise, pruefung));
     Melden(FehlerberichtText(Meldung(*auswertung.fehler)));
     if (ziel) Melden("Die Auswertung ist unvollständig; kein Protokoll geschrieben.");
     if (!geschrieben) Melden("Die Ausgabe kann nicht geschrieben werden.");
@@ -174,7 +182,7 @@ int Auswerten(const Aufruf& aufrufGegeben) {
       return kKeinErgebnis;
     }
   }
-  if (!Schreiben(stdout, Ergebnis(aufruf, auswertung, reihe.zeilen, hinweise))) {
+  if (!Schreiben(stdout, Ergebnis(aufruf, auswertung, reihe.zeilen, hinweise, pruefung))) {
     Melden("Die Ausgabe kann nicht geschrieben werden." +
            std::string(ziel ? " Das Protokoll wird nicht gespeichert." : ""));
     return kKeinErgebnis;
@@ -185,6 +193,7 @@ int Auswerten(const Aufruf& aufrufGegeben) {
       return kKeinErgebnis;
     }
   }
+  if (aufruf.streng && pruefung && pruefung->gesamt == Urteil::nichtBestanden) return kNichtBestanden;
   return kAusgewertet;
 }
 

@@ -18,5 +18,6 @@
 #include "plattform/TListBox.h"
 #include "plattform/TMenu.h"
 #include "plattform/TPanel.h"
+#include "plattform/TStringGrid.h"
 #include "plattform/TTimer.h"
 #include "plattform/TUpDown.h"

@@ -75,13 +75,31 @@ TComboBox::TComboBox(TWinControl* parent, std::string name)
   QObject::connect(combo_, &QComboBox::activated, combo_, [this, combo] {
     if (combo->AuswahlOhneTextaenderung()) Fire(OnChange);
   });
+  // Without an edit field (csDropDownList) the text changes only by a pick.
+  QObject::connect(combo_, &QComboBox::currentIndexChanged, combo_, [this] {
+    if (!combo_->isEditable()) Fire(OnChange);
+  });
 }
 
 std::string TComboBox::Text() const { return ZuUtf8(combo_->currentText()); }
 
 void TComboBox::SetText(std::string_view text) {
   if (Text() == text) return;
-  combo_->setEditText(ZuQString(text));
+  if (combo_->isEditable())
+    combo_->setEditText(ZuQString(text));
+  else if (const int index = combo_->findText(ZuQString(text)); index >= 0)
+    combo_->setCurrentIndex(index);
+}
+
+void TComboBox::SetStyle(TComboBoxStyle style) {
+  if ((style == csDropDown) == combo_->isEditable()) return;
+  combo_->setEditable(style == csDropDown);
+  if (style == csDropDown) {
+    combo_->setCompleter(nullptr);
+    combo_->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+    return;
+  }
+  if (combo_->currentIndex() < 0 && combo_->count() > 0) combo_->setCurrentIndex(0);
 }
 
 std::vector<std::string> TComboBox::Items() const {

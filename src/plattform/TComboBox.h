@@ -15,6 +15,9 @@
 
 class QComboBox;
 
+// csDropDown: an edit field with a list; csDropDownList: the list alone, the text is always an item.
+enum TComboBoxStyle { csDropDown, csDropDownList };
+
 class TComboBox : public TWinControl {
  public:
   TComboBox(TWinControl* parent, std::string name);
@@ -27,6 +30,8 @@ class TComboBox : public TWinControl {
   void SetItems(const std::vector<std::string>& items);
   int ItemIndex() const;  // the picked item, -1 when none
   void SetDropDownCount(int count);
+  // With csDropDownList, SetText picks the item of that text (another text is not taken).
+  void SetStyle(TComboBoxStyle style);
 
   TNotifyEvent OnChange;
 

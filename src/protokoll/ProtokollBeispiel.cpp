@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
                    "21,5 °C, 45 % rF",
                    "Prüfung nach Reparatur der Wägezelle; Förderband mit 0,5 m/s, Prüfgut mittig aufgelegt."};
   daten.reihendatei = "KW3-2026-0147.messreihe";
+  daten.pruefung = {"XIII(1)", "0.5", Pruefart::erst, "10"};
   ErgebnisseAuswerten(daten);
 
   if (const auto fehler = ProtokollAlsPdfSpeichern(QString::fromLocal8Bit(argv[1]), daten)) {

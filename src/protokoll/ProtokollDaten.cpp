@@ -16,4 +16,8 @@ void ErgebnisseAuswerten(ProtokollDaten& daten) {
   daten.standardAbwProz = a.textStandardAbwProz.value_or(fehlt);
   daten.mathAbw = a.textMathAbw.value_or(fehlt);
   daten.standardAbwProzLast = a.textStandardAbwProzLast.value_or(fehlt);
+  daten.pruefergebnis.reset();
+  if (daten.pruefung.Gesetzt())
+    daten.pruefergebnis =
+        Pruefen(daten.pruefung, daten.eintraege, daten.last, daten.nachkommastellen, daten.einheit, a);
 }

@@ -5,10 +5,12 @@
 // UTF-8, as the controls hold them, blanks included.
 
 #include <QDateTime>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "messreihe/Pruefkennung.h"
+#include "pruefung/Pruefergebnis.h"
 
 struct ProtokollDaten {
   // Settings: the unit text, the decimals setting and the texts of the three fields.
@@ -25,6 +27,9 @@ struct ProtokollDaten {
   Pruefkennung kennung;
   std::string reihendatei;
 
+  // The accuracy class to judge the series by; without one the protocol has no verdict.
+  Pruefeinstellungen pruefung;
+
   // The result texts, made by ErgebnisseAuswerten.
   std::string zahlWaeg;
   std::string minAnz;
@@ -35,6 +40,7 @@ struct ProtokollDaten {
   std::string standardAbwProz;
   std::string mathAbw;
   std::string standardAbwProzLast;
+  std::optional<Pruefergebnis> pruefergebnis;  // when a class is set
 
   // Set when the window's result labels differed from the fresh evaluation: a setting was changed
   // after the last change of the series.
@@ -46,5 +52,5 @@ struct ProtokollDaten {
 
 // Evaluates the series afresh with the settings and sets the result texts. A result that an arithmetic
 // error left without a text shows the error report's text, never a number; one the evaluation does
-// not make (s of a single value) shows "–".
+// not make (s of a single value) shows "–". With a class set, the series is judged against its limits.
 void ErgebnisseAuswerten(ProtokollDaten& daten);

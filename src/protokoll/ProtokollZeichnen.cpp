@@ -254,6 +254,100 @@ double EinstellungenUndErgebnisse(QPainter& p, const Satz& s, const ProtokollDat
   return std::max(endeLinks, endeRechts) + s.mm(7);
 }
 
+QColor UrteilFarbe(Urteil urteil) {
+  switch (urteil) {
+    case Urteil::bestanden:
+      return QColor(0x1b, 0x6e, 0x20);
+    case Urteil::nichtBestanden:
+      return QColor(0xb0, 0x10, 0x20);
+    case Urteil::offen:
+      break;
+  }
+  return Protokollstil::grau();
+}
+
+// The verdict against the limits of the accuracy class: the settings in one line, a row per
+// criterion, the overall verdict in bold, the rule of comparison and the notes. Absent without a
+// class. Returns where the next section begins; without a painter it only measures.
+double PruefBlock(QPainter* p, QPaintDevice& geraet, const Satz& s, const ProtokollDaten& d, double y) {
+  if (!d.pruefergebnis) return y;
+  const Pruefergebnis& e = *d.pruefergebnis;
+  if (p)
+    y = AbschnittZeichnen(*p, s, 0, y, s.breite, QStringLiteral("Prüfergebnis"));
+  else
+    y += s.abschnittsKopf();
+  const double zeile = s.ergebnisZeile();
+  const QString einheit = Q(e.einheit);
+  const std::pair<QString, QString> einstellungen[] = {
+      {QStringLiteral("Klasse:"), Q(e.klasse)},
+      {QStringLiteral("(x):"), e.faktor.empty() ? QStringLiteral("–") : Q(e.faktor)},
+      {QStringLiteral("e:"), e.eichwert.empty() ? QStringLiteral("–") : Q(e.eichwert) + QLatin1Char(' ') + einheit},
+      {QString(), Q(std::string(PruefartText(e.pruefart)))}};
+  // Criterion name, limit (right-aligned), figure (right-aligned), verdict.
+  const double grenzeEnde = s.mm(108), messwertEnde = s.mm(140), urteilLinks = s.mm(147);
+  if (p) {
+    const double spalten[] = {0, s.mm(45), s.mm(72), s.mm(108)};
+    for (std::size_t i = 0; i < std::size(einstellungen); ++i) {
+      const auto& [beschriftung, wert] = einstellungen[i];
+      const double links = spalten[i] + (beschriftung.isEmpty()
+                                             ? 0
+                                             : s.fmBeschriftung.horizontalAdvance(beschriftung) + s.mm(1.5));
+      Text(*p, s.beschriftungFett, QRectF(spalten[i], y, s.breite, zeile), Qt::AlignLeft | Qt::AlignVCenter,
+           beschriftung);
+      Text(*p, s.beschriftung, QRectF(links, y, s.breite - links, zeile), Qt::AlignLeft | Qt::AlignVCenter, wert);
+    }
+  }
+  y += zeile + s.mm(1);
+  if (!e.kriterien.empty()) {
+    if (p) {
+      const QColor grau = Protokollstil::grau();
+      Text(*p, s.tabellenKopf, QRectF(0, y, s.breite, zeile), Qt::AlignLeft | Qt::AlignVCenter,
+           QStringLiteral("Kriterium"), grau);
+      Text(*p, s.tabellenKopf, QRectF(0, y, grenzeEnde, zeile), Qt::AlignRight | Qt::AlignVCenter,
+           QStringLiteral("Grenze"), grau);
+      Text(*p, s.tabellenKopf, QRectF(0, y, messwertEnde, zeile), Qt::AlignRight | Qt::AlignVCenter,
+           QStringLiteral("Messwert"), grau);
+      Text(*p, s.tabellenKopf, QRectF(urteilLinks, y, s.breite - urteilLinks, zeile),
+           Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Ergebnis"), grau);
+      Linie(*p, Protokollstil::text(), s.pt(0.6), {0, y + zeile}, {s.breite, y + zeile});
+    }
+    y += zeile;
+    for (const Kriterium& k : e.kriterien) {
+      if (p) {
+        Text(*p, s.beschriftung, QRectF(s.mm(0.5), y, grenzeEnde, zeile), Qt::AlignLeft | Qt::AlignVCenter,
+             Q(k.name));
+        Text(*p, s.wert, QRectF(0, y, grenzeEnde, zeile), Qt::AlignRight | Qt::AlignVCenter, Q(GrenzeText(k)));
+        Text(*p, s.wert, QRectF(0, y, messwertEnde, zeile), Qt::AlignRight | Qt::AlignVCenter,
+             Q(MesswertText(k)));
+        Text(*p, s.beschriftungFett, QRectF(urteilLinks, y, s.breite - urteilLinks, zeile),
+             Qt::AlignLeft | Qt::AlignVCenter, Q(std::string(UrteilText(k.urteil))), UrteilFarbe(k.urteil));
+        Linie(*p, QColor(0xdd, 0xdd, 0xdd), s.pt(0.35), {0, y + zeile}, {s.breite, y + zeile});
+      }
+      y += zeile;
+    }
+  }
+  if (p) {
+    Text(*p, s.abschnitt, QRectF(0, y, s.breite, zeile + s.mm(1)), Qt::AlignLeft | Qt::AlignVCenter,
+         QStringLiteral("Gesamtergebnis:"));
+    Text(*p, s.abschnitt, QRectF(urteilLinks, y, s.breite - urteilLinks, zeile + s.mm(1)),
+         Qt::AlignLeft | Qt::AlignVCenter, Q(std::string(GesamtText(e))),
+         e.gesamt ? UrteilFarbe(*e.gesamt) : Protokollstil::grau());
+  }
+  y += zeile + s.mm(2);
+  QStringList anmerkungen;
+  if (e.gesamt) anmerkungen << Q(std::string(kVergleichsregel));
+  for (const std::string& hinweis : e.hinweise) anmerkungen << Q(hinweis);
+  for (const QString& anmerkung : anmerkungen) {
+    const double hoehe = Umbrochen(nullptr, geraet, s.klein, {}, s.breite, anmerkung);
+    if (p) {
+      p->setFont(s.klein);
+      Umbrochen(p, geraet, s.klein, {0, y}, s.breite, anmerkung);
+    }
+    y += hoehe;
+  }
+  return y + s.mm(5);
+}
+
 constexpr double kDiagrammHoeheMm = 55;
 
 double DiagrammAbschnitt(QPainter& p, const Satz& s, const ProtokollDaten& d, double y) {
@@ -382,9 +476,10 @@ bool ProtokollZeichnen(QPagedPaintDevice& geraet, const ProtokollDaten& d) {
   const double kopfEnde = s.fmBanner.height() + s.mm(0.6) + s.fmTitel.height() + s.mm(2.5) + s.mm(6);
   const double einstellungenHoehe = s.abschnittsKopf() + 9 * s.ergebnisZeile() + s.mm(7);
   const double kennungHoehe = KennungBlock(nullptr, geraet, s, d, 0);
+  const double pruefHoehe = PruefBlock(nullptr, geraet, s, d, 0);
   const double diagrammHoehe = s.abschnittsKopf() + s.mm(1) + s.mm(kDiagrammHoeheMm) + s.mm(7);
   Tabellenmass mass;
-  mass.ersteOben = kopfEnde + kennungHoehe + einstellungenHoehe + diagrammHoehe;
+  mass.ersteOben = kopfEnde + kennungHoehe + einstellungenHoehe + pruefHoehe + diagrammHoehe;
   mass.folgeOben = kopfEnde;
   mass.seitenHoehe = s.hoehe;
   mass.kopfHoehe = TabellenKopfHoehe(s);
@@ -404,6 +499,7 @@ bool ProtokollZeichnen(QPagedPaintDevice& geraet, const ProtokollDaten& d) {
     if (seite.ersteSeite) {
       y = KennungBlock(&p, geraet, s, d, y);
       y = EinstellungenUndErgebnisse(p, s, d, y);
+      y = PruefBlock(&p, geraet, s, d, y);
       DiagrammAbschnitt(p, s, d, y);
     }
     if (!seite.bloecke.empty()) TabelleZeichnen(p, s, d, markierungen, sp, seite);

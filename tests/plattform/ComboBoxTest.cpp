@@ -77,3 +77,28 @@ TEST_F(ComboBoxTest, GleicherTextLoestNichtsAusLeererTextIstErlaubt) {
   combo->SetText("");
   EXPECT_EQ(protokoll, (std::vector<std::string>{""}));
 }
+
+// csDropDownList: only the items, picked; a text that is no item is not taken.
+class ListeTest : public Testfenster {
+ protected:
+  void SetUp() override {
+    liste->SetBounds(200, 10, 60, 24);
+    liste->SetItems({"g", "kg", "t"});
+    liste->SetStyle(csDropDownList);
+    liste->OnChange = [this](TObject*) { protokoll.push_back(liste->Text()); };
+    Testfenster::SetUp();
+  }
+  TComboBox* liste = form.Create<TComboBox>(&form, "Liste");
+};
+
+TEST_F(ListeTest, NimmtNurItems) {
+  EXPECT_EQ(liste->Text(), "g");
+  Taste(*liste, Qt::Key_Down);
+  Taste(*liste, Qt::Key_Down);
+  EXPECT_EQ(liste->Text(), "t");
+  EXPECT_EQ(liste->ItemIndex(), 2);
+  liste->SetText("kg");
+  liste->SetText("lb");
+  EXPECT_EQ(liste->Text(), "kg");
+  EXPECT_EQ(protokoll, (std::vector<std::string>{"kg", "t", "kg"}));
+}

@@ -1,0 +1,51 @@
+#include "messreihe-auswerten/PruefAufruf.h"
+
+#include "dateien/Zitat.h"
+
+namespace K = Pruefschluessel;
+
+Pruefeinstellungen PruefeinstellungenDesAufrufs(const Aufruf& aufruf) {
+  Pruefeinstellungen e;
+  e.klasse = aufruf.klasse.value_or("");
+  e.eichwert = aufruf.eichwert.value_or("");
+  e.pruefart = PruefartAusWort(aufruf.pruefart.value_or("")).value_or(Pruefart::erst);
+  e.mindestzahl = aufruf.mindestzahl.value_or("");
+  return e;
+}
+
+void PruefungAusReihendatei(Aufruf& aufruf, const Reihendatei& datei, std::vector<std::string>& hinweise) {
+  const std::optional<Pruefeinstellungen> ausDatei = PruefeinstellungenAusKopf(datei);
+  if (!ausDatei) return;
+  const std::pair<std::optional<std::string>*, std::string> felder[] = {
+      {&aufruf.klasse, ausDatei->klasse},
+      {&aufruf.eichwert, ausDatei->eichwert},
+      {&aufruf.pruefart, std::string(PruefartWort(ausDatei->pruefart))},
+      {&aufruf.mindestzahl, ausDatei->mindestzahl}};
+  const std::string_view namen[] = {K::klasse, K::eichwert, K::pruefart, K::mindestzahl};
+  for (std::size_t i = 0; i < std::size(felder); ++i) {
+    auto& [gegeben, wert] = felder[i];
+    if (!*gegeben) {
+      if (!wert.empty()) *gegeben = wert;
+    } else if (**gegeben != wert) {
+      hinweise.push_back(std::string(namen[i]) + " aus dem Aufruf: „" + Zitat(**gegeben) + "“ statt „" +
+                         Zitat(wert) + "“ aus der Datei");
+    }
+  }
+}
+
+std::optional<std::string> PruefungsFehler(const Aufruf& aufruf) {
+  if (!aufruf.klasse) return std::nullopt;
+  if (!aufruf.eichwert) return "--klasse braucht --eichwert (den Eichwert e der Waage)";
+  std::string text;
+  for (const std::string& fehler : Einstellungsfehler(PruefeinstellungenDesAufrufs(aufruf)))
+    text += (text.empty() ? "" : " ") + fehler;
+  if (text.empty()) return std::nullopt;
+  return text;
+}
+
+std::optional<Pruefergebnis> PruefungDesAufrufs(const Aufruf& aufruf, const std::vector<std::string>& zeilen,
+                                                const Auswertung& auswertung) {
+  if (!aufruf.klasse) return std::nullopt;
+  return Pruefen(PruefeinstellungenDesAufrufs(aufruf), zeilen, aufruf.lastText, aufruf.nachkommastellen,
+                 aufruf.einheit, auswertung);
+}

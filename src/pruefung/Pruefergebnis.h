@@ -1,0 +1,74 @@
+#pragma once
+// The verdict of a series against the legal limits of its accuracy class: for each criterion its
+// limit, the measured figure and whether it passed, and the overall verdict.
+//
+// The measured figures are those the tool reports, read as exact decimals: each value as its entry
+// line shows it, the load as typed, the mean error and s as the evaluation's texts. So the verdict
+// always agrees with the printed figures, and a figure exactly on its limit passes.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "messreihe/MessreiheAuswerten.h"
+#include "pruefung/Pruefeinstellungen.h"
+
+enum class Urteil { bestanden, nichtBestanden, offen };  // offen: not yet to be judged
+
+// How the measured figure meets its limit: |figure| ≤ limit, figure ≤ limit, figure ≥ limit.
+enum class Grenzart { betragHoechstens, hoechstens, mindestens };
+
+struct Kriterium {
+  std::string name;
+  Grenzart art = Grenzart::hoechstens;
+  std::string grenze;    // exact, without unit, with at least the decimals of the figure
+  std::string messwert;  // as the tool reports it, without unit; empty when there is none yet
+  std::string einheit;   // of limit and figure; empty for a count
+  Urteil urteil = Urteil::offen;
+};
+
+struct Pruefergebnis {
+  // The settings as understood: "XIII(1)", e and the unit; empty when they could not be read.
+  std::string klasse;
+  std::string faktor;  // (x) of category X
+  std::string eichwert;
+  std::string einheit;
+  Pruefart pruefart = Pruefart::erst;
+  std::size_t anzahl = 0;  // the number of weighings, shown always
+  std::vector<Kriterium> kriterien;
+  // Nothing when no verdict can be given at all (a class, e, a unit or a load that does not allow
+  // one); then the notes say why.
+  std::optional<Urteil> gesamt;
+  std::vector<std::string> hinweise;
+};
+
+// Failing weighings named one by one; beyond them only their count.
+inline constexpr std::size_t kGenannteWaegungen = 10;
+
+// The verdict on the evaluated series: its entry lines, the load text, the decimals and the unit
+// it was evaluated with, and the record of that evaluation.
+Pruefergebnis Pruefen(const Pruefeinstellungen& einstellungen, const std::vector<std::string>& zeilen,
+                      std::string_view lastText, std::int32_t nachkommastellen, std::string_view einheit,
+                      const Auswertung& auswertung);
+
+// What is wrong with the settings themselves (the class, e, the least number of weighings), one German
+// message each; empty when a verdict can be made with them.
+std::vector<std::string> Einstellungsfehler(const Pruefeinstellungen& einstellungen);
+
+// "bestanden", "nicht bestanden", "noch nicht bestimmbar".
+std::string_view UrteilText(Urteil urteil);
+// "±0.50 g", "≤ 0.80 g", "≥ 10".
+std::string GrenzeText(const Kriterium& k);
+// "0.33 g"; "–" while there is no figure.
+std::string MesswertText(const Kriterium& k);
+// "Klasse XIII(1), e = 0.5 g, Ersteichung".
+std::string EinstellungenText(const Pruefergebnis& p);
+// "bestanden", "nicht bestanden", "noch nicht bestimmbar" or "keine Prüfung".
+std::string_view GesamtText(const Pruefergebnis& p);
+
+// The rule under every table of the verdict.
+inline constexpr std::string_view kVergleichsregel =
+    "Verglichen werden die angezeigten Werte; ein Wert genau auf der Grenze gilt als bestanden.";

@@ -1,0 +1,145 @@
+// The window "Prüfung nach Genauigkeitsklasse", driven as a tester does: opened from the menu, the class
+// typed in, values taken over in the main window; the table follows every change, green or red, and the
+// settings go into the series file and are remembered for the next window.
+
+#include <QTemporaryDir>
+#include <fstream>
+#include <sstream>
+
+#include "Dynamisch/Pruefungsfenster.h"
+#include "FensterTest.h"
+#include "plattform/TEinstellungen.h"
+
+namespace {
+
+std::string DateiText(const std::string& pfad) {
+  std::ostringstream text;
+  text << std::ifstream(pfad).rdbuf();
+  return text.str();
+}
+
+constexpr TColor kGruen = FarbeAusRGB(0x1b, 0x6e, 0x20);
+constexpr TColor kRot = FarbeAusRGB(0xb0, 0x10, 0x20);
+
+class Pruefung : public FensterTest {
+ protected:
+  void SetUp() override {
+    // Each test starts from a window that remembers no class.
+    TSettings s;
+    for (const char* schluessel : {"Pruefung/Klasse", "Pruefung/Eichwert", "Pruefung/Art", "Pruefung/Mindestzahl"})
+      s.WriteString(schluessel, "");
+    FensterTest::SetUp();
+  }
+
+  TForm_Pruefung& Oeffnen() {
+    WaehleMenue(F(), *F().Menu_Pruefung, *F().Menu_PruefungFenster);
+    EXPECT_NE(F().Pruefungsfenster(), nullptr);
+    return *F().Pruefungsfenster();
+  }
+
+  // Settings of the main window: maximum capacity, load, decimals by the arrows.
+  void Einstellen(const char* hoechstlast, const char* last, int nachkommastellen) {
+    Ueberschreibe(*F().Edit_maxLast, hoechstlast);
+    for (int i = 0; i < nachkommastellen; ++i) KlickePfeil(*F().UpDown_NkStellen, +1);
+    Ueberschreibe(*F().Edit_Last, last);
+  }
+  void Uebernimm(const char* wert) {
+    Ueberschreibe(*F().Edit_Messw, wert);
+    Klicke(*F().Button_uebern);
+  }
+
+  static std::vector<std::string> Zeile(const TForm_Pruefung& p, int zeile) {
+    std::vector<std::string> zellen;
+    for (int spalte = 0; spalte < p.Grid_Pruefung->ColCount(); ++spalte)
+      zellen.push_back(p.Grid_Pruefung->Cell(spalte, zeile));
+    return zellen;
+  }
+  using Zellen = std::vector<std::string>;
+};
+
+TEST_F(Pruefung, MenueOeffnetDasFensterNebenDemHauptfenster) {
+  TForm_Pruefung& p = Oeffnen();
+  EXPECT_EQ(p.Caption(), "Prüfung nach Genauigkeitsklasse");
+  EXPECT_TRUE(p.Visible());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "not modal";
+  EXPECT_EQ(p.Grid_Pruefung->ColumnCaption(1), "Grenze");
+  EXPECT_EQ(p.Label_Gesamt->Caption(), "Prüfergebnis: keine Klasse gewählt");
+  // The main window is worked on as before, and the window counts along.
+  Einstellen("2000", "1000", 0);
+  Uebernimm("1000");
+  EXPECT_EQ(p.Label_Anzahl->Caption(), "Zahl der Wägungen: 1");
+  EXPECT_EQ(F().Width(), 740);
+  EXPECT_EQ(F().Height(), 539);
+}
+
+TEST_F(Pruefung, TabelleWirdNachJederAenderungGruenOderRot) {
+  TForm_Pruefung& p = Oeffnen();
+  Ueberschreibe(*p.ComboBox_Klasse, "Y(a)");
+  Ueberschreibe(*p.Edit_Eichwert, "1");
+  Einstellen("2000", "1000", 0);
+  Uebernimm("1001");
+  EXPECT_EQ(Zeile(p, 0), (Zellen{"Abweichung jeder Wägung", "±1.5 g", "1 g", "bestanden"}));
+  EXPECT_EQ(p.Grid_Pruefung->CellColor(3, 0), kGruen);
+  EXPECT_EQ(p.Label_Gesamt->Caption(), "Prüfergebnis: bestanden");
+  EXPECT_EQ(p.Label_Gesamt->Font().Color, kGruen);
+
+  Uebernimm("1002");
+  EXPECT_EQ(Zeile(p, 0), (Zellen{"Abweichung jeder Wägung", "±1.5 g", "2 g", "nicht bestanden"}));
+  EXPECT_EQ(p.Grid_Pruefung->CellColor(3, 0), kRot);
+  EXPECT_EQ(p.ListBox_Hinweise->Items(), std::vector<std::string>{"Wägung 2: 1002 g, Abweichung 2 g außerhalb von ±1.5 g."});
+  EXPECT_EQ(p.Label_Gesamt->Font().Color, kRot);
+
+  // Undo in the main window takes the value back, and the verdict with it.
+  WaehleMenue(F(), *F().Menu_Bearbeiten, *F().Menu_Rueckgaengig);
+  EXPECT_EQ(Zeile(p, 0)[3], "bestanden");
+
+  // A setting that changes the results counts at once: 1001 against the load 999 lies 2 g off.
+  Ueberschreibe(*F().Edit_Last, "999");
+  EXPECT_EQ(Zeile(p, 0)[3], "nicht bestanden");
+}
+
+TEST_F(Pruefung, KlasseXMitMindestzahlUndPruefartInBetrieb) {
+  TForm_Pruefung& p = Oeffnen();
+  Ueberschreibe(*p.ComboBox_Klasse, "X(1)");
+  Ueberschreibe(*p.Edit_Eichwert, "0.5");
+  Ueberschreibe(*p.Edit_Mindestzahl, "3");
+  WaehleAus(*p.ComboBox_Pruefart, 1);
+  Einstellen("1000", "500", 1);
+  Uebernimm("500.0");
+  Uebernimm("501.0");
+  EXPECT_EQ(Zeile(p, 0), (Zellen{"Abweichung des Mittelwerts", "±1.00 g", "0.50 g", "bestanden"}));
+  EXPECT_EQ(Zeile(p, 1), (Zellen{"Standardabweichung (s)", "≤ 1.00 g", "0.71 g", "bestanden"}));
+  EXPECT_EQ(Zeile(p, 2), (Zellen{"Zahl der Wägungen", "≥ 3", "2", "nicht bestanden"}));
+  EXPECT_EQ(p.Label_Regel->Caption(),
+            "Verglichen werden die angezeigten Werte; ein Wert genau auf der Grenze gilt als bestanden.");
+  EXPECT_EQ(F().Pruefung, (Pruefeinstellungen{"X(1)", "0.5", Pruefart::betrieb, "3"}));
+}
+
+TEST_F(Pruefung, EinstellungenInDerReihendateiUndGemerkt) {
+  TForm_Pruefung& p = Oeffnen();
+  Ueberschreibe(*p.ComboBox_Klasse, "XIII(0.5)");
+  Ueberschreibe(*p.Edit_Eichwert, "0.1");
+  Einstellen("2000", "1000", 0);
+  Uebernimm("1000");
+  QTemporaryDir ordner;
+  const std::string pfad = ordner.filePath("reihe.messreihe").toStdString();
+  ASSERT_TRUE(F().Speichern(pfad));
+  const Reihendatei gespeichert = std::get<Reihendatei>(ReihendateiLesen(DateiText(pfad)));
+  EXPECT_EQ(gespeichert.Feld("Genauigkeitsklasse"), "XIII(0.5)");
+  EXPECT_EQ(gespeichert.Feld("Eichwert e"), "0.1");
+
+  // Neu keeps the class; a new window remembers it.
+  ASSERT_TRUE(F().NeueMessreihe());
+  EXPECT_EQ(p.ComboBox_Klasse->Text(), "XIII(0.5)");
+  TForm_Haupt zweites;
+  EXPECT_EQ(zweites.Pruefung, (Pruefeinstellungen{"XIII(0.5)", "0.1", Pruefart::erst, ""}));
+
+  // A file brings its class into the open window; a file without one leaves it.
+  Ueberschreibe(*p.ComboBox_Klasse, "Y(b)");
+  // As from the menu: inside an event, after which the window is brought up to date.
+  Application.HandleEvent([&](TObject*) { EXPECT_TRUE(F().Oeffnen(pfad)); }, nullptr);
+  EXPECT_EQ(p.ComboBox_Klasse->Text(), "XIII(0.5)");
+  EXPECT_EQ(Zeile(p, 0)[0], "Abweichung des Mittelwerts");
+}
+
+}  // namespace
