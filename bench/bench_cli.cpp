@@ -1,13 +1,16 @@
-// messreihe-auswerten on a file of 1,000,000 values, as whole processes and wall time, against an awk
-// one-liner that computes count, mean and standard deviation of the same file: the least a user
-// would otherwise run.
+// messreihe-auswerten on a file of 1,000,000 values, as whole processes, wall time and peak memory,
+// against an awk one-liner that computes count, mean and standard deviation of the same file (the
+// least a user would otherwise run) and against a plain program that reads each line once with strtod
+// and makes two passes over the doubles (the least a program does).
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
@@ -63,8 +66,13 @@ const std::string& MesswertdateiPfad() {
   return datei.pfad();
 }
 
-// Runs the program with its standard output thrown away and returns its exit status.
-int Prozess(const std::vector<std::string>& argumente) {
+struct Prozessende {
+  int status;
+  double spitzeMiB;  // the largest resident set the process had
+};
+
+// Runs the program with its standard output thrown away.
+Prozessende Prozess(const std::vector<std::string>& argumente) {
   std::vector<char*> argv;
   for (const std::string& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -76,8 +84,9 @@ int Prozess(const std::vector<std::string>& argumente) {
     throw std::runtime_error("posix_spawn " + argumente[0]);
   posix_spawn_file_actions_destroy(&aktionen);
   int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  rusage verbrauch{};
+  wait4(pid, &status, 0, &verbrauch);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, static_cast<double>(verbrauch.ru_maxrss) / 1024.0};
 }
 
 double awkSekunden = 0;
@@ -87,11 +96,15 @@ void Lauf(benchmark::State& state, const std::vector<std::string>& argumente, do
   std::vector<std::string> aufruf = argumente;
   aufruf.push_back(datei);
   double summe = 0;
+  double spitze = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    if (Prozess(aufruf) != 0) state.SkipWithError("exit status not 0");
+    const Prozessende ende = Prozess(aufruf);
+    if (ende.status != 0) state.SkipWithError("exit status not 0");
     summe += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    spitze = std::max(spitze, ende.spitzeMiB);
   }
+  state.counters["MiB"] = spitze;
   const double mittel = summe / static_cast<double>(state.iterations());
   if (sekunden != nullptr) *sekunden = mittel;
   if (awkSekunden > 0) state.counters["zu_awk"] = mittel / awkSekunden;
@@ -103,6 +116,10 @@ void BM_awk_Anzahl_Mittel_Standardabweichung(benchmark::State& state) {
        {"awk",
         "{ n++; s += $1; q += $1 * $1 } END { m = s / n; print n, m, sqrt((q - n * m * m) / (n - 1)) }"},
        &awkSekunden);
+}
+
+void BM_zwei_Durchgaenge_strtod(benchmark::State& state) {
+  Lauf(state, {ZWEI_DURCHGAENGE_STRTOD}, nullptr);
 }
 
 void BM_messreihe_auswerten(benchmark::State& state) {
@@ -121,6 +138,7 @@ void BM_messreihe_auswerten_json(benchmark::State& state) {
 
 // awk first: the others report their time as a multiple of its time ("zu_awk").
 BENCHMARK(BM_awk_Anzahl_Mittel_Standardabweichung)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_zwei_Durchgaenge_strtod)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(BM_messreihe_auswerten)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(BM_messreihe_auswerten_json)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK_MAIN();

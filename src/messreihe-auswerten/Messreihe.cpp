@@ -1,22 +1,57 @@
 #include "messreihe-auswerten/Messreihe.h"
 
+#include <optional>
+
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
 #include "dateien/Zitat.h"
 #include "messreihe/Ablehnungsgrund.h"
+#include "messreihe/Fehlerfang.h"
 #include "messreihe/MesswertUebernehmen.h"
 
+Messreihe::Messreihe(std::vector<std::string> zeilen) : werte_(zeilen), zeilen_(std::move(zeilen)) {}
+
+std::string Messreihe::Zeile(std::size_t index) const {
+  if (eingaben_.empty()) return zeilen_[index];
+  const double v = eingaben_[index];
+  // Its arithmetic succeeded when the value was taken over.
+  return Eintragszeile(v, ZahlAlsText(v, 10, d_), last_, d_, einheit_);
+}
+
+const std::vector<std::string>& Messreihe::Zeilen() {
+  if (zeilen_.size() != Anzahl()) {
+    zeilen_.reserve(Anzahl());
+    for (std::size_t i = zeilen_.size(); i < Anzahl(); ++i) zeilen_.push_back(Zeile(i));
+  }
+  return zeilen_;
+}
+
+// The steps of "übernehmen" for each line, with what does not change from line to line done once: the
+// load is read once, and the one reading of a value serves the check and the take-over. The entry
+// line's arithmetic runs, so that a value it would stop on is refused, but its text is not made.
 Messreihe MessreiheUebernehmen(Messwertzeilen& eingabe, std::string_view dateiname, const Aufruf& aufruf) {
   Messreihe reihe;
+  reihe.d_ = aufruf.nachkommastellen;
+  reihe.einheit_ = aufruf.einheit;
+  const std::optional<Gleitkommafehler> lastFehler =
+      FehlerAbfangen([&] { reihe.last_ = ZahlAusTextGetrimmt(aufruf.lastText).wert; });
   for (Eingabezeile e; eingabe.Naechste(e);) {
-    std::string grund =
-        e.zuLang ? "länger als " + NummerAlsText(kZeilenGrenze) + " Bytes" : Ablehnungsgrund(e.text);
-    if (grund.empty()) {
-      Uebernahme u = MesswertUebernehmen(e.text, aufruf.lastText, aufruf.nachkommastellen, aufruf.einheit);
-      if (!u.fehler) {
-        reihe.zeilen.push_back(std::move(*u.zeile));
-        continue;
+    std::string grund;
+    if (e.zuLang) {
+      grund = "länger als " + NummerAlsText(kZeilenGrenze) + " Bytes";
+    } else {
+      ZahlAusTextErgebnis zahl{};
+      std::optional<Gleitkommafehler> fehler = FehlerAbfangen([&] { zahl = ZahlAusTextGetrimmt(e.text); });
+      if (!fehler) grund = Ablehnungsgrund(e.text, zahl);
+      if (!fehler && grund.empty()) {
+        fehler = lastFehler ? lastFehler : FehlerAbfangen([&] { Rechenmodus::Differenz(zahl.wert, reihe.last_); });
+        if (!fehler) {
+          reihe.eingaben_.push_back(zahl.wert);
+          // The value the series holds is the one its line's reformatted text reads back as.
+          reihe.werte_.Anhaengen(ZahlAlsText(zahl.wert, 10, reihe.d_));
+          continue;
+        }
       }
-      grund = FehlerberichtText(Meldung(*u.fehler));
+      if (fehler) grund = FehlerberichtText(Meldung(*fehler));
     }
     if (++reihe.fehlerAnzahl > kGemeldeteFehler) continue;
     reihe.fehler.push_back(std::string(dateiname) + ", Zeile " +

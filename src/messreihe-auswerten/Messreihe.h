@@ -1,22 +1,49 @@
 #pragma once
-// The take-over of every value of the input into the series, as the window's "übernehmen" would do
-// it one value after the other.
+// The series of the batch evaluation: from a series file its entry lines, from a file of values each
+// value taken over as the window's "übernehmen" would take it, one after the other. The values are
+// read once and kept as numbers; entry lines of taken-over values are made only when an output asks
+// for them.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "messreihe-auswerten/Aufruf.h"
 #include "messreihe-auswerten/Eingabe.h"
+#include "messreihe/Messwerte.h"
 
 // Rejected lines reported one by one; beyond them only their count is kept.
 inline constexpr std::size_t kGemeldeteFehler = 100;
 
-struct Messreihe {
-  std::vector<std::string> zeilen;  // the entry lines, in input order
+class Messreihe {
+ public:
+  Messreihe() = default;
+  // The entry lines of a series file.
+  explicit Messreihe(std::vector<std::string> zeilen);
+
+  std::size_t Anzahl() const { return werte_.Anzahl(); }
+  const Messwerte& Werte() const { return werte_; }
+  // Entry line `index`, made when the series was taken over from values.
+  std::string Zeile(std::size_t index) const;
+  // Every entry line, made once when first asked for.
+  const std::vector<std::string>& Zeilen();
+
   std::vector<std::string> fehler;  // German messages for the first kGemeldeteFehler rejected lines
   std::size_t fehlerAnzahl = 0;     // every rejected line; any makes the series void
+
+ private:
+  friend Messreihe MessreiheUebernehmen(Messwertzeilen&, std::string_view, const Aufruf&);
+
+  Messwerte werte_;
+  std::vector<std::string> zeilen_;  // all lines: those of the file, or those made on request
+  // A series taken over from values: each value as read from its text, and the settings its lines
+  // are made with.
+  std::vector<double> eingaben_;
+  double last_ = 0;
+  std::int32_t d_ = 0;
+  std::string einheit_;
 };
 
 // Takes over every line of the input that carries a value.

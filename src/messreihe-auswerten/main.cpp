@@ -47,14 +47,14 @@ void Melden(std::string_view meldung) {
   Schreiben(stderr, "messreihe-auswerten: " + std::string(meldung) + "\n");
 }
 
-std::string Ergebnis(const Aufruf& aufruf, const Auswertung& auswertung,
-                     const std::vector<std::string>& zeilen, const std::vector<std::string>& hinweise,
-                     const std::optional<Pruefergebnis>& pruefung) {
+// The entry lines are made only for the formats that show them.
+std::string Ergebnis(const Aufruf& aufruf, const Auswertung& auswertung, Messreihe& reihe,
+                     const std::vector<std::string>& hinweise, const std::optional<Pruefergebnis>& pruefung) {
   switch (aufruf.format) {
     case Ausgabeformat::json:
-      return JsonAusgabe(auswertung, zeilen, pruefung ? PruefJsonAusgabe(*pruefung) : "");
+      return JsonAusgabe(auswertung, reihe.Zeilen(), pruefung ? PruefJsonAusgabe(*pruefung) : "");
     case Ausgabeformat::csv:
-      return CsvAusgabe(zeilen, aufruf.einheit);
+      return CsvAusgabe(reihe.Zeilen(), aufruf.einheit);
     case Ausgabeformat::text:
       break;
   }
@@ -121,7 +121,7 @@ int Auswerten(const Aufruf& aufrufGegeben) {
     }
     Reihendatei& datei = std::get<Reihendatei>(gelesen);
     hinweise = EinstellungenAusReihendatei(aufruf, datei);
-    reihe.zeilen = std::move(datei.eintraege);
+    reihe = Messreihe(std::move(datei.eintraege));
   } else if (!zeilen.Fehler()) {
     if (const auto fehlt = FehlendeEinstellung(aufruf)) {
       Melden(*fehlt);
@@ -149,21 +149,23 @@ int Auswerten(const Aufruf& aufrufGegeben) {
            " nicht angenommen; keine Auswertung.");
     return kKeinErgebnis;
   }
-  if (reihe.zeilen.empty()) {
+  if (reihe.Anzahl() == 0) {
     Melden(eingabe.name + ": keine Messwerte; nichts auszuwerten.");
     return kKeinErgebnis;
   }
   // The window offers its protocol from two values on.
-  if (ziel && reihe.zeilen.size() < 2) {
+  if (ziel && reihe.Anzahl() < 2) {
     Melden("--pdf: ein Protokoll gibt es erst ab zwei Messwerten.");
     return kKeinErgebnis;
   }
 
-  const Auswertung auswertung = MessreiheAuswerten(reihe.zeilen, aufruf.lastText, aufruf.hoechstlastText,
-                                                   aufruf.nachkommastellen, aufruf.einheit);
-  const std::optional<Pruefergebnis> pruefung = PruefungDesAufrufs(aufruf, reihe.zeilen, auswertung);
+  const Auswertung auswertung =
+      MessreiheAuswerten(reihe.Werte(), [&reihe](std::size_t i) { return reihe.Zeile(i); }, aufruf.lastText,
+                         aufruf.hoechstlastText, aufruf.nachkommastellen, aufruf.einheit);
+  const std::optional<Pruefergebnis> pruefung =
+      aufruf.klasse ? PruefungDesAufrufs(aufruf, reihe.Zeilen(), auswertung) : std::nullopt;
   if (auswertung.fehler) {
-    const bool geschrieben = Schreiben(stdout, Ergebnis(aufruf, auswertung, reihe.zeilen, hinweise, pruefung));
+    const bool geschrieben = Schreiben(stdout, Ergebnis(aufruf, auswertung, reihe, hinweise, pruefung));
     Melden(FehlerberichtText(Meldung(*auswertung.fehler)));
     if (ziel) Melden("Die Auswertung ist unvollständig; kein Protokoll geschrieben.");
     if (!geschrieben) Melden("Die Ausgabe kann nicht geschrieben werden.");
@@ -172,7 +174,7 @@ int Auswerten(const Aufruf& aufrufGegeben) {
   // The protocol is complete on the disk before anything goes to standard output, and it replaces
   // the target only once the output is complete too: exit status 0 exactly when both are.
   if (ziel) {
-    const auto pdf = PdfProtokoll(aufruf, reihe.zeilen, reihendatei);
+    const auto pdf = PdfProtokoll(aufruf, reihe.Zeilen(), reihendatei);
     std::optional<Speicherfehler> fehler;
     if (!pdf) fehler = Speicherfehler{"Das Protokoll konnte nicht erzeugt werden."};
     if (!fehler) fehler = ziel->Schreiben(*pdf);
@@ -182,7 +184,7 @@ int Auswerten(const Aufruf& aufrufGegeben) {
       return kKeinErgebnis;
     }
   }
-  if (!Schreiben(stdout, Ergebnis(aufruf, auswertung, reihe.zeilen, hinweise, pruefung))) {
+  if (!Schreiben(stdout, Ergebnis(aufruf, auswertung, reihe, hinweise, pruefung))) {
     Melden("Die Ausgabe kann nicht geschrieben werden." +
            std::string(ziel ? " Das Protokoll wird nicht gespeichert." : ""));
     return kKeinErgebnis;

@@ -10,20 +10,25 @@ Uebernahme MesswertUebernehmen(std::string_view messwertText, std::string_view l
     const double v = ZahlAusTextGetrimmt(messwertText).wert;
     ergebnis.messwertText = ZahlAlsText(v, 10, d);
     const double last = ZahlAusTextGetrimmt(lastText).wert;
-    // The deviation is formatted straight from the extended difference of the typed value, not from
-    // the rounded value text: it is the rounding of the unrounded difference.
-    const std::string abweichung = ZahlAlsText(Rechenmodus::Differenz(v, last), 10, d);
-
-    std::string zeile;
-    zeile.reserve(ergebnis.messwertText->size() + abweichung.size() + 2 * einheit.size() + 7);
-    zeile += *ergebnis.messwertText;
-    zeile += ' ';
-    zeile += einheit;
-    zeile += "     ";
-    zeile += abweichung;
-    zeile += ' ';
-    zeile += einheit;
-    ergebnis.zeile = std::move(zeile);
+    ergebnis.zeile = Eintragszeile(v, *ergebnis.messwertText, last, d, einheit);
   });
   return ergebnis;
+}
+
+std::string Eintragszeile(double v, std::string_view wertText, double last, std::int32_t d,
+                          std::string_view einheit) {
+  // The deviation is formatted straight from the extended difference of the typed value, not from
+  // the rounded value text: it is the rounding of the unrounded difference.
+  const std::string abweichung = ZahlAlsText(Rechenmodus::Differenz(v, last), 10, d);
+
+  std::string zeile;
+  zeile.reserve(wertText.size() + abweichung.size() + 2 * einheit.size() + 7);
+  zeile += wertText;
+  zeile += ' ';
+  zeile += einheit;
+  zeile += "     ";
+  zeile += abweichung;
+  zeile += ' ';
+  zeile += einheit;
+  return zeile;
 }

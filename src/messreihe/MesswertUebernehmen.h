@@ -20,3 +20,8 @@ struct Uebernahme {
 // double range stops it (EOverflow in `fehler`).
 Uebernahme MesswertUebernehmen(std::string_view messwertText, std::string_view lastText, std::int32_t d,
                                std::string_view einheit);
+
+// The entry line of the value `v` as read from its typed text, `wertText` its reformatted text, against
+// the load as read from its text: the take-over's last step. Throws EOverflow as it would.
+std::string Eintragszeile(double v, std::string_view wertText, double last, std::int32_t d,
+                          std::string_view einheit);

@@ -168,8 +168,9 @@ TEST(Arbeitsspeicher, ErschoepftGibtMeldungUndStatusEins) {
 #ifdef PROGRAMMSTARTER
   GTEST_SKIP() << "the emulator of the cross build alone needs more address space than the limit";
 #endif
+  // Ten million values take 80 MB as numbers alone, twice (as typed and as read back).
   std::string werte;
-  for (int i = 0; i < 2'000'000; ++i) werte += "1000.5\n";
+  for (int i = 0; i < 10'000'000; ++i) werte += "1000.5\n";
   const Lauf lauf = AusfuehrenNach("ulimit -v 150000", kProgramm, kEinstellungen, werte);
   EXPECT_EQ(lauf.status, 1);
   EXPECT_EQ(lauf.aus, "");
