@@ -11,7 +11,7 @@ bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 
 // The mantissa m := m * 10 + digit with each step rounded to extended. While m * 10 + 9 stays below
 // 2^64 every such step is exact, so the digits are first gathered as a whole number and the
-// extended steps begin only when they would round (from the 20th significant digit on).
+// extended steps begin only when they would round (at the 20th or 21st significant digit).
 class Mantisse {
  public:
   void Ziffer(char c) {
