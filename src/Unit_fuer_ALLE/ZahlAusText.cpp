@@ -105,7 +105,8 @@ ZahlAusTextErgebnis ZahlAusText(std::string_view text) {
   if (skala > 5120) skala = 5120;
   if (skala < -5120) skala = -5120;
   if (m.Exakt() && skala > -32 && skala < 32) {
-    // One step from a whole number below 2^64 by at most 10^31: it stays far inside the double range.
+    // One step from a whole number below 2^64 by at most 10^31: neither it nor the double can
+    // overflow, so the checked route would give the same.
     const Extended betrag = Zehnerpotenzen::EinSchritt(m.Wert(), static_cast<std::int32_t>(skala));
     return {static_cast<double>(negativ ? -betrag : betrag), 0};
   }
