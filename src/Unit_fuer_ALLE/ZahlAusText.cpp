@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
+#include "Unit_fuer_ALLE/Zehnerpotenzen.h"
 
 namespace {
 
@@ -10,28 +11,35 @@ bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 
 // The mantissa m := m * 10 + digit with each step rounded to extended. While m * 10 + 9 stays below
 // 2^64 every such step is exact, so the digits are first gathered as a whole number and the
-// extended steps begin only when they would round.
+// extended steps begin only when they would round (at the 20th or 21st significant digit).
 class Mantisse {
  public:
   void Ziffer(char c) {
-    const auto ziffer = static_cast<std::uint64_t>(c - '0');
-    if (exakt_) {
-      if (ganz_ <= kExaktBis) {
-        ganz_ = ganz_ * 10 + ziffer;
-        return;
-      }
-      exakt_ = false;
-      wert_ = static_cast<Extended>(ganz_);
+    if (ganz_ <= kExaktBis) {
+      ganz_ = ganz_ * 10 + static_cast<std::uint64_t>(c - '0');
+    } else {
+      GerundeteZiffer(c);
     }
-    wert_ = Rechenmodus::Summe(Rechenmodus::Produkt(wert_, 10), static_cast<Extended>(ziffer));
   }
 
-  Extended Wert() const { return exakt_ ? static_cast<Extended>(ganz_) : wert_; }
+  // Whether the mantissa is still the whole number of its digits, below 2^64.
+  bool Exakt() const { return !gerundet_; }
+  Extended Wert() const { return gerundet_ ? wert_ : static_cast<Extended>(ganz_); }
 
  private:
   static constexpr std::uint64_t kExaktBis = (std::numeric_limits<std::uint64_t>::max() - 9) / 10;
-  bool exakt_ = true;
+
+  // Out of line and rare, so that the loop over the digits keeps no extended value in registers.
+  [[gnu::noinline]] void GerundeteZiffer(char c) {
+    if (!gerundet_) {
+      gerundet_ = true;
+      wert_ = static_cast<Extended>(ganz_);
+    }
+    wert_ = Rechenmodus::Summe(Rechenmodus::Produkt(wert_, 10), static_cast<Extended>(c - '0'));
+  }
+
   std::uint64_t ganz_ = 0;
+  bool gerundet_ = false;
   Extended wert_ = 0;
 };
 
@@ -96,6 +104,12 @@ ZahlAusTextErgebnis ZahlAusText(std::string_view text) {
   std::int64_t skala = exponent - nachkomma;
   if (skala > 5120) skala = 5120;
   if (skala < -5120) skala = -5120;
+  if (m.Exakt() && skala > -32 && skala < 32) {
+    // One step from a whole number below 2^64 by at most 10^31: neither it nor the double can
+    // overflow, so the checked route would give the same.
+    const Extended betrag = Zehnerpotenzen::EinSchritt(m.Wert(), static_cast<std::int32_t>(skala));
+    return {static_cast<double>(negativ ? -betrag : betrag), 0};
+  }
   Extended betrag = ZehnerPotenz(m.Wert(), static_cast<std::int32_t>(skala));
   if (negativ) betrag = -betrag;
   return {Rechenmodus::AlsDouble(betrag), 0};

@@ -2,30 +2,14 @@
 #include <cstdint>
 
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
+#include "Unit_fuer_ALLE/Zehnerpotenzen.h"
 
 // The powers of ten that the scaling multiplies or divides by, each rounded to the extended format
-// with ties to even. Up to 10^27 a power of ten has at most 64 significant bits and is exact; the
-// larger ones are written as 64-bit significand times a power of two, derived from the exact
-// integers, because a chain of rounded multiplications would drift in the last bit. Neither form
-// goes through a long double literal, which is not the extended format on every platform.
+// with ties to even, written as 64-bit significand times a power of two (see Zehnerpotenzen.h).
 namespace {
 
-// signifikand × 2^exponent, exact.
-struct Zweierform {
-  std::uint64_t signifikand;
-  std::int32_t exponent;
-};
-
-constexpr Extended AlsExtended(Zweierform z) {
-#if WAEGEN_WEICHES_EXTENDED
-  return Extended::Exakt(false, z.signifikand, z.exponent);
-#else
-  Extended wert = static_cast<Extended>(z.signifikand);
-  for (; z.exponent >= 64; z.exponent -= 64) wert *= 0x1p64L;
-  for (; z.exponent > 0; --z.exponent) wert *= 2;
-  return wert;
-#endif
-}
+using Zehnerpotenzen::AlsExtended;
+using Zehnerpotenzen::Zweierform;
 
 template <std::size_t N>
 constexpr std::array<Extended, N> Tabelle(const Zweierform (&formen)[N]) {
@@ -33,18 +17,6 @@ constexpr std::array<Extended, N> Tabelle(const Zweierform (&formen)[N]) {
   for (std::size_t i = 0; i < N; ++i) werte[i] = AlsExtended(formen[i]);
   return werte;
 }
-
-// kP1[i] = 10^i; 10^i = 5^i × 2^i, and 5^i fits in 64 bits up to i = 27.
-constexpr std::array<Extended, 32> kP1 = [] {
-  std::array<Extended, 32> p{};
-  std::uint64_t fuenfHochI = 1;
-  for (std::int32_t i = 0; i < 28; ++i, fuenfHochI *= 5) p[i] = AlsExtended({fuenfHochI, i});
-  p[28] = AlsExtended({0x813F3978F8940984, 30});  // 10^28
-  p[29] = AlsExtended({0xA18F07D736B90BE5, 33});  // 10^29
-  p[30] = AlsExtended({0xC9F2C9CD04674EDF, 36});  // 10^30
-  p[31] = AlsExtended({0xFC6F7C4045812296, 39});  // 10^31
-  return p;
-}();
 
 // clang-format off
 // kP2[i] = 10^(32 i).
@@ -100,11 +72,11 @@ Extended ZehnerPotenz(Extended v, std::int32_t n) {
   const std::int32_t i2 = (a / 32) % 16;
   const std::int32_t i3 = a / 512;
   if (n > 0) {
-    v = Rechenmodus::Produkt(v, kP1[a % 32]);
+    v = Rechenmodus::Produkt(v, Zehnerpotenzen::kBis31[a % 32]);
     if (i2 != 0) v = Rechenmodus::Produkt(v, kP2[i2]);
     if (i3 != 0) v = Rechenmodus::Produkt(v, kP3[i3]);
   } else {
-    v = Rechenmodus::Quotient(v, kP1[a % 32]);
+    v = Rechenmodus::Quotient(v, Zehnerpotenzen::kBis31[a % 32]);
     if (i2 != 0) v = Rechenmodus::Quotient(v, kP2[i2]);
     if (i3 != 0) v = Rechenmodus::Quotient(v, kP3[i3]);
   }

@@ -68,6 +68,9 @@ const Formatfall kZweistufigesRunden[] = {
     Formatfall{9.996, 8, 2, "   10.00"},  // carry into a new integer digit
     Formatfall{999.9999999999, 8, 2, " 1000.00"},
     Formatfall{0.1, 10, 18, "0.100000000000000010"},  // zeros after the 18 digits
+    // stage one gives 0.69999999999999996: its last digit carries through fifteen nines
+    Formatfall{0.7, 0, 16, "0.7000000000000000"},
+    Formatfall{0.7, 0, 17, "0.69999999999999996"},
     Formatfall{1e17, 10, 2, "100000000000000000.00"},
     Formatfall{1e36, 10, 2, "1000000000000000042000000000000000000.00"},
 };
@@ -92,6 +95,9 @@ const Formatfall kExponentenform[] = {
     Formatfall{1.2345678901234567e300, 26, 2, " 1.23456789012345670E+0300"},  // 18 digits at most
     Formatfall{std::numeric_limits<Extended>::max(), 10, 2, " 1.2E+4932"},
     Formatfall{2e36, 13, 2, " 2.0000E+0036"},
+    // 6.99999999999999985 after stage one: 17 digits round at the last one, 18 show it
+    Formatfall{7e40, 25, 0, " 6.9999999999999999E+0040"},
+    Formatfall{7e40, 26, 0, " 6.99999999999999985E+0040"},
 };
 INSTANTIATE_TEST_SUITE_P(Exponentenform, ZahlAlsTextTabelle, testing::ValuesIn(kExponentenform));
 

@@ -51,6 +51,16 @@ const Lesefall kAngenommeneTexte[] = {
     Lesefall{"-2.5E+0", -2.5, 0},
     Lesefall{"0.1", 0.1, 0},
     Lesefall{"999.50", 999.5, 0},
+    // m / 10^n is rounded to extended before it is rounded to a double: a unit above and a unit below
+    // the double nearest to the text
+    Lesefall{"0.499889", 0x1.ffe2e6ea85448p-2, 0},
+    Lesefall{"93.7098236", 0x1.76d6dbff6fb74p+6, 0},
+    // the 20th digit goes through an extended step that rounds: a unit below the nearest double
+    Lesefall{"5807172697480666.5002", 0x1.4a197c1c85ddap+52, 0},
+    Lesefall{"18446744073709551615", 0x1p64, 0},
+    // 10^31 is the last scale of a single factor
+    Lesefall{"1e31", 0x1.f8def8808b024p+102, 0},
+    Lesefall{"1e-31", 0x1.039d665896880p-103, 0},
     // an exponent of any length is taken at its full value
     Lesefall{"1e99999999999999999999999999", kInf, 0},
     Lesefall{"1e-99999999999999999999999999", 0.0, 0},
