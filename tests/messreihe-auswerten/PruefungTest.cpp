@@ -181,6 +181,9 @@ TEST(Pruefung, KlasseAusDerReihendateiOptionErsetztSieMitHinweis) {
 }
 
 TEST(Pruefung, ProtokollMitPruefergebnis) {
+#ifndef MIT_PROTOKOLL
+  GTEST_SKIP() << "built without Qt, the program writes no protocol";
+#endif
   if (!std::filesystem::exists("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) fehlt";
   const TempVerzeichnis dir;
   const std::string pdf = dir.pfad() + "/protokoll.pdf";
