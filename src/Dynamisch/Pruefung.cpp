@@ -4,6 +4,7 @@
 // remembered for the next start and kept in the series file; Neu keeps them, as a lab keeps its
 // instrument.
 
+#include <cstddef>
 #include <optional>
 
 #include "Dynamisch/Pruefungsfenster.h"
@@ -66,8 +67,9 @@ void TForm_Haupt::PruefungAuffrischen() {
   std::optional<Pruefergebnis> ergebnis;
   if (Pruefung.Gesetzt()) {
     // Evaluated afresh: the result labels wait for the next change of the series, the verdict does not.
-    const Auswertung a = MessreiheAuswerten(zeilen, Edit_Last->Text(), Edit_maxLast->Text(),
-                                            UpDown_NkStellen->Position(), ComboBox_Einheit->Text());
+    const Auswertung a = MessreiheAuswerten(
+        werte_, [&zeilen](std::size_t i) { return zeilen[i]; }, Edit_Last->Text(), Edit_maxLast->Text(),
+        UpDown_NkStellen->Position(), ComboBox_Einheit->Text());
     ergebnis = Pruefen(Pruefung, zeilen, Edit_Last->Text(), UpDown_NkStellen->Position(), ComboBox_Einheit->Text(), a);
   }
   pruefungsfenster_->Anzeigen(ergebnis, zeilen.size(), ComboBox_Einheit->Text());
