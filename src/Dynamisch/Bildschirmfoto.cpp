@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "Dynamisch/Pruefungsfenster.h"
 #include "Dynamisch/TForm_Haupt.h"
 
 namespace {
@@ -73,6 +74,12 @@ int main(int argc, char** argv) {
     form.Button_uebern->Click();
   }
   ok &= Speichern(form.Widget(), ordner, "drei-werte.png");
+
+  // The verdict window beside it: two criteria passed, the minimum number of weighings not reached.
+  form.Pruefung = {.klasse = "XIII(1)", .eichwert = "0.5", .pruefart = Pruefart::erst, .mindestzahl = "5"};
+  form.PruefungsfensterZeigen();
+  ok &= Speichern(form.Pruefungsfenster()->Widget(), ordner, "pruefung.png");
+  form.Pruefungsfenster()->Close();
 
   form.Edit_Messw->SetText("1,5");
   ok &= MitHinweisSpeichern(form, *form.Edit_Messw, ordner, "fuchsia-hinweis.png");
