@@ -9,11 +9,11 @@
 
 #include "Dynamisch/Sicherung.h"
 
-#include "Dynamisch/Listenaenderung.h"
-
 #include <ctime>
 #include <filesystem>
 #include <utility>
+
+#include "Dynamisch/Listenaenderung.h"
 
 namespace {
 
