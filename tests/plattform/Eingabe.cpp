@@ -77,7 +77,9 @@ void WaehleMenue(TForm& form, TMenuItem& menue, TMenuItem& eintrag) {
   auto* leiste = form.Widget()->findChild<QMenuBar*>();
   QTest::mouseClick(leiste, Qt::LeftButton, Qt::NoModifier, leiste->actionGeometry(menue.Action()).center());
   auto* liste = menue.Action()->menu<QMenu*>();
-  if (!QTest::qWaitForWindowExposed(liste)) return;
+  // The menu takes the click once it is shown; the offscreen platform does not always report a menu
+  // opened again right after it was closed as exposed.
+  if (!QTest::qWaitFor([liste] { return liste->isVisible(); })) return;
   QTest::mouseClick(liste, Qt::LeftButton, Qt::NoModifier, liste->actionGeometry(eintrag.Action()).center());
   if (liste->isVisible()) liste->close();
 }
