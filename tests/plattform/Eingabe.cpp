@@ -74,12 +74,19 @@ void KlickePfeil(TUpDown& updown, int richtung) {
 }
 
 void WaehleMenue(TForm& form, TMenuItem& menue, TMenuItem& eintrag) {
+  // A click into a window makes it the active one, after what is still pending from a message box or
+  // another window has happened; the offscreen platform does not activate it by itself, and an
+  // inactive window closes the menu it opens.
+  QApplication::processEvents();
+  if (!form.Widget()->isActiveWindow()) {
+    form.Widget()->activateWindow();
+    QApplication::setActiveWindow(form.Widget());
+    if (!QTest::qWaitForWindowActive(form.Widget())) return;
+  }
   auto* leiste = form.Widget()->findChild<QMenuBar*>();
   QTest::mouseClick(leiste, Qt::LeftButton, Qt::NoModifier, leiste->actionGeometry(menue.Action()).center());
   auto* liste = menue.Action()->menu<QMenu*>();
-  // The menu takes the click once it is shown; the offscreen platform does not always report a menu
-  // opened again right after it was closed as exposed.
-  if (!QTest::qWaitFor([liste] { return liste->isVisible(); })) return;
+  if (!QTest::qWaitForWindowExposed(liste)) return;
   QTest::mouseClick(liste, Qt::LeftButton, Qt::NoModifier, liste->actionGeometry(eintrag.Action()).center());
   if (liste->isVisible()) liste->close();
 }
