@@ -15,7 +15,7 @@ constexpr const char* kFilter =
 }  // namespace
 
 bool TForm_Haupt::Exportieren(const std::string& pfad, Exportart art) {
-  const std::vector<std::string> zeilen = ListBox_Messr->Items();
+  const std::vector<std::string>& zeilen = ListBox_Messr->Items();
   std::string inhalt;
   if (art == Exportart::werte) {
     inhalt = WerteExport(zeilen, "Dynamisches Wägen: Einheit " + ComboBox_Einheit->Text() +

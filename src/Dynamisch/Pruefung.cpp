@@ -63,7 +63,7 @@ void TForm_Haupt::PruefungAuffrischen() {
   if (!pruefungsfenster_ || !pruefungsfenster_->Visible()) return;
   // An opened series may bring its own class.
   if (pruefungsfenster_->Einstellungen() != Pruefung) pruefungsfenster_->SetEinstellungen(Pruefung);
-  const std::vector<std::string> zeilen = ListBox_Messr->Items();
+  const std::vector<std::string>& zeilen = ListBox_Messr->Items();
   std::optional<Pruefergebnis> ergebnis;
   if (Pruefung.Gesetzt()) {
     // Evaluated afresh: the result labels wait for the next change of the series, the verdict does not.

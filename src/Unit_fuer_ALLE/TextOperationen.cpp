@@ -13,6 +13,12 @@ std::string_view TrimRechtsAnsicht(std::string_view text) {
 
 std::string TrimRechts(std::string_view text) { return std::string(TrimRechtsAnsicht(text)); }
 
+std::string_view OhneRandblanks(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
 std::string TeilText(std::string_view s, std::int32_t index, std::int32_t count) {
   if (s.empty() || count < 0) {
     return {};

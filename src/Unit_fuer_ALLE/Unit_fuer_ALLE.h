@@ -26,6 +26,8 @@ ZahlAusTextErgebnis ZahlAusTextGetrimmt(std::string_view text);
 std::string TrimRechts(std::string_view text);
 // The same, as a view into `text`, for callers that only read it.
 std::string_view TrimRechtsAnsicht(std::string_view text);
+// The text without the blanks (0x20) before and after it; empty when it holds nothing else.
+std::string_view OhneRandblanks(std::string_view text);
 
 // v scaled by 10^n in extended steps (powers of ten rounded to extended, one rounding per step).
 // n >= 5120 gives infinity (0 stays 0), n <= -5120 gives zero. Throws EOverflow beyond the

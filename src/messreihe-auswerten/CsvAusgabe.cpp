@@ -1,13 +1,8 @@
 #include "messreihe-auswerten/Ausgabe.h"
+#include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
 #include "messreihe/Eintragszeile.h"
 
 namespace {
-
-std::string_view OhneBlanks(std::string_view text) {
-  const std::size_t anfang = text.find_first_not_of(' ');
-  if (anfang == std::string_view::npos) return {};
-  return text.substr(anfang, text.find_last_not_of(' ') - anfang + 1);
-}
 
 // A field is quoted only when it holds a comma, a quote or a line break; quotes inside are doubled.
 // Number texts never need it; a header with the unit may.
@@ -44,9 +39,9 @@ std::string CsvAusgabe(const std::vector<std::string>& zeilen, std::string_view 
   for (const std::string& zeile : zeilen) {
     const std::string_view wert = WertText(zeile);
     const std::size_t anfang = wert.size() + vorAbweichung;
-    aus += OhneBlanks(wert);
+    aus += OhneRandblanks(wert);
     aus += ',';
-    aus += OhneBlanks(std::string_view(zeile).substr(anfang, zeile.size() - anfang - nachAbweichung));
+    aus += OhneRandblanks(std::string_view(zeile).substr(anfang, zeile.size() - anfang - nachAbweichung));
     aus += '\n';
   }
   return aus;

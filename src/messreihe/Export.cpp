@@ -2,15 +2,10 @@
 
 #include <algorithm>
 
+#include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
 #include "messreihe/Eintragszeile.h"
 
 namespace {
-
-std::string_view Getrimmt(std::string_view text) {
-  const std::size_t anfang = text.find_first_not_of(' ');
-  if (anfang == std::string_view::npos) return {};
-  return text.substr(anfang, text.find_last_not_of(' ') - anfang + 1);
-}
 
 struct Teile {
   std::string_view wert, abweichung, einheit;
@@ -24,9 +19,9 @@ Teile Zerlegen(std::string_view zeile) {
   for (std::size_t n = 0; 2 * n + 7 <= rest.size(); ++n) {
     const std::string_view einheit = rest.substr(0, n);
     if (rest.substr(n, 5) == "     " && rest.ends_with(einheit) && rest[rest.size() - n - 1] == ' ')
-      return {Getrimmt(wert), Getrimmt(rest.substr(n + 5, rest.size() - 2 * n - 6)), einheit};
+      return {OhneRandblanks(wert), OhneRandblanks(rest.substr(n + 5, rest.size() - 2 * n - 6)), einheit};
   }
-  return {Getrimmt(wert), {}, {}};
+  return {OhneRandblanks(wert), {}, {}};
 }
 
 std::string Zahl(std::string_view text, Dezimalzeichen zeichen) {
@@ -80,11 +75,11 @@ std::string CsvExport(const std::vector<std::string>& zeilen, const std::vector<
   csv.Zeilenende();
   for (const auto& [beschriftung, text] : ergebnisse) {
     // The number comes first; what follows it is its unit (or "%").
-    const std::string_view ergebnis = Getrimmt(text);
+    const std::string_view ergebnis = OhneRandblanks(text);
     const std::size_t ende = std::min(ergebnis.find_first_not_of("0123456789.+-EInf"), ergebnis.size());
     csv.Feld(beschriftung);
     csv.Feld(Zahl(ergebnis.substr(0, ende), zeichen));
-    csv.Feld(Getrimmt(ergebnis.substr(ende)));
+    csv.Feld(OhneRandblanks(ergebnis.substr(ende)));
     csv.Zeilenende();
   }
   return csv.text;
@@ -93,7 +88,7 @@ std::string CsvExport(const std::vector<std::string>& zeilen, const std::vector<
 std::string WerteExport(const std::vector<std::string>& zeilen, std::string_view kommentar) {
   std::string text = "# " + std::string(kommentar) + "\n";
   for (const std::string& zeile : zeilen) {
-    text += Getrimmt(WertText(zeile));
+    text += OhneRandblanks(WertText(zeile));
     text += '\n';
   }
   return text;

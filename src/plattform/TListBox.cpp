@@ -130,7 +130,7 @@ std::string TListBox::Item(int index) const {
   return zeilen_->zeilen[static_cast<std::size_t>(index)];
 }
 
-std::vector<std::string> TListBox::Items() const { return zeilen_->zeilen; }
+const std::vector<std::string>& TListBox::Items() const { return zeilen_->zeilen; }
 
 void TListBox::Add(std::string_view line) { Einfuegen(Change::added, Count(), line); }
 

@@ -32,7 +32,7 @@ class TListBox : public TWinControl {
 
   int Count() const;
   std::string Item(int index) const;  // std::out_of_range for an index outside 0..Count()-1
-  std::vector<std::string> Items() const;
+  const std::vector<std::string>& Items() const;  // valid until the lines next change
 
   void Add(std::string_view line);  // at the end; EListBoxVoll when the list is full
   // Before the line at index (Count(): at the end); the selection stays on its line.

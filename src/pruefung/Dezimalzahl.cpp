@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
+
 namespace {
 
 using Koeffizient = Dezimalzahl::Koeffizient;

@@ -16,13 +16,6 @@ class EDezimalUeberlauf : public std::runtime_error {
   EDezimalUeberlauf() : std::runtime_error("Die Zahl hat zu viele Stellen für eine exakte Prüfung.") {}
 };
 
-// The text without the blanks before and after it.
-inline std::string_view OhneRandblanks(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
 // Beyond this power of ten (either way) a number is refused as too large or too small.
 inline constexpr std::int32_t kDezimalExponentGrenze = 1000;
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
 #include "dateien/Zitat.h"
 
 namespace {

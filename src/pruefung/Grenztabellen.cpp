@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
+
 std::optional<Dezimalzahl> FehlergrenzeInE(Kategorie kategorie, Stufe stufe, Pruefart art, const Dezimalzahl& m,
                                            const Dezimalzahl& e) {
   const auto& enden = kBandEnden[static_cast<std::size_t>(stufe)];

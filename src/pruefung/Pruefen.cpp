@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
 #include "dateien/Zitat.h"
 #include "messreihe/Eintragszeile.h"
 #include "pruefung/Pruefergebnis.h"

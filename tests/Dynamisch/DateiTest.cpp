@@ -85,10 +85,8 @@ TEST_F(Datei, ZufaelligeSitzungenKommenGenauSoZurueck) {
     ASSERT_TRUE(F().NeueMessreihe());
     m.Neu();
     // The second window of the last session took the activation with it; the user clicks back into
-    // this one, which the offscreen platform does not do by itself.
-    F().Widget()->activateWindow();
-    QApplication::setActiveWindow(F().Widget());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(F().Widget()));
+    // this one.
+    ASSERT_TRUE(Aktiviere(F()));
     std::string verlauf;
     const std::size_t aktionen = std::uniform_int_distribution<std::size_t>(0, 250)(zufall);
     for (std::size_t i = 0; i < aktionen && !HasFatalFailure(); ++i) Aktion(m, zufall, verlauf);

@@ -3,7 +3,6 @@
 // clicks, Return, Delete in the list, undo and redo. Vergleiche() checks that window and model agree
 // on groups, colours, texts, series and error reports.
 
-#include <QApplication>
 #include <cstdlib>
 #include <iostream>
 #include <random>
@@ -189,12 +188,8 @@ inline void Zufall::Aktion(Referenzmodell& m, std::mt19937& zufall, std::string&
         verlauf += mitTaste ? "(Taste) " : "(Menü) ";
         if (mitTaste) {
           // Redo has two keys. The list has no undo of its own, so with the focus there the keys
-          // reach the menu. Shortcuts need the active window, which the offscreen platform does not
-          // give back by itself after a message box or another window, as a window manager would;
-          // the widgets' own idea of the active window is set with it.
-          f.Widget()->activateWindow();
-          QApplication::setActiveWindow(f.Widget());
-          ASSERT_TRUE(QTest::qWaitForWindowActive(f.Widget()));
+          // reach the menu. Shortcuts need the active window.
+          ASSERT_TRUE(Aktiviere(f));
           ASSERT_TRUE(f.Widget()->isActiveWindow());
           f.ListBox_Messr->SetFocus();
           if (zurueck)

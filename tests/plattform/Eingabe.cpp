@@ -73,16 +73,17 @@ void KlickePfeil(TUpDown& updown, int richtung) {
   }
 }
 
+bool Aktiviere(TForm& form) {
+  form.Widget()->activateWindow();
+  QApplication::setActiveWindow(form.Widget());
+  return QTest::qWaitForWindowActive(form.Widget());
+}
+
 void WaehleMenue(TForm& form, TMenuItem& menue, TMenuItem& eintrag) {
-  // A click into a window makes it the active one, after what is still pending from a message box or
-  // another window has happened; the offscreen platform does not activate it by itself, and an
-  // inactive window closes the menu it opens.
+  // The window is made active, after what is still pending from a message box or another window has
+  // happened: an inactive window closes the menu it opens.
   QApplication::processEvents();
-  if (!form.Widget()->isActiveWindow()) {
-    form.Widget()->activateWindow();
-    QApplication::setActiveWindow(form.Widget());
-    if (!QTest::qWaitForWindowActive(form.Widget())) return;
-  }
+  if (!form.Widget()->isActiveWindow() && !Aktiviere(form)) return;
   auto* leiste = form.Widget()->findChild<QMenuBar*>();
   QTest::mouseClick(leiste, Qt::LeftButton, Qt::NoModifier, leiste->actionGeometry(menue.Action()).center());
   auto* liste = menue.Action()->menu<QMenu*>();

@@ -23,6 +23,10 @@ void Taste(TControl& control, Qt::Key taste, Qt::KeyboardModifiers mit = Qt::NoM
 void TasteAmFokus(Qt::Key taste, Qt::KeyboardModifiers mit = Qt::NoModifier);
 // A left mouse click in the middle of the control.
 void Klicke(TControl& control);
+// Makes the window the active one, as a click into it would, for Qt's windows and for the widgets
+// alike: the offscreen platform does not give the activation back by itself after a message box or
+// another window, as a window manager would. False when the window does not become active.
+bool Aktiviere(TForm& form);
 // A left mouse click on the line of the list, with the modifier keys held.
 void KlickeZeile(TListBox& liste, int zeile, Qt::KeyboardModifiers mit = Qt::NoModifier);
 // Where the line stands in the list's viewport.
