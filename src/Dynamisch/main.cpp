@@ -1,24 +1,18 @@
-// Program entry: `Dynamisch [--waage GERÄT [--baud N]] [DATEI]`. A series that a window gone before
-// left unsaved is offered back first; then the file named, a series file or plain values, is opened,
-// and the instrument named is connected.
+// Program entry: `Dynamisch [--waage GERÄT [--baud N]] [--] [DATEI]` (Fensteraufruf.h). A series that a
+// window gone before left unsaved is offered back first; then the file named, a series file or plain
+// values, is opened, and the instrument named is connected.
 
 #include <cstdio>
-#include <iostream>
-#include <string>
-#include <vector>
 
+#include "Dynamisch/Fensteraufruf.h"
 #include "Dynamisch/TForm_Haupt.h"
-#include "Dynamisch/WaagenAufruf.h"
 #include "Unit_fuer_ALLE/Rechenmodus.h"
 #include "plattform/MessageDlg.h"
 
 int main(int argc, char** argv) {
-  std::vector<std::string> argumente(argv + 1, argv + argc);
-  const WaagenAufruf waage = WaagenAufrufLesen(argumente);
-  if (!waage.fehler.empty()) {
-    std::cerr << "Dynamisch: " << waage.fehler << '\n';
-    return 2;
-  }
+  const Fensteraufruf aufruf = FensteraufrufLesen({argv + 1, argv + argc});
+  if (const auto status = OhneFensterBeantwortet(aufruf)) return *status;
+  const WaagenAufruf& waage = aufruf.waage;
   Application.Initialize();
   // Before any number is shown: with the floating-point unit in another mode every text could be wrong.
   if (const auto fehler = Rechenmodus::RechenwerkPruefen()) {
@@ -28,7 +22,7 @@ int main(int argc, char** argv) {
   }
   Application.CreateForm(Form_Haupt);
   Form_Haupt->VerwaisteReiheAnbieten();
-  if (!argumente.empty()) Form_Haupt->Oeffnen(argumente.front());
+  if (aufruf.datei) Form_Haupt->Oeffnen(*aufruf.datei);
   if (waage.geraet) {
     Form_Haupt->Waage.geraet = *waage.geraet;
     if (waage.baud) Form_Haupt->Waage.baud = *waage.baud;

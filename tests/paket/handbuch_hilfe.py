@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The man page of messreihe-auswerten names exactly the options that its --help names.
+"""A program's man page names exactly the options that its --help names, in the same order.
 
     handbuch_hilfe.py MANPAGE.1 PROGRAMM
 """
@@ -12,10 +12,11 @@ from paket import befund
 handbuch, programm = sys.argv[1:3]
 hilfe = subprocess.run([programm, "--help"], capture_output=True, text=True, check=True).stdout
 # In --help an option starts an indented line; in the man page it heads a tagged paragraph (.TP).
-in_hilfe = re.findall(r"^  (--[a-z-]+)", hilfe, re.MULTILINE)
+# "--" alone, the end of the options, counts as one.
+in_hilfe = re.findall(r"^  (--[a-z-]*) ", hilfe, re.MULTILINE)
 with open(handbuch, encoding="utf-8") as f:
     seite = f.read()
-im_handbuch = [o.replace("\\-", "-") for o in re.findall(r"^\.TP\n\.B[IR]? ((?:\\-)+[a-z\\-]+)", seite, re.MULTILINE)]
+im_handbuch = [o.replace("\\-", "-") for o in re.findall(r"^\.TP\n\.B[IR]? ((?:\\-)+[a-z\\-]*)", seite, re.MULTILINE)]
 
 fehler = []
 if not in_hilfe:

@@ -22,8 +22,9 @@ ERWARTET = [
     "usr/share/doc/dynamisches-waegen/copyright",
     "usr/share/doc/dynamisches-waegen/changelog.gz",
 ]
-# Found by CPack's shlibdeps in the programs themselves, and Qt's German texts named by hand.
-ABHAENGIGKEITEN = ["libqt6widgets6", "libqt6printsupport6", "libqt6gui6", "libc6", "qt6-translations-l10n"]
+# Found by CPack's shlibdeps in the programs themselves; Qt's German texts and the fonts named by hand.
+ABHAENGIGKEITEN = ["libqt6widgets6", "libqt6printsupport6", "libqt6gui6", "libc6", "qt6-translations-l10n",
+                   "fonts-liberation"]
 
 liste = subprocess.run(["dpkg-deb", "--contents", deb], capture_output=True, text=True, check=True).stdout
 dateien = {zeile.split()[-1].removeprefix("./") for zeile in liste.splitlines() if not zeile.startswith("d")}

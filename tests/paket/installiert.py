@@ -21,6 +21,13 @@ AUSWERTUNG = ["Zahl der Wägungen:      3\n", "Mittelwert:              1000.33g
 SYSTEMDATEIEN = re.compile(r"^(/etc/ld\.so\.cache|/usr/lib/locale/|/var/cache/fontconfig/|"
                            r"/usr/lib/[^/]+/gconv/gconv-modules\.cache|/usr/share/mime/mime\.cache)")
 NICHT_DATEIEN = ("/proc/", "/sys/", "/dev/")
+# Configuration that a library reads for every program, whatever the program needs: fontconfig reads
+# the file of every font package installed, used or not.
+ALLGEMEINE_KONFIGURATION = ("/etc/fonts/", "/usr/share/fontconfig/")
+# The font families the programs ask for (the window "Arial", the protocol Liberation Sans and Mono)
+# and the one that must draw them; any other is a fallback that cuts texts.
+SCHRIFTEN = [("Arial", "Liberation Sans"), ("Liberation Sans", "Liberation Sans"),
+             ("Courier New", "Liberation Mono"), ("Liberation Mono", "Liberation Mono")]
 
 
 def umgebung(heim, **weitere):
@@ -60,40 +67,70 @@ def bis_zum_ersten_bild(wurzel, heim, protokoll):
 
 
 def geladen(protokoll, abgebildet, wurzel, heim):
-    """The files opened; of the shared objects only those mapped: Qt opens every plugin of a folder to
-    read its metadata, but loads only those it needs."""
+    """The files opened; of the shared objects and fonts only those mapped: Qt opens every plugin of a
+    folder to read its metadata but loads only those it needs, and fontconfig may scan fonts that
+    nothing draws with."""
     with open(protokoll, encoding="utf-8", errors="replace") as f:
         pfade = set(re.findall(r'(?:open|openat|execve)\((?:AT_FDCWD, )?"([^"]+)"', f.read()))
-    return sorted(p for p in pfade if os.path.isfile(p) and not p.startswith((wurzel, heim, *NICHT_DATEIEN))
-                  and not SYSTEMDATEIEN.match(p) and (".so" not in p or os.path.realpath(p) in abgebildet))
+    return sorted(p for p in pfade if os.path.isfile(p)
+                  and not p.startswith((wurzel, heim, *NICHT_DATEIEN, *ALLGEMEINE_KONFIGURATION))
+                  and not SYSTEMDATEIEN.match(p)
+                  and (".so" not in p and "/fonts/" not in p or os.path.realpath(p) in abgebildet))
 
 
-def namen(feld):
-    return {teil.split()[0].split(":")[0] for teil in feld.replace("|", ",").split(",") if teil.strip()}
+def schriften(heim):
+    """The font file that fontconfig takes for each family asked for, and its family: what draws the
+    texts of the window and of the protocol (the batch program's PDF ends before it can be watched)."""
+    gefunden = {}
+    for familie, erwartet in SCHRIFTEN:
+        datei, gezogen = subprocess.run(["fc-match", "--format=%{file}\t%{family[0]}", familie],
+                                        capture_output=True, text=True, env=umgebung(heim), check=True).stdout.split("\t")
+        gefunden[familie] = (erwartet, datei, gezogen)
+    return gefunden
+
+
+def gruppen(feld):
+    """A Depends field as its groups of alternatives, each a list of package names."""
+    return [[alt.split()[0].split(":")[0] for alt in teil.split("|")] for teil in feld.split(",") if teil.strip()]
 
 
 def abhaengigkeiten():
-    """The installed packages this package may load from: its Depends, their Depends and so on, and
-    those that every Debian system has."""
-    liste = subprocess.run(["dpkg-query", "-W", "-f", "${Package}\t${Depends}, ${Pre-Depends}\t${Provides}\t"
-                            "${Essential}\t${Priority}\n"], capture_output=True, text=True, check=True).stdout
+    """The installed packages this package may load from: those apt brings with it, their own and so
+    on, and those that every Debian system has. Of alternatives (a | b) only the one that apt takes
+    counts: the first one installed, or where none is, the first; a font that only a later
+    alternative names is missing on a fresh system."""
+    liste = subprocess.run(["dpkg-query", "-W", "-f", "${db:Status-Status}\t${Package}\t${Depends}, ${Pre-Depends}\t"
+                            "${Provides}\t${Essential}\t${Priority}\n"], capture_output=True, text=True,
+                           check=True).stdout
     braucht, bietet, offen = {}, {}, set()
     for zeile in liste.splitlines():
-        paket, depends, provides, essential, prioritaet = zeile.split("\t")
-        braucht[paket] = namen(depends)
-        for name in namen(provides):
-            bietet.setdefault(name, set()).add(paket)
+        status, paket, depends, provides, essential, prioritaet = zeile.split("\t")
+        if status != "installed":
+            continue
+        braucht[paket] = gruppen(depends)
+        for gruppe in gruppen(provides):
+            bietet.setdefault(gruppe[0], set()).add(paket)
         if essential == "yes" or prioritaet == "required":
             offen.add(paket)
-    offen |= namen(subprocess.run(["dpkg-deb", "--field", deb, "Depends"], capture_output=True, text=True,
-                                  check=True).stdout)
+
+    def genommen(gruppe):
+        for name in gruppe:
+            if name in braucht:
+                return {name}
+            if name in bietet:
+                return bietet[name]
+        return {gruppe[0]}
+
+    eigene = subprocess.run(["dpkg-deb", "--field", deb, "Depends"], capture_output=True, text=True,
+                            check=True).stdout
+    offen |= set().union(*map(genommen, gruppen(eigene)))
     gefunden = set()
     while offen:
         paket = offen.pop()
         if paket in gefunden:
             continue
         gefunden.add(paket)
-        offen |= braucht.get(paket, set()) | bietet.get(paket, set())
+        offen |= set().union(*map(genommen, braucht.get(paket, [])))
     return gefunden
 
 
@@ -121,9 +158,10 @@ def besitzer(pfade):
 
 with ausgepackt(deb) as wurzel, tempfile.TemporaryDirectory(prefix="heim-") as heim:
     fehler = []
-    lauf = gestartet(wurzel, "messreihe-auswerten", "--version", heim=heim)
-    if lauf.stdout != f"messreihe-auswerten {version}\n":
-        fehler.append(f"--version: {lauf.stdout!r} {lauf.stderr!r}")
+    for programm in ("Dynamisch", "messreihe-auswerten"):
+        lauf = gestartet(wurzel, programm, "--version", heim=heim)
+        if lauf.stdout != f"{programm} {version}\n":
+            fehler.append(f"{programm} --version: {lauf.stdout!r} {lauf.stderr!r}")
     lauf = gestartet(wurzel, "messreihe-auswerten", "--last", "1000", "--hoechstlast", "2000",
                      "--nachkommastellen", "1", eingabe=WERTE, heim=heim)
     if lauf.returncode != 0 or not all(zeile in lauf.stdout for zeile in AUSWERTUNG):
@@ -140,5 +178,11 @@ with ausgepackt(deb) as wurzel, tempfile.TemporaryDirectory(prefix="heim-") as h
             fehler.append(f"geladen, aber aus keinem Paket: {pfad}")
         elif not pakete & erlaubt:
             fehler.append(f"geladen aus {', '.join(sorted(pakete))}, wovon das Paket nicht abhängt: {pfad}")
-    print(f"{len(pfade)} geladene Dateien geprüft")
+    for familie, (erwartet, datei, gezogen) in schriften(heim).items():
+        if gezogen != erwartet:
+            fehler.append(f"Schrift {familie}: gezeichnet mit {gezogen} ({datei}) statt {erwartet}")
+        elif not (pakete := besitzer([datei])[datei]) & erlaubt:
+            fehler.append(f"Schrift {familie} aus {', '.join(sorted(pakete)) or 'keinem Paket'}, wovon das Paket "
+                          f"nicht abhängt: {datei}")
+    print(f"{len(pfade)} geladene Dateien und {len(SCHRIFTEN)} Schriften geprüft")
     befund(fehler)

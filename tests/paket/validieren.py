@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """The desktop files of the package pass the desktop's own validators and fit together: the entry
 starts a packaged program, shows a packaged icon, and opens the file type the package defines, which
-is told by its name and by its first line.
+is told by its name and by its first line. The AppStream metadata is validated as a software centre
+reads it, with its links followed, and no link points at a host that cannot exist.
 
     validieren.py PAKET.deb APP-ID
 """
 import configparser
 import os
+import re
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
@@ -24,6 +27,8 @@ DATEIEN = [
     ("andere.messreihe", "999.5\n", TYP),
     ("werte", "999.5\n1000.5\n", "text/plain"),
 ]
+# Names reserved for examples and tests (RFC 2606, RFC 6761): no such host is ever reachable.
+RESERVIERT = re.compile(r"(^|\.)(example|test|invalid|localhost|example\.(com|net|org))$")
 
 
 def pruefer(befehl, still=False):
@@ -32,6 +37,34 @@ def pruefer(befehl, still=False):
     if lauf.returncode == 0 and not (still and (lauf.stdout + lauf.stderr).strip()):
         return []
     return [f"{' '.join(befehl)}: Status {lauf.returncode}\n{lauf.stdout}{lauf.stderr}"]
+
+
+def hosts(pfad):
+    with open(pfad, encoding="utf-8") as f:
+        text = f.read()
+    return {h.lower().rstrip(".") for h in re.findall(r"[a-z][a-z0-9+.-]*://(?:[^/@\s<\"]*@)?([^/:\s<\"]+)", text)}
+
+
+def netz():
+    """Whether names resolve here: Debian's mirror does wherever apt can install."""
+    try:
+        return bool(socket.getaddrinfo("deb.debian.org", 443))
+    except OSError:
+        return False
+
+
+def appstream(pfad):
+    """appstreamcli follows what the metadata links to (screenshots above all), as a software centre
+    does; with links and no network it can only check the form, and a link to a reserved name fails
+    anyway."""
+    verweise = hosts(pfad)
+    fehler = [f"{os.path.basename(pfad)}: Verweis auf {h}, einen Namen, den es nie gibt"
+              for h in sorted(verweise) if RESERVIERT.search(h)]
+    befehl = ["appstreamcli", "validate", pfad]
+    if verweise and not netz():
+        print(f"ohne Netz: appstreamcli validate --no-net (Verweise auf {', '.join(sorted(verweise))})")
+        befehl.insert(2, "--no-net")
+    return fehler + pruefer(befehl)
 
 
 def dateityp(pfad, daten):
@@ -45,7 +78,7 @@ with ausgepackt(deb) as wurzel, tempfile.TemporaryDirectory() as probe:
     share = os.path.join(wurzel, "usr/share")
     eintrag = os.path.join(share, "applications", app + ".desktop")
     fehler = pruefer(["desktop-file-validate", eintrag], still=True)
-    fehler += pruefer(["appstreamcli", "validate", "--no-net", os.path.join(share, "metainfo", app + ".metainfo.xml")])
+    fehler += appstream(os.path.join(share, "metainfo", app + ".metainfo.xml"))
 
     desktop = configparser.ConfigParser(interpolation=None)
     desktop.optionxform = str

@@ -1,0 +1,36 @@
+#!/usr/bin/env python3
+"""Both programs of the package carry Debian's hardening, read from their ELF as hardening-check
+does: relocations read-only after start (GNU_RELRO and BIND_NOW), stack canaries (__stack_chk_fail)
+and libc calls checked against the buffer's size (__*_chk from _FORTIFY_SOURCE).
+
+    gehaertet.py PAKET.deb
+"""
+import os
+import re
+import subprocess
+import sys
+
+from paket import ausgepackt, befund
+
+deb = sys.argv[1]
+PROGRAMME = ["Dynamisch", "messreihe-auswerten"]
+
+
+def readelf(*argumente):
+    return subprocess.run(["readelf", "--wide", *argumente], capture_output=True, text=True, check=True).stdout
+
+
+def maengel(programm):
+    kopf, dynamisch, symbole = readelf("--program-headers", programm), readelf("--dynamic", programm), \
+        readelf("--dyn-syms", programm)
+    geprueft = set(re.findall(r"\b(__\w+_chk)\b", symbole))
+    return [name for name, da in [
+        ("GNU_RELRO", "GNU_RELRO" in kopf),
+        ("BIND_NOW", re.search(r"\(FLAGS\)\s.*\bBIND_NOW\b|\(FLAGS_1\)\s.*\bNOW\b", dynamisch) is not None),
+        ("-fstack-protector-strong (__stack_chk_fail)", "__stack_chk_fail" in geprueft),
+        ("_FORTIFY_SOURCE (__*_chk)", bool(geprueft - {"__stack_chk_fail"})),
+    ] if not da]
+
+
+with ausgepackt(deb) as wurzel:
+    befund([f"{p}: ohne {m}" for p in PROGRAMME for m in maengel(os.path.join(wurzel, "usr/bin", p))])
