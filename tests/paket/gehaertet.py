@@ -27,8 +27,8 @@ def maengel(programm):
     return [name for name, da in [
         ("GNU_RELRO", "GNU_RELRO" in kopf),
         ("BIND_NOW", re.search(r"\(FLAGS\)\s.*\bBIND_NOW\b|\(FLAGS_1\)\s.*\bNOW\b", dynamisch) is not None),
-        ("-fstack-protector-strong (__stack_chk_fail)", "__stack_chk_fail" in geprueft),
-        ("_FORTIFY_SOURCE (__*_chk)", bool(geprueft - {"__stack_chk_fail"})),
+        ("-fstack-protector-strong (__stack_chk_fail)", "__stack_chk_fail" in symbole),
+        ("_FORTIFY_SOURCE (__*_chk)", bool(geprueft)),
     ] if not da]
 
 

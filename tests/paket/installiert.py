@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Both programs run as installed from the package, and whatever they load at run time comes from the
-package or from a package it depends on: nothing from the build, the sources or a hand-made install.
+package or from a package it depends on: nothing from the build, the sources or a hand-made install,
+and no font that a fresh system lacks. What fontconfig reads for every program does not count.
 
     installiert.py PAKET.deb VERSION
 """
@@ -24,6 +25,8 @@ NICHT_DATEIEN = ("/proc/", "/sys/", "/dev/")
 # Configuration that a library reads for every program, whatever the program needs: fontconfig reads
 # the file of every font package installed, used or not.
 ALLGEMEINE_KONFIGURATION = ("/etc/fonts/", "/usr/share/fontconfig/")
+# The system's own fonts for Qt's default texts, whichever package the user chose them from.
+STANDARDSCHRIFTEN = ("sans-serif", "serif", "monospace")
 # The font families the programs ask for (the window "Arial", the protocol Liberation Sans and Mono)
 # and the one that must draw them; any other is a fallback that cuts texts.
 SCHRIFTEN = [("Arial", "Liberation Sans"), ("Liberation Sans", "Liberation Sans"),
@@ -78,15 +81,11 @@ def geladen(protokoll, abgebildet, wurzel, heim):
                   and (".so" not in p and "/fonts/" not in p or os.path.realpath(p) in abgebildet))
 
 
-def schriften(heim):
-    """The font file that fontconfig takes for each family asked for, and its family: what draws the
-    texts of the window and of the protocol (the batch program's PDF ends before it can be watched)."""
-    gefunden = {}
-    for familie, erwartet in SCHRIFTEN:
-        datei, gezogen = subprocess.run(["fc-match", "--format=%{file}\t%{family[0]}", familie],
-                                        capture_output=True, text=True, env=umgebung(heim), check=True).stdout.split("\t")
-        gefunden[familie] = (erwartet, datei, gezogen)
-    return gefunden
+def schrift(familie, heim):
+    """The font file that fontconfig takes for a family, and that file's family."""
+    datei, gezogen = subprocess.run(["fc-match", "--format=%{file}\t%{family[0]}", familie], capture_output=True,
+                                    text=True, env=umgebung(heim), check=True).stdout.split("\t")
+    return datei, gezogen
 
 
 def gruppen(feld):
@@ -96,9 +95,10 @@ def gruppen(feld):
 
 def abhaengigkeiten():
     """The installed packages this package may load from: those apt brings with it, their own and so
-    on, and those that every Debian system has. Of alternatives (a | b) only the one that apt takes
-    counts: the first one installed, or where none is, the first; a font that only a later
-    alternative names is missing on a fresh system."""
+    on, and those that every Debian system has. Of another package's alternatives (a | b) only the one
+    apt takes counts: the first one installed, or where none is, the first; a font that only a later
+    alternative names is missing on a fresh system. Each of the package's own alternatives is what it
+    needs, so each one installed counts (fontconfig takes the newest of two Liberation fonts)."""
     liste = subprocess.run(["dpkg-query", "-W", "-f", "${db:Status-Status}\t${Package}\t${Depends}, ${Pre-Depends}\t"
                             "${Provides}\t${Essential}\t${Priority}\n"], capture_output=True, text=True,
                            check=True).stdout
@@ -113,17 +113,16 @@ def abhaengigkeiten():
         if essential == "yes" or prioritaet == "required":
             offen.add(paket)
 
+    def installiert(name):
+        return {name} if name in braucht else bietet.get(name, set())
+
     def genommen(gruppe):
-        for name in gruppe:
-            if name in braucht:
-                return {name}
-            if name in bietet:
-                return bietet[name]
-        return {gruppe[0]}
+        return next((p for p in map(installiert, gruppe) if p), {gruppe[0]})
 
     eigene = subprocess.run(["dpkg-deb", "--field", deb, "Depends"], capture_output=True, text=True,
                             check=True).stdout
-    offen |= set().union(*map(genommen, gruppen(eigene)))
+    for gruppe in gruppen(eigene):
+        offen |= set().union(*map(installiert, gruppe)) or {gruppe[0]}
     gefunden = set()
     while offen:
         paket = offen.pop()
@@ -171,14 +170,17 @@ with ausgepackt(deb) as wurzel, tempfile.TemporaryDirectory(prefix="heim-") as h
     gemalt, abgebildet = bis_zum_ersten_bild(wurzel, heim, protokoll)
     if not gemalt:
         fehler.append("das Fenster wurde nicht gezeichnet")
-    pfade = geladen(protokoll, abgebildet, wurzel, heim)
+    standard = {schrift(familie, heim)[0] for familie in STANDARDSCHRIFTEN}
+    pfade = [p for p in geladen(protokoll, abgebildet, wurzel, heim) if p not in standard]
     erlaubt = abhaengigkeiten()
     for pfad, pakete in besitzer(pfade).items():
         if not pakete:
             fehler.append(f"geladen, aber aus keinem Paket: {pfad}")
         elif not pakete & erlaubt:
             fehler.append(f"geladen aus {', '.join(sorted(pakete))}, wovon das Paket nicht abhängt: {pfad}")
-    for familie, (erwartet, datei, gezogen) in schriften(heim).items():
+    # The texts of the protocol too: the batch program's PDF ends before its mapped files can be read.
+    for familie, erwartet in SCHRIFTEN:
+        datei, gezogen = schrift(familie, heim)
         if gezogen != erwartet:
             fehler.append(f"Schrift {familie}: gezeichnet mit {gezogen} ({datei}) statt {erwartet}")
         elif not (pakete := besitzer([datei])[datei]) & erlaubt:

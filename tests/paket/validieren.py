@@ -46,9 +46,10 @@ def hosts(pfad):
 
 
 def netz():
-    """Whether names resolve here: Debian's mirror does wherever apt can install."""
+    """Whether this machine reaches the internet's names (the apt mirror may be the only one it reaches,
+    named in /etc/hosts)."""
     try:
-        return bool(socket.getaddrinfo("deb.debian.org", 443))
+        return bool(socket.getaddrinfo("www.debian.org", 443))
     except OSError:
         return False
 
