@@ -1,6 +1,8 @@
 #include "Dynamisch/Fensteraufruf.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "dateien/Zitat.h"
 
@@ -24,18 +26,14 @@ bool Schreiben(std::FILE* ziel, const std::string& text) {
 
 Fensteraufruf FensteraufrufLesen(std::vector<std::string> argumente) {
   // After "--" every argument is a file name, even "--waage".
-  std::vector<std::string> dateien;
-  for (auto ende = argumente.begin(); ende != argumente.end(); ++ende) {
-    if (*ende == "--") {
-      dateien.assign(ende + 1, argumente.end());
-      argumente.erase(ende, argumente.end());
-      break;
-    }
-  }
+  const auto ende = std::find(argumente.begin(), argumente.end(), "--");
+  const std::vector<std::string> nachEnde(ende == argumente.end() ? ende : ende + 1, argumente.end());
+  argumente.erase(ende, argumente.end());
+
   Fensteraufruf aufruf;
   aufruf.waage = WaagenAufrufLesen(argumente);
   if (!aufruf.waage.fehler.empty()) return Fehler(aufruf.waage.fehler);
-  std::vector<std::string> davor;
+  std::vector<std::string> dateien;
   for (const std::string& arg : argumente) {
     if (arg == "--help" || arg == "-h") {
       aufruf.art = Fensteraufruf::Art::hilfe;
@@ -46,9 +44,9 @@ Fensteraufruf FensteraufrufLesen(std::vector<std::string> argumente) {
       return aufruf;
     }
     if (arg.size() > 1 && arg[0] == '-') return Fehler("unbekannte Option " + InAnfuehrung(arg));
-    davor.push_back(arg);
+    dateien.push_back(arg);
   }
-  dateien.insert(dateien.begin(), davor.begin(), davor.end());
+  dateien.insert(dateien.end(), nachEnde.begin(), nachEnde.end());
   if (dateien.size() > 1)
     return Fehler("mehr als eine Datei: " + InAnfuehrung(dateien[0]) + " und " + InAnfuehrung(dateien[1]));
   if (!dateien.empty()) aufruf.datei = dateien.front();

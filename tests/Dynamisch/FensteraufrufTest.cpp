@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Lesefall{"Nichts", {}, Art::fenster, {}, {}, ""},
         Lesefall{"Datei", {"reihe.messreihe"}, Art::fenster, "reihe.messreihe", {}, ""},
-        Lesefall{"DateiUndWaage", {"r.txt", "--waage", "/dev/ttyUSB0"}, Art::fenster, "r.txt", "/dev/ttyUSB0", ""},
+        Lesefall{
+            "DateiUndWaage", {"r.txt", "--waage", "/dev/ttyUSB0"}, Art::fenster, "r.txt", "/dev/ttyUSB0", ""},
         Lesefall{"DateiMitMinusNachEnde", {"--", "-reihe.txt"}, Art::fenster, "-reihe.txt", {}, ""},
         Lesefall{"OptionNachEndeIstDatei", {"--waage", "x", "--", "--help"}, Art::fenster, "--help", "x", ""},
         Lesefall{"Hilfe", {"--help"}, Art::hilfe, {}, {}, ""},
@@ -71,7 +72,8 @@ class FensteraufrufOhneFenster : public testing::TestWithParam<Lauffall> {};
 
 TEST_P(FensteraufrufOhneFenster, Antwortet) {
   const Lauffall& f = GetParam();
-  const Lauf lauf = Ausfuehren(DYNAMISCH, f.argumente, "", {"QT_QPA_PLATFORM=xcb", "DISPLAY=", "WAYLAND_DISPLAY="});
+  const Lauf lauf =
+      Ausfuehren(DYNAMISCH, f.argumente, "", {"QT_QPA_PLATFORM=xcb", "DISPLAY=", "WAYLAND_DISPLAY="});
   EXPECT_EQ(lauf.status, f.status) << lauf.fehler;
   EXPECT_EQ(lauf.aus.substr(0, f.aus.size()), f.aus);
   EXPECT_EQ(lauf.fehler, f.fehler);
@@ -82,7 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Lauffall{"Hilfe", {"--help"}, 0, "Aufruf: Dynamisch [--waage GERÄT [--baud N]] [--] [DATEI]\n", ""},
         Lauffall{"Version", {"--version"}, 0, "Dynamisch " DYNAMISCH_VERSION "\n", ""},
-        Lauffall{"Unbekannt", {"--hilfe"}, 1, "", "Dynamisch: unbekannte Option „--hilfe“\nMehr mit: Dynamisch --help\n"},
+        Lauffall{"Unbekannt",
+                 {"--hilfe"},
+                 1,
+                 "",
+                 "Dynamisch: unbekannte Option „--hilfe“\nMehr mit: Dynamisch --help\n"},
         Lauffall{"FalscheBaudrate",
                  {"--waage", "/dev/ttyUSB0", "--baud", "schnell"},
                  1,

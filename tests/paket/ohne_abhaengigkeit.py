@@ -5,6 +5,7 @@ naming the package it loaded from. The same package as it is passes (paket.insta
     ohne_abhaengigkeit.py PAKET.deb VERSION INSTALLIERT.py
 """
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -12,10 +13,10 @@ import tempfile
 from paket import befund
 
 deb, version, installiert = sys.argv[1:4]
-# The dependency taken out, and what the install test must then report.
+# The dependency taken out (with its alternatives), and what the install test must then report.
 FAELLE = [
-    ("fonts-liberation", "geladen aus fonts-liberation, wovon das Paket nicht abhängt"),
-    ("qt6-translations-l10n", "geladen aus qt6-translations-l10n, wovon das Paket nicht abhängt"),
+    ("fonts-liberation", r"aus fonts-liberation2?, wovon das Paket nicht abhängt"),
+    ("qt6-translations-l10n", r"geladen aus qt6-translations-l10n, wovon das Paket nicht abhängt"),
 ]
 
 
@@ -42,6 +43,7 @@ for abhaengigkeit, erwartet in FAELLE:
     with tempfile.TemporaryDirectory(prefix="ohne-") as ordner:
         lauf = subprocess.run([sys.executable, installiert, ohne(abhaengigkeit, ordner), version],
                               capture_output=True, text=True, timeout=240)
-    if lauf.returncode == 0 or erwartet not in lauf.stdout:
-        fehler.append(f"ohne {abhaengigkeit}: Status {lauf.returncode}, erwartet „{erwartet}“\n{lauf.stdout}{lauf.stderr}")
+    if lauf.returncode == 0 or not re.search(erwartet, lauf.stdout):
+        fehler.append(f"ohne {abhaengigkeit}: Status {lauf.returncode}, erwartet „{erwartet}“\n"
+                      f"{lauf.stdout}{lauf.stderr}")
 befund(fehler)
