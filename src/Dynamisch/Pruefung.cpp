@@ -70,7 +70,8 @@ void TForm_Haupt::PruefungAuffrischen() {
     const Auswertung a = MessreiheAuswerten(
         werte_, [&zeilen](std::size_t i) { return zeilen[i]; }, Edit_Last->Text(), Edit_maxLast->Text(),
         UpDown_NkStellen->Position(), ComboBox_Einheit->Text());
-    ergebnis = Pruefen(Pruefung, zeilen, Edit_Last->Text(), UpDown_NkStellen->Position(), ComboBox_Einheit->Text(), a);
+    ergebnis = Pruefen(Pruefung, zeilen, Edit_Last->Text(), Edit_maxLast->Text(), UpDown_NkStellen->Position(),
+                       ComboBox_Einheit->Text(), a);
   }
   pruefungsfenster_->Anzeigen(ergebnis, zeilen.size(), ComboBox_Einheit->Text());
 }

@@ -13,6 +13,7 @@
 // The verdict against the legal limits of an accuracy class: the menu "Prüfung" and its window
 // (Pruefung.cpp, Pruefungsfenster.cpp).
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -206,11 +207,16 @@ class TForm_Haupt : public TForm {
 
   void WaagenanzeigeEintragen(const Waagenanzeige& anzeige);
   void WaageMelden(const std::string& text);
+  void VorgemerkteAnzeigenEintragen();
   Waagenverbindung waage_;
   bool waagenmeldungOffen_ = false;
   std::string letzteWaagenmeldung_;  // not repeated until a value has come through
   std::string wartendeWaagenmeldung_;
+  // Values that came while a message of the link was open, in order, taken over once it is closed.
+  std::deque<Waagenanzeige> vorgemerkteAnzeigen_;
+  std::size_t verworfeneAnzeigen_ = 0;  // beyond kVorgemerkteAnzeigen, said once the message is closed
   bool antwortUebernehmen_ = false;  // the take-over button pressed for the instrument's answer
+  bool anfrageOffen_ = false;        // request mode: a request sent, its answer not yet taken over
 
   void PruefungBinden();
   void PruefungAuffrischen();

@@ -35,7 +35,8 @@ void TForm_Haupt::TastaturBinden() {
   };
   Danach(Button_uebern->OnClick, [this] {
     ListBox_Messr->ScrollIntoView(ListBox_Messr->Count() - 1);
-    if (Edit_Messw->Visible()) Edit_Messw->SetFocus();
+    // A value from the instrument leaves the focus where the operator is typing.
+    if (Edit_Messw->Visible() && !antwortUebernehmen_) Edit_Messw->SetFocus();
     // Ctrl+Z now means the take-over, not the typing before it.
     Edit_Messw->ClearUndo();
     Edit_Messw->SelectAll();

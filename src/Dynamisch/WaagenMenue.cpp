@@ -9,7 +9,7 @@ void TForm_Haupt::WaagenMenueLesen() {
   Menu_WaageTrennen = Menu_Waage->Add("Menu_WaageTrennen", "&Trennen");
 
   Menu_Waage->OnClick = [this](TObject*) {
-    Menu_WaageVerbinden->SetEnabled(!Waage.geraet.empty());
+    Menu_WaageVerbinden->SetEnabled(!Waage.geraet.empty() && !WaageVerbunden());
     Menu_WaageTrennen->SetEnabled(WaageVerbunden());
   };
   Menu_WaageEinstellen->OnClick = [this](TObject*) { WaagenDialogZeigen(); };

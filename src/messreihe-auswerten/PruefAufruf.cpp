@@ -34,7 +34,13 @@ void PruefungAusReihendatei(Aufruf& aufruf, const Reihendatei& datei, std::vecto
 }
 
 std::optional<std::string> PruefungsFehler(const Aufruf& aufruf) {
-  if (!aufruf.klasse) return std::nullopt;
+  if (!aufruf.klasse) {
+    const std::pair<const std::optional<std::string>&, const char*> ohneKlasse[] = {
+        {aufruf.eichwert, "--eichwert"}, {aufruf.pruefart, "--pruefung"}, {aufruf.mindestzahl, "--mindestzahl"}};
+    for (const auto& [wert, option] : ohneKlasse)
+      if (wert) return std::string(option) + " gilt nur mit --klasse (der Genauigkeitsklasse der Waage)";
+    return std::nullopt;
+  }
   if (!aufruf.eichwert) return "--klasse braucht --eichwert (den Eichwert e der Waage)";
   std::string text;
   for (const std::string& fehler : Einstellungsfehler(PruefeinstellungenDesAufrufs(aufruf)))
@@ -46,6 +52,6 @@ std::optional<std::string> PruefungsFehler(const Aufruf& aufruf) {
 std::optional<Pruefergebnis> PruefungDesAufrufs(const Aufruf& aufruf, const std::vector<std::string>& zeilen,
                                                 const Auswertung& auswertung) {
   if (!aufruf.klasse) return std::nullopt;
-  return Pruefen(PruefeinstellungenDesAufrufs(aufruf), zeilen, aufruf.lastText, aufruf.nachkommastellen,
-                 aufruf.einheit, auswertung);
+  return Pruefen(PruefeinstellungenDesAufrufs(aufruf), zeilen, aufruf.lastText, aufruf.hoechstlastText,
+                 aufruf.nachkommastellen, aufruf.einheit, auswertung);
 }

@@ -19,5 +19,6 @@ void ErgebnisseAuswerten(ProtokollDaten& daten) {
   daten.pruefergebnis.reset();
   if (daten.pruefung.Gesetzt())
     daten.pruefergebnis =
-        Pruefen(daten.pruefung, daten.eintraege, daten.last, daten.nachkommastellen, daten.einheit, a);
+        Pruefen(daten.pruefung, daten.eintraege, daten.last, daten.hoechstlast, daten.nachkommastellen,
+                daten.einheit, a);
 }

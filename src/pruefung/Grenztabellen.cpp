@@ -14,6 +14,13 @@ std::optional<Dezimalzahl> FehlergrenzeInE(Kategorie kategorie, Stufe stufe, Pru
   return std::nullopt;
 }
 
+std::optional<EichwertBereich> EichwertBereichFuer(Stufe stufe, const Dezimalzahl& eGramm) {
+  for (const EichwertBereich& b : kEichwertBereiche) {
+    if (b.stufe == stufe && eGramm >= b.eVonGramm && (b.eBisGramm.Null() || eGramm <= b.eBisGramm)) return b;
+  }
+  return std::nullopt;
+}
+
 Dezimalzahl StreuungsgrenzeGramm(Pruefart art, const Dezimalzahl& mGramm) {
   for (const StreuungsBand& band : kStreuungsgrenzen) {
     if (band.bisGramm != 0 && mGramm > Dezimalzahl(band.bisGramm)) continue;

@@ -33,6 +33,28 @@ inline constexpr std::array<std::array<Dezimalzahl, 3>, 4> kFehlergrenzenInE{{
 std::optional<Dezimalzahl> FehlergrenzeInE(Kategorie kategorie, Stufe stufe, Pruefart art, const Dezimalzahl& m,
                                            const Dezimalzahl& e);
 
+// The verification scale intervals e a class allows and, for each range of e, the range of the
+// number of intervals n = Max/e. A class may have two ranges of e; e between them is not allowed.
+struct EichwertBereich {
+  Stufe stufe;
+  Dezimalzahl eVonGramm;  // included
+  Dezimalzahl eBisGramm;  // included; 0: no upper end
+  std::int64_t nMin;
+  std::int64_t nMax;  // 0: no upper end
+};
+
+inline constexpr std::array<EichwertBereich, 6> kEichwertBereiche{{
+    {Stufe::I, Dezimalzahl(1, -3), Dezimalzahl(), 50'000, 0},
+    {Stufe::II, Dezimalzahl(1, -3), Dezimalzahl(5, -2), 100, 100'000},
+    {Stufe::II, Dezimalzahl(1, -1), Dezimalzahl(), 5'000, 100'000},
+    {Stufe::III, Dezimalzahl(1, -1), Dezimalzahl(2), 100, 10'000},
+    {Stufe::III, Dezimalzahl(5), Dezimalzahl(), 500, 10'000},
+    {Stufe::IIII, Dezimalzahl(5), Dezimalzahl(), 100, 1'000},
+}};
+
+// The range that e (in g, > 0) falls in for the class, or nothing when the class does not allow it.
+std::optional<EichwertBereich> EichwertBereichFuer(Stufe stufe, const Dezimalzahl& eGramm);
+
 // Table 2: up to `bisGramm` (included; 0: no upper end) the limit is a share of m or a fixed mass.
 struct StreuungsBand {
   std::int64_t bisGramm;

@@ -44,15 +44,20 @@ std::optional<Dezimalzahl> PositiveZahl(std::string_view text, const std::string
 std::optional<std::size_t> Mindestzahl(std::string_view text, std::vector<std::string>& fehler) {
   text = OhneRandblanks(text);
   if (text.empty()) return std::nullopt;
-  std::size_t n = 0;
-  bool gueltig = !text.empty() && text.size() <= 12;
-  for (const char c : text) {
-    gueltig = gueltig && c >= '0' && c <= '9';
-    if (gueltig) n = n * 10 + static_cast<std::size_t>(c - '0');
+  const bool ziffern = text.find_first_not_of("0123456789") == std::string_view::npos;
+  const std::string_view ohneNullen = text.substr(std::min(text.find_first_not_of('0'), text.size()));
+  if (!ziffern || ohneNullen.empty()) {
+    fehler.push_back("Die Mindestzahl der Wägungen " + Angabe(text) + " ist keine ganze Zahl größer als 0.");
+    return std::nullopt;
   }
-  if (gueltig && n > 0) return n;
-  fehler.push_back("Die Mindestzahl der Wägungen " + Angabe(text) + " ist keine ganze Zahl größer als 0.");
-  return std::nullopt;
+  if (ohneNullen.size() > kMindestzahlStellen) {
+    fehler.push_back("Die Mindestzahl der Wägungen " + Angabe(text) + " ist zu groß (höchstens " +
+                     std::to_string(kMindestzahlStellen) + " Stellen).");
+    return std::nullopt;
+  }
+  std::size_t n = 0;
+  for (const char c : ohneNullen) n = n * 10 + static_cast<std::size_t>(c - '0');
+  return n;
 }
 
 // The figure of an evaluation text: the number without the unit that follows it and without blanks.
@@ -81,6 +86,7 @@ struct Grundlage {
   Genauigkeitsklasse klasse;
   Dezimalzahl e;
   Dezimalzahl m;
+  Dezimalzahl max;
   Masseneinheit einheit;
   std::string einheitText;
   std::int32_t stellen;  // decimals of the mean error and of s: one more than the series has
@@ -123,7 +129,16 @@ Kriterium StreuungsKriterium(const Grundlage& g, Pruefart art, const Auswertung&
 
 Kriterium EinzelKriterium(const Grundlage& g, Pruefart art, const std::vector<std::string>& zeilen,
                           std::int32_t d, std::vector<std::string>& hinweise) {
-  const Dezimalzahl grenze = *FehlergrenzeInE(Kategorie::Y, g.klasse.stufe, art, g.m, g.e) * g.e;
+  Dezimalzahl grenze = *FehlergrenzeInE(Kategorie::Y, g.klasse.stufe, art, g.m, g.e) * g.e;
+  // An indication coarser than 0.2 e adds its rounding error to every weighing.
+  const Dezimalzahl schritt(1, -d);
+  if (schritt > Dezimalzahl(2, -1) * g.e) {
+    const Dezimalzahl rundung = Dezimalzahl(5, -1) * g.e;
+    grenze = grenze + rundung;
+    hinweise.push_back("Der Ziffernschritt der Anzeige (" + schritt.Text() + " " + g.einheitText +
+                       ") ist größer als 0.2 e: die Grenze jeder Wägung ist um den Rundungsfehler 0.5 e = " +
+                       rundung.Text() + " " + g.einheitText + " erweitert.");
+  }
   Kriterium k{"Abweichung jeder Wägung", Grenzart::betragHoechstens, grenze.Text(d), "", g.einheitText,
               Urteil::offen};
   std::optional<Dezimalzahl> groesste;
@@ -163,6 +178,44 @@ Kriterium EinzelKriterium(const Grundlage& g, Pruefart art, const std::vector<st
   return k;
 }
 
+// "0.001 g ≤ e ≤ 0.05 g oder e ≥ 0.1 g": the values of e the class allows.
+std::string ErlaubteEichwerte(Stufe stufe) {
+  std::string text;
+  for (const EichwertBereich& b : kEichwertBereiche) {
+    if (b.stufe != stufe) continue;
+    if (!text.empty()) text += " oder ";
+    text += b.eBisGramm.Null() ? "e ≥ " + b.eVonGramm.Text() + " g"
+                               : b.eVonGramm.Text() + " g ≤ e ≤ " + b.eBisGramm.Text() + " g";
+  }
+  return text;
+}
+
+// Why the class cannot judge an instrument with this e and this maximum capacity; nothing when it can.
+// e and Max are named as typed.
+std::optional<std::string> KlassenbereichFehler(const Grundlage& g, const std::string& klasse,
+                                                std::string_view eText, std::string_view maxText) {
+  const std::string& u = g.einheitText;
+  const std::string e = "e = " + std::string(eText) + " " + u;
+  const std::string max = "die Höhstlast " + std::string(maxText) + " " + u;
+  const std::optional<EichwertBereich> b = EichwertBereichFuer(g.klasse.stufe, g.e * g.einheit.grammJeEinheit);
+  if (!b)
+    return "Keine Prüfung: die Klasse " + klasse + " verlangt " + ErlaubteEichwerte(g.klasse.stufe) +
+           "; der Eichwert ist " + e + ".";
+  const Dezimalzahl kleinste = Dezimalzahl(b->nMin) * g.e;
+  if (g.max < kleinste)
+    return "Keine Prüfung: " + max + " ist kleiner als " + MitTausendern(b->nMin) + " e = " + kleinste.Text() + " " +
+           u + "; die Klasse " + klasse + " verlangt mit " + e + " mindestens n = Max/e = " + MitTausendern(b->nMin) +
+           ".";
+  if (b->nMax != 0) {
+    const Dezimalzahl groesste = Dezimalzahl(b->nMax) * g.e;
+    if (g.max > groesste)
+      return "Keine Prüfung: " + max + " ist größer als " + MitTausendern(b->nMax) + " e = " + groesste.Text() + " " +
+             u + "; die Klasse " + klasse + " erlaubt mit " + e + " höchstens n = Max/e = " + MitTausendern(b->nMax) +
+             ".";
+  }
+  return std::nullopt;
+}
+
 Urteil Gesamturteil(const std::vector<Kriterium>& kriterien) {
   Urteil gesamt = Urteil::bestanden;
   for (const Kriterium& k : kriterien) {
@@ -175,7 +228,7 @@ Urteil Gesamturteil(const std::vector<Kriterium>& kriterien) {
 }  // namespace
 
 Pruefergebnis Pruefen(const Pruefeinstellungen& einstellungen, const std::vector<std::string>& zeilen,
-                      std::string_view lastText, std::int32_t d, std::string_view einheit,
+                      std::string_view lastText, std::string_view hoechstlastText, std::int32_t d, std::string_view einheit,
                       const Auswertung& auswertung) {
   Pruefergebnis p;
   p.pruefart = einstellungen.pruefart;
@@ -199,13 +252,19 @@ Pruefergebnis Pruefen(const Pruefeinstellungen& einstellungen, const std::vector
   if (!masse)
     fehler.push_back("Keine Prüfung: die Einheit " + Angabe(einheit) + " ist keine Masseneinheit (mg, g, kg, t).");
   const std::optional<Dezimalzahl> m = PositiveZahl(lastText, "Die Last", fehler);
+  const std::optional<Dezimalzahl> max = PositiveZahl(hoechstlastText, "Die Höhstlast", fehler);
   if (!fehler.empty()) {
     p.hinweise.insert(p.hinweise.end(), fehler.begin(), fehler.end());
     return p;
   }
 
-  const Grundlage g{std::get<Genauigkeitsklasse>(klasse), *e, *m, *masse, std::string(OhneRandblanks(einheit)),
-                    d + 1};
+  const Grundlage g{std::get<Genauigkeitsklasse>(klasse), *e, *m, *max, *masse,
+                    std::string(OhneRandblanks(einheit)), d + 1};
+  if (const std::optional<std::string> fehler =
+          KlassenbereichFehler(g, p.klasse, p.eichwert, OhneRandblanks(hoechstlastText))) {
+    p.hinweise.push_back(*fehler);
+    return p;
+  }
   if (!FehlergrenzeInE(g.klasse.kategorie, g.klasse.stufe, p.pruefart, g.m, g.e)) {
     const std::int64_t ende = kBandEnden[static_cast<std::size_t>(g.klasse.stufe)].back();
     p.hinweise.push_back("Die Last " + Angabe(OhneRandblanks(lastText)) + " liegt über " + MitTausendern(ende) +

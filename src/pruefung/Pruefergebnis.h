@@ -45,14 +45,19 @@ struct Pruefergebnis {
   std::vector<std::string> hinweise;
 };
 
+// Digits of the largest least number of weighings taken.
+inline constexpr std::size_t kMindestzahlStellen = 12;
+
 // Failing weighings named one by one; beyond them only their count.
 inline constexpr std::size_t kGenannteWaegungen = 10;
 
-// The verdict on the evaluated series: its entry lines, the load text, the decimals and the unit
-// it was evaluated with, and the record of that evaluation.
+// The verdict on the evaluated series: its entry lines, the load and maximum-capacity texts, the
+// decimals and the unit it was evaluated with, and the record of that evaluation. No verdict where
+// the class does not allow e, or the maximum capacity gives a number of intervals n = Max/e outside
+// the range of the class with that e.
 Pruefergebnis Pruefen(const Pruefeinstellungen& einstellungen, const std::vector<std::string>& zeilen,
-                      std::string_view lastText, std::int32_t nachkommastellen, std::string_view einheit,
-                      const Auswertung& auswertung);
+                      std::string_view lastText, std::string_view hoechstlastText, std::int32_t nachkommastellen,
+                      std::string_view einheit, const Auswertung& auswertung);
 
 // What is wrong with the settings themselves (the class, e, the least number of weighings), one German
 // message each; empty when a verdict can be made with them.

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QSerialPort>
 #include <QSerialPortInfo>
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 
@@ -54,7 +55,12 @@ struct Waagenverbindung::Port {
   // Lines may be read while there is credit; it grows by kZeilenJeSekunde a second.
   QElapsedTimer uhr;
   double guthaben = kZeilenJeSekunde;
+  // A flood is said when it begins and, with the count of lines dropped, when a second has passed
+  // without a drop.
   bool flutGemeldet = false;
+  std::size_t verworfen = 0;
+  QTimer flutEnde;
+  bool nachCr = false;  // the LF of a CR LF ends no second line
   // A broken line is reported once until a value comes through: a wrong baud rate breaks them all.
   bool unlesbarGemeldet = false;
   bool zuLangGemeldet = false;
@@ -65,6 +71,9 @@ struct Waagenverbindung::Port {
 Waagenverbindung::Waagenverbindung() : port_(std::make_unique<Port>()) {
   QSerialPort& seriell = port_->seriell;
   QObject::connect(&seriell, &QSerialPort::readyRead, &seriell, [this] { Lesen(); });
+  port_->flutEnde.setSingleShot(true);
+  port_->flutEnde.setInterval(kFlutPauseMs);
+  QObject::connect(&port_->flutEnde, &QTimer::timeout, &seriell, [this] { FlutBeendet(); });
   // An error of an open port breaks the link: it is closed once the port's notification has returned.
   // Errors of opening come while the port is closed, and Verbinden reports them itself.
   QObject::connect(
@@ -102,12 +111,20 @@ std::optional<std::string> Waagenverbindung::Verbinden(const Waageneinstellungen
   }
   p.uhr.start();
   p.guthaben = kZeilenJeSekunde;
-  p.flutGemeldet = p.unlesbarGemeldet = p.zuLangGemeldet = false;
+  p.flutGemeldet = p.unlesbarGemeldet = p.zuLangGemeldet = p.nachCr = false;
   return std::nullopt;
 }
 
 void Waagenverbindung::Trennen() {
   Port& p = *port_;
+  // The count of a flood is said even when the link ends within it.
+  if (p.flutEnde.isActive()) {
+    p.flutEnde.stop();
+    QTimer::singleShot(0, &p.seriell, [this, verworfen = std::exchange(p.verworfen, 0)] {
+      if (BeiHinweis) BeiHinweis(FlutEndeText(verworfen));
+    });
+  }
+  p.flutGemeldet = false;
   ++p.verbindung;
   if (p.seriell.isOpen()) p.seriell.close();
   p.zeile.clear();
@@ -132,17 +149,21 @@ void Waagenverbindung::Spaeter(std::function<void()> bericht) {
 
 void Waagenverbindung::Lesen() {
   Port& p = *port_;
-  const char trenner = p.einstellungen.zeilenende == Zeilenende::cr ? '\r' : '\n';
   const QByteArray daten = p.seriell.readAll();
+  // CR, LF and CR LF each end a line, whatever the setting: instruments mix them up.
   for (const char c : daten) {
-    if (c == trenner) {
+    if (c == '\r' || c == '\n') {
+      if (c == '\n' && std::exchange(p.nachCr, false)) continue;
+      p.nachCr = c == '\r';
       if (!p.verwerfen) ZeileFertig();
       p.verwerfen = false;
       p.zeile.clear();
-    } else if (!p.verwerfen) {
+      continue;
+    }
+    p.nachCr = false;
+    if (!p.verwerfen) {
       p.zeile += c;
-      // One byte more for the CR of a CR LF end.
-      if (p.zeile.size() > kMaxZeilenlaenge + 1) {
+      if (p.zeile.size() > kMaxZeilenlaenge) {
         p.verwerfen = true;
         p.zeile.clear();
         if (Guthaben() && !std::exchange(p.zuLangGemeldet, true))
@@ -162,6 +183,8 @@ bool Waagenverbindung::Guthaben() {
     p.guthaben -= 1;
     return true;
   }
+  ++p.verworfen;
+  p.flutEnde.start();
   if (!p.flutGemeldet) {
     p.flutGemeldet = true;
     Spaeter([this] {
@@ -173,10 +196,20 @@ bool Waagenverbindung::Guthaben() {
   return false;
 }
 
+std::string Waagenverbindung::FlutEndeText(std::size_t verworfen) {
+  return "Die Flut von Zeilen der Waage ist vorbei: " + std::to_string(verworfen) +
+         (verworfen == 1 ? " Zeile wurde" : " Zeilen wurden") + " verworfen.";
+}
+
+void Waagenverbindung::FlutBeendet() {
+  Port& p = *port_;
+  p.flutGemeldet = false;
+  const std::size_t verworfen = std::exchange(p.verworfen, 0);
+  if (BeiHinweis) BeiHinweis(FlutEndeText(verworfen));
+}
+
 void Waagenverbindung::ZeileFertig() {
   Port& p = *port_;
-  if (p.einstellungen.zeilenende != Zeilenende::cr && !p.zeile.empty() && p.zeile.back() == '\r')
-    p.zeile.pop_back();
   if (!Guthaben()) return;
   const Waagenanzeige anzeige = WaagenzeileLesen(p.zeile, p.einstellungen.unruheMarken);
   switch (anzeige.art) {

@@ -6,7 +6,8 @@
 // Every report comes from the event loop after the port's own notification has returned, so a
 // receiver may open a modal box or close the link. A hostile device costs little: a line is refused
 // once it grows past kMaxZeilenlaenge bytes, and at most kZeilenJeSekunde lines a second are read,
-// the rest dropped.
+// the rest dropped: said when a flood begins, and with the count of dropped lines once
+// kFlutPauseMs have passed without a drop (or the link ends). CR, LF and CR LF each end a line.
 
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "waage/Waagenzeile.h"
 
 inline constexpr int kZeilenJeSekunde = 20;
+inline constexpr int kFlutPauseMs = 1000;
 
 class Waagenverbindung {
  public:
@@ -49,6 +51,8 @@ class Waagenverbindung {
   void Lesen();
   void ZeileFertig();
   bool Guthaben();
+  void FlutBeendet();
+  static std::string FlutEndeText(std::size_t verworfen);
   void Spaeter(std::function<void()> bericht);
 
   std::unique_ptr<Port> port_;

@@ -46,6 +46,7 @@ Waagenanzeige WaagenzeileLesen(std::string_view zeile, const std::vector<std::st
   std::size_t vorher = i;
   while (vorher > 0 && Leer(text[vorher - 1])) --vorher;
   if (vorher > 0 && text[vorher - 1] == '-') anzeige.zahl = "-";
+  // Digits are the number alone: "#12 1070.10 g" is a sequence number before the weight, not 12.
 
   while (i < text.size() && Ziffer(text[i])) anzeige.zahl += text[i++];
   if (i + 1 < text.size() && (text[i] == '.' || text[i] == ',') && Ziffer(text[i + 1])) {
@@ -58,5 +59,9 @@ Waagenanzeige WaagenzeileLesen(std::string_view zeile, const std::vector<std::st
 
   while (i < text.size() && Leer(text[i])) ++i;
   while (i < text.size() && Einheitszeichen(text[i])) anzeige.einheit += text[i++];
+  while (i < text.size() && Leer(text[i])) ++i;
+  // Anything after the unit is a second number or a word: "1 060.05 g" (a blank between thousands)
+  // or "1070.02 12 g" would otherwise be read as a wrong weight.
+  if (i < text.size()) return Nur(Zeilenart::unlesbar);
   return anzeige;
 }

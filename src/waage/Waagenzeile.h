@@ -2,10 +2,11 @@
 // One line of text as a weighing instrument sends it, read into an indication. Standard library only,
 // so that every line shape can be pinned in a table without a port.
 //
-// The indication is the first signed decimal number of the line (a point or a comma as decimal
-// separator, blanks allowed between sign and digits), with an optional unit directly after it. Status
-// prefixes before the number ("S S", "ST,GS,", "+") are skipped. STX before and ETX after the text
-// are framing; any other control byte makes the line unreadable, so no value comes from a broken line.
+// A line holds one signed decimal number (a point or a comma as decimal separator, blanks allowed
+// between sign and digits) with an optional unit after it, and nothing else. Status prefixes without
+// digits before the number ("S S", "ST,GS,", "+") are skipped. STX before and ETX after the text are
+// framing; any other control byte, a second number or a word after the unit makes the line
+// unreadable, so no value comes from a broken or unknown line shape.
 
 #include <cstddef>
 #include <string>

@@ -76,26 +76,40 @@ TEST_F(Pruefung, TabelleWirdNachJederAenderungGruenOderRot) {
   TForm_Pruefung& p = Oeffnen();
   Ueberschreibe(*p.ComboBox_Klasse, "Y(a)");
   Ueberschreibe(*p.Edit_Eichwert, "1");
-  Einstellen("2000", "1000", 0);
-  Uebernimm("1001");
-  EXPECT_EQ(Zeile(p, 0), (Zellen{"Abweichung jeder Wägung", "±1.5 g", "1 g", "bestanden"}));
+  Einstellen("2000", "1000", 1);
+  Uebernimm("1001.0");
+  EXPECT_EQ(Zeile(p, 0), (Zellen{"Abweichung jeder Wägung", "±1.5 g", "1.0 g", "bestanden"}));
   EXPECT_EQ(p.Grid_Pruefung->CellColor(3, 0), kGruen);
   EXPECT_EQ(p.Label_Gesamt->Caption(), "Prüfergebnis: bestanden");
   EXPECT_EQ(p.Label_Gesamt->Font().Color, kGruen);
 
-  Uebernimm("1002");
-  EXPECT_EQ(Zeile(p, 0), (Zellen{"Abweichung jeder Wägung", "±1.5 g", "2 g", "nicht bestanden"}));
+  Uebernimm("1002.0");
+  EXPECT_EQ(Zeile(p, 0), (Zellen{"Abweichung jeder Wägung", "±1.5 g", "2.0 g", "nicht bestanden"}));
   EXPECT_EQ(p.Grid_Pruefung->CellColor(3, 0), kRot);
-  EXPECT_EQ(p.ListBox_Hinweise->Items(), std::vector<std::string>{"Wägung 2: 1002 g, Abweichung 2 g außerhalb von ±1.5 g."});
+  EXPECT_EQ(p.ListBox_Hinweise->Items(),
+            std::vector<std::string>{"Wägung 2: 1002.0 g, Abweichung 2.0 g außerhalb von ±1.5 g."});
   EXPECT_EQ(p.Label_Gesamt->Font().Color, kRot);
 
   // Undo in the main window takes the value back, and the verdict with it.
   WaehleMenue(F(), *F().Menu_Bearbeiten, *F().Menu_Rueckgaengig);
   EXPECT_EQ(Zeile(p, 0)[3], "bestanden");
 
-  // A setting that changes the results counts at once: 1001 against the load 999 lies 2 g off.
+  // A setting that changes the results counts at once: 1001.0 against the load 999 lies 2 g off.
   Ueberschreibe(*F().Edit_Last, "999");
   EXPECT_EQ(Zeile(p, 0)[3], "nicht bestanden");
+}
+
+TEST_F(Pruefung, HoechstlastAusserhalbDesBereichsDerKlasseGibtKeinUrteil) {
+  TForm_Pruefung& p = Oeffnen();
+  Ueberschreibe(*p.ComboBox_Klasse, "XIII(1)");
+  Ueberschreibe(*p.Edit_Eichwert, "0.1");
+  Einstellen("2000", "1000", 1);
+  Uebernimm("1000.0");
+  EXPECT_EQ(p.Grid_Pruefung->RowCount(), 0);
+  EXPECT_EQ(p.Label_Gesamt->Caption(), "Prüfergebnis: keine Prüfung");
+  EXPECT_EQ(p.ListBox_Hinweise->Items(),
+            std::vector<std::string>{"Keine Prüfung: die Höhstlast 2000.0 g ist größer als 10 000 e = 1000 g; die "
+                                     "Klasse XIII(1) erlaubt mit e = 0.1 g höchstens n = Max/e = 10 000."});
 }
 
 TEST_F(Pruefung, KlasseXMitMindestzahlUndPruefartInBetrieb) {
@@ -119,8 +133,8 @@ TEST_F(Pruefung, EinstellungenInDerReihendateiUndGemerkt) {
   TForm_Pruefung& p = Oeffnen();
   Ueberschreibe(*p.ComboBox_Klasse, "XIII(0.5)");
   Ueberschreibe(*p.Edit_Eichwert, "0.1");
-  Einstellen("2000", "1000", 0);
-  Uebernimm("1000");
+  Einstellen("1000", "500", 0);  // n = Max/e = 10 000, the most XIII allows
+  Uebernimm("500");
   QTemporaryDir ordner;
   const std::string pfad = ordner.filePath("reihe.messreihe").toStdString();
   ASSERT_TRUE(F().Speichern(pfad));

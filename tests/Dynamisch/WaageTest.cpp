@@ -148,16 +148,119 @@ TEST_F(WaageImFenster, GeraetDasEsNichtGibtWirdGemeldet) {
             "Die Waage an „/dev/gibt-es-nicht“ ist nicht zu finden: das Gerät gibt es nicht.");
 }
 
-TEST_F(WaageImFenster, FlutWirdGedrosseltUndEinmalGemeldet) {
+TEST_F(WaageImFenster, FlutWirdGedrosseltUndMitDerZahlDerVerworfenenGemeldet) {
   Verbinde(Sendeart::druckTaste);
+  dialoge.Antworte("OK");
   dialoge.Antworte("OK");
   std::string flut;
   for (int i = 0; i < 2000; ++i) flut += "+ 1000.0 g\r\n";
   pty.Sende(flut);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialoge.Gesehen().size() == 2; }, 10000));
+  Abwarten();
+  const int genommen = F().ListBox_Messr->Count();
+  EXPECT_LE(genommen, kZeilenJeSekunde + 5);
+  EXPECT_EQ(dialoge.Gesehen()[1].text, "Die Flut von Zeilen der Waage ist vorbei: " + std::to_string(2000 - genommen) +
+                                           " Zeilen wurden verworfen.");
+}
+
+// Lines sent while one of the link's messages is open are taken over in order once it is closed.
+struct Meldungsfall {
+  const char* name;
+  std::string ausloeser;                     // the line that opens the first message
+  std::vector<std::string> waehrendOffen;    // sent while it is open
+  std::size_t meldungen;                     // boxes in all
+  std::vector<std::string> uebernommen;      // the values in the list, in order
+};
+
+void PrintTo(const Meldungsfall& f, std::ostream* os) { *os << f.name; }
+
+class WaageWaehrendEinerMeldung : public WaageImFenster, public testing::WithParamInterface<Meldungsfall> {};
+
+TEST_P(WaageWaehrendEinerMeldung, KeinGuterWertGehtVerloren) {
+  const Meldungsfall& f = GetParam();
+  Verbinde(Sendeart::druckTaste);
+  dialoge.Antworte("OK", [&] {
+    for (const std::string& zeile : f.waehrendOffen) pty.Sende(zeile + "\r\n");
+    Abwarten();
+    EXPECT_EQ(F().ListBox_Messr->Count(), 0);  // nothing taken over unseen
+  });
+  for (std::size_t i = 1; i < f.meldungen; ++i) dialoge.Antworte("OK");
+  pty.Sende(f.ausloeser + "\r\n");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return F().ListBox_Messr->Count() >= int(f.uebernommen.size()); }, 10000))
+      << F().ListBox_Messr->Count();
+  Abwarten();
+  std::vector<std::string> werte;
+  for (const std::string& zeile : F().ListBox_Messr->Items()) werte.push_back(zeile.substr(0, 10));
+  EXPECT_EQ(werte, f.uebernommen);
+  EXPECT_EQ(dialoge.Gesehen().size(), f.meldungen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, WaageWaehrendEinerMeldung,
+    testing::Values(
+        Meldungsfall{"FuenfNachEinerFalschenEinheit",
+                     "+ 1.5 kg",
+                     {"+ 1001.0 g", "+ 1002.0 g", "+ 1003.0 g", "+ 1004.0 g", "+ 1005.0 g"},
+                     1,
+                     {"    1001.0", "    1002.0", "    1003.0", "    1004.0", "    1005.0"}},
+        // A control byte opens the first box; an unreadable line and a wrong unit among ten good ones
+        // open two more, each after the one before.
+        Meldungsfall{"ZehnGuteUnterDreiSchlechten",
+                     "+ 99\x01 g",
+                     {"+ 1001.0 g", "+ 1002.0 g", "+ 1003.0 g", "+ 5.0 kg", "+ 1004.0 g", "+ 1005.0 g", "+ 1006.0 g",
+                      "+ 1007.0 g", "ES", "+ 1008.0 g", "+ 1009.0 g", "+ 1010.0 g"},
+                     3,
+                     {"    1001.0", "    1002.0", "    1003.0", "    1004.0", "    1005.0", "    1006.0", "    1007.0",
+                      "    1008.0", "    1009.0", "    1010.0"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WaageImFenster, AufAnfrageNurDieErsteAntwortAufEineOffeneAnfrage) {
+  F().Waage.anfrage = "SI\r\n";
+  Verbinde(Sendeart::aufAnfrage);
+  const std::string ohneAnfrage =
+      "Die Waage sendet ohne Anfrage: solche Zeilen werden nicht übernommen. Einen Messwert fragt „übernehmen“ an.";
+  dialoge.Antworte("OK");
+  for (int i = 0; i < 6; ++i) pty.Sende("+ 100" + std::to_string(i) + ".0 g\r\n");
   ASSERT_TRUE(QTest::qWaitFor([&] { return !dialoge.Gesehen().empty(); }, 5000));
   Abwarten();
-  EXPECT_EQ(dialoge.Gesehen().size(), 1u);
-  EXPECT_LE(F().ListBox_Messr->Count(), kZeilenJeSekunde + 5);
+  EXPECT_EQ(F().ListBox_Messr->Count(), 0);
+  ASSERT_EQ(dialoge.Gesehen().size(), 1u);  // said once
+  EXPECT_EQ(dialoge.Gesehen()[0].text, ohneAnfrage);
+
+  // One click, two answers: the first is taken over, the second is not.
+  dialoge.Antworte("OK");
+  Klicke(*F().Button_uebern);
+  pty.Sende("S S     1011.0 g\r\nS S     1012.0 g\r\n");
+  ASSERT_TRUE(WarteAufZeilen(1));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialoge.Gesehen().size() == 2; }, 5000));
+  Abwarten();
+  EXPECT_EQ(F().ListBox_Messr->Items(), std::vector<std::string>{"    1011.0 g           11.0 g"});
+  EXPECT_EQ(dialoge.Gesehen()[1].text, ohneAnfrage);
+}
+
+// Typing into another field while a value arrives: the keys stay in that field.
+TEST_F(WaageImFenster, WertDerWaageNimmtDemBedienerDenFokusNicht) {
+  Verbinde(Sendeart::druckTaste);
+  ASSERT_TRUE(Aktiviere(F()));
+  Klicke(*F().Edit_maxLast);
+  Taste(*F().Edit_maxLast, Qt::Key_End);
+  Taste(*F().Edit_maxLast, Qt::Key_Backspace);  // "2000.0" becomes "2000."
+  pty.Sende("+ 1001.0 g\r\n");
+  ASSERT_TRUE(WarteAufZeilen(1));
+  TasteAmFokus(Qt::Key_5);
+  EXPECT_EQ(F().ActiveControl(), F().Edit_maxLast);
+  EXPECT_EQ(F().Edit_maxLast->Text(), "    2000.5");
+  EXPECT_EQ(F().ListBox_Messr->Count(), 1);
+}
+
+TEST_F(WaageImFenster, VerbindenIstWaehrendDerVerbindungGesperrt) {
+  Verbinde(Sendeart::druckTaste);
+  WaehleMenue(F(), *F().Menu_Waage, *F().Menu_WaageVerbinden);  // disabled: the menu closes
+  EXPECT_FALSE(F().Menu_WaageVerbinden->Enabled());
+  EXPECT_TRUE(F().Menu_WaageTrennen->Enabled());
+  F().WaageTrennen();
+  WaehleMenue(F(), *F().Menu_Waage, *F().Menu_WaageTrennen);
+  EXPECT_TRUE(F().Menu_WaageVerbinden->Enabled());
 }
 
 }  // namespace

@@ -86,6 +86,16 @@ INSTANTIATE_TEST_SUITE_P(
                    0,
                    "Prüfergebnis: keine Prüfung\n"
                    "Hinweis: Keine Prüfung: die Einheit „lb“ ist keine Masseneinheit (mg, g, kg, t).\n"},
+        // A class and e outside the table of verification scale intervals, or n = Max/e outside its range.
+        Statusfall{"EichwertPasstNichtZurKlasse",
+                   {"--klasse", "XIIII(2)", "--eichwert", "0.1", "--streng"},
+                   0,
+                   "Prüfergebnis: keine Prüfung\n"
+                   "Hinweis: Keine Prüfung: die Klasse XIIII(2) verlangt e ≥ 5 g; der Eichwert ist e = 0.1 g.\n"},
+        Statusfall{"RiesigerEichwert",
+                   {"--klasse", "XIIII(2)", "--eichwert", "1e400"},
+                   0,
+                   "Prüfergebnis: keine Prüfung\n"},
         Statusfall{"InBetrieb",
                    {"--klasse", "XIII(1)", "--eichwert", "0.5", "--pruefung", "betrieb"},
                    0,
@@ -117,30 +127,38 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--klasse", "XIIII(1)", "--eichwert", "1"},
                    "Die Klasse XIIII(1) gibt es nicht: XIIII verlangt einen Faktor (x) größer als 1, also XIIII(2)."},
         Fehlerfall{"EichwertNull", {"--klasse", "Y(b)", "--eichwert", "0"}, "Der Eichwert e „0“ ist nicht größer als 0."},
-        Fehlerfall{"Pruefart", {"--pruefung", "nachEichung"}, "--pruefung: „nachEichung“ ist weder erst noch betrieb"}));
+        Fehlerfall{"Pruefart", {"--pruefung", "nachEichung"}, "--pruefung: „nachEichung“ ist weder erst noch betrieb"},
+        Fehlerfall{"EichwertOhneKlasse", {"--eichwert", "0.5"}, "--eichwert gilt nur mit --klasse (der Genauigkeitsklasse der Waage)"},
+        Fehlerfall{"PruefungOhneKlasse", {"--pruefung", "betrieb"}, "--pruefung gilt nur mit --klasse (der Genauigkeitsklasse der Waage)"},
+        Fehlerfall{"MindestzahlZuGross",
+                   {"--klasse", "Y(a)", "--eichwert", "1", "--mindestzahl", "99999999999999999999"},
+                   "Die Mindestzahl der Wägungen „99999999999999999999“ ist zu groß (höchstens 12 Stellen)."}));
 
 TEST(Pruefung, JsonMitKriterienUndHinweisen) {
   const Lauf lauf =
-      Ausfuehren(kProgramm, Mit(kAufruf, {"--klasse", "Y(a)", "--eichwert", "0.25", "--format", "json"}), kWerte);
+      Ausfuehren(kProgramm, Mit(kAufruf, {"--klasse", "Y(a)", "--eichwert", "0.1", "--format", "json"}), kWerte);
   EXPECT_EQ(lauf.status, 0) << lauf.fehler;
-  // 500 g are 2 000 e: ±1.5 e = ±0.375 g; the largest deviation, -0.5 g, comes first.
+  // 500 g are 5 000 e: ±2 e = ±0.2 g, widened by 0.5 e for the display step 0.1 g; the largest
+  // deviation, -0.5 g, comes first.
   EXPECT_NE(lauf.aus.find("  \"fehler\": null,\n"
                           "  \"pruefung\": {\n"
                           "    \"klasse\": \"Y(a)\",\n"
-                          "    \"eichwert\": \"0.25\",\n"
+                          "    \"eichwert\": \"0.1\",\n"
                           "    \"einheit\": \"g\",\n"
                           "    \"pruefart\": \"erst\",\n"
                           "    \"anzahl\": 4,\n"
                           "    \"kriterien\": [\n"
                           "      {\"name\": \"Abweichung jeder Wägung\", \"vergleich\": \"betrag_hoechstens\", "
-                          "\"grenze\": \"0.375\", \"messwert\": \"-0.5\", \"einheit\": \"g\", "
+                          "\"grenze\": \"0.25\", \"messwert\": \"-0.5\", \"einheit\": \"g\", "
                           "\"urteil\": \"nicht bestanden\"}\n"
                           "    ],\n"
                           "    \"gesamt\": \"nicht bestanden\",\n"
                           "    \"hinweise\": [\n"
-                          "      \"Wägung 1: 499.5 g, Abweichung -0.5 g außerhalb von ±0.375 g.\",\n"
-                          "      \"Wägung 2: 500.5 g, Abweichung 0.5 g außerhalb von ±0.375 g.\",\n"
-                          "      \"Wägung 4: 500.4 g, Abweichung 0.4 g außerhalb von ±0.375 g.\"\n"
+                          "      \"Der Ziffernschritt der Anzeige (0.1 g) ist größer als 0.2 e: die Grenze jeder "
+                          "Wägung ist um den Rundungsfehler 0.5 e = 0.05 g erweitert.\",\n"
+                          "      \"Wägung 1: 499.5 g, Abweichung -0.5 g außerhalb von ±0.25 g.\",\n"
+                          "      \"Wägung 2: 500.5 g, Abweichung 0.5 g außerhalb von ±0.25 g.\",\n"
+                          "      \"Wägung 4: 500.4 g, Abweichung 0.4 g außerhalb von ±0.25 g.\"\n"
                           "    ]\n"
                           "  },\n"
                           "  \"zeilen\": ["),

@@ -24,13 +24,13 @@ Dialoge::~Dialoge() {
   EXPECT_EQ(geplant_.size(), 0u) << "planned dialog answers left unused";
 }
 
-void Dialoge::Antworte(std::string knopfText) {
-  geplant_.push_back({Antwort::Art::knopf, std::move(knopfText)});
+void Dialoge::Antworte(std::string knopfText, std::function<void()> solangeOffen) {
+  geplant_.push_back({Antwort::Art::knopf, std::move(knopfText), Qt::Key_unknown, std::move(solangeOffen)});
 }
 
-void Dialoge::AntworteMitTaste(Qt::Key taste) { geplant_.push_back({Antwort::Art::taste, {}, taste}); }
+void Dialoge::AntworteMitTaste(Qt::Key taste) { geplant_.push_back({Antwort::Art::taste, {}, taste, {}}); }
 
-void Dialoge::Schliesse() { geplant_.push_back({Antwort::Art::schliessen, {}}); }
+void Dialoge::Schliesse() { geplant_.push_back({Antwort::Art::schliessen, {}, Qt::Key_unknown, {}}); }
 
 void Dialoge::Pruefen() {
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -53,6 +53,8 @@ void Dialoge::Pruefen() {
   }
   const Antwort antwort = geplant_.front();
   geplant_.pop_front();
+  // It may run the event loop: the box is marked answered, so this check passes it by meanwhile.
+  if (antwort.solangeOffen) antwort.solangeOffen();
   switch (antwort.art) {
     case Antwort::Art::knopf:
       for (QAbstractButton* knopf : box->buttons()) {

@@ -5,6 +5,7 @@
 //   dialoge.Antworte("&Ja");               // the next box: press the button with this text
 //   dialoge.AntworteMitTaste(Qt::Key_Escape);
 //   dialoge.Schliesse();                   // the next box: close it by its close box
+//   dialoge.Antworte("OK", [&] { ... });   // run the action while the box is open, then press
 //   ... drive the window ...
 //   dialoge.Gesehen()                      // every box seen: caption, icon, text, buttons
 //
@@ -15,6 +16,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,7 +36,7 @@ class Dialoge {
   Dialoge(const Dialoge&) = delete;
   Dialoge& operator=(const Dialoge&) = delete;
 
-  void Antworte(std::string knopfText);
+  void Antworte(std::string knopfText, std::function<void()> solangeOffen = {});
   void AntworteMitTaste(Qt::Key taste);
   void Schliesse();
 
@@ -46,6 +48,7 @@ class Dialoge {
     enum class Art { knopf, taste, schliessen } art;
     std::string knopfText;
     Qt::Key taste = Qt::Key_unknown;
+    std::function<void()> solangeOffen;
   };
   void Pruefen();
 

@@ -50,6 +50,8 @@ struct Endefall {
   const char* daten;
 };
 
+void PrintTo(const Endefall& f, std::ostream* os) { *os << f.name; }
+
 class Zeilenenden : public WaagenverbindungTest, public testing::WithParamInterface<Endefall> {};
 
 TEST_P(Zeilenenden, JedeZeileEinWert) {
@@ -65,8 +67,11 @@ INSTANTIATE_TEST_SUITE_P(Arten, Zeilenenden,
                          testing::Values(Endefall{"CR", Zeilenende::cr, "+ 1.5 g\r+ 2.5 g\r"},
                                          Endefall{"LF", Zeilenende::lf, "+ 1.5 g\n+ 2.5 g\n"},
                                          Endefall{"CRLF", Zeilenende::crlf, "+ 1.5 g\r\n+ 2.5 g\r\n"},
-                                         // A device sending CR LF where CR alone is set still reads.
-                                         Endefall{"CRLFbeiCR", Zeilenende::cr, "+ 1.5 g\r\n+ 2.5 g\r\n"}),
+                                         // Any line end reads, whatever is set.
+                                         Endefall{"CRLFbeiCR", Zeilenende::cr, "+ 1.5 g\r\n+ 2.5 g\r\n"},
+                                         Endefall{"CRbeiCRLF", Zeilenende::crlf, "+ 1.5 g\r+ 2.5 g\r"},
+                                         Endefall{"LFbeiCR", Zeilenende::cr, "+ 1.5 g\n+ 2.5 g\n"},
+                                         Endefall{"Gemischt", Zeilenende::lf, "+ 1.5 g\r+ 2.5 g\r\n"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WaagenverbindungTest, AnfrageGehtAnDieWaage) {
@@ -103,17 +108,24 @@ TEST_F(WaagenverbindungTest, EinMegabyteOhneZeilenendeKostetEinenHinweis) {
   EXPECT_EQ(hinweise.size(), 1u);
 }
 
-TEST_F(WaagenverbindungTest, FlutWirdGedrosselt) {
+// Each flood is said when it begins and, with the number of lines dropped, when it is over.
+TEST_F(WaagenverbindungTest, FlutWirdGedrosseltUndJedeMitIhrerZahlGemeldet) {
   Verbinde();
-  std::string flut;
-  for (int i = 1; i <= 1000; ++i) flut += "+ " + std::to_string(i) + " g\r\n";
-  pty.Sende(flut);
-  ASSERT_TRUE(WarteAufWerte(kZeilenJeSekunde));
-  QTest::qWait(200);
-  EXPECT_LE(werte.size(), std::size_t(kZeilenJeSekunde) + 5);
+  const std::string beginn = "Die Waage sendet mehr als 20 Zeilen je Sekunde; die übrigen werden verworfen.";
+  std::size_t bisher = 0;
+  for (int flut = 1; flut <= 2; ++flut) {
+    std::string zeilen;
+    for (int i = 1; i <= 1000; ++i) zeilen += "+ " + std::to_string(i) + " g\r\n";
+    pty.Sende(zeilen);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hinweise.size() == 2u * flut; }, 10000)) << flut;
+    const std::size_t genommen = werte.size() - bisher;
+    bisher = werte.size();
+    EXPECT_LE(genommen, std::size_t(kZeilenJeSekunde) + 5);
+    EXPECT_EQ(hinweise[2 * flut - 2], beginn);
+    EXPECT_EQ(hinweise[2 * flut - 1], "Die Flut von Zeilen der Waage ist vorbei: " + std::to_string(1000 - genommen) +
+                                          " Zeilen wurden verworfen.");
+  }
   EXPECT_EQ(werte.front(), "1 g");
-  EXPECT_EQ(hinweise, std::vector<std::string>{
-                          "Die Waage sendet mehr als 20 Zeilen je Sekunde; die übrigen werden verworfen."});
 }
 
 TEST_F(WaagenverbindungTest, GezogenesGeraetWirdGemeldetUndNeuVerbindenGeht) {
