@@ -11,6 +11,7 @@
 #include "Dynamisch/WaagenAufruf.h"
 #include "Unit_fuer_ALLE/Rechenmodus.h"
 #include "plattform/MessageDlg.h"
+#include "plattform/Signalende.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> argumente(argv + 1, argv + argc);
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     MessageDlg(*fehler, mtError, {mbOK}, 0);
     return 1;
   }
+  const Signalende signalende([] { if (Form_Haupt) Form_Haupt->Close(); });  // as "Beenden" does
   Application.CreateForm(Form_Haupt);
   Form_Haupt->VerwaisteReiheAnbieten();
   if (!argumente.empty()) Form_Haupt->Oeffnen(argumente.front());
