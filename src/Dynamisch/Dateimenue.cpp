@@ -9,8 +9,10 @@
 #include "Dynamisch/Ereigniskette.h"
 #include "Dynamisch/Sicherung.h"
 #include "Dynamisch/TForm_Haupt.h"
+#include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
 #include "dateien/AtomareDatei.h"
 #include "dateien/DateiLesen.h"
+#include "dateien/Textform.h"
 #include "messreihe/Wertedatei.h"
 
 namespace {
@@ -35,6 +37,14 @@ std::string Jetzt() {
 }
 
 void Melden(const std::string& text) { MessageDlg(text, mtError, {mbOK}, 0); }
+
+// Whether the window could take a value over: a valid maximum capacity and a valid load. A file of
+// plain values carries no settings of its own and is taken over with these.
+bool KannUebernehmen(const TForm_Haupt& f) {
+  const ZahlAusTextErgebnis hoechstlast = ZahlAusTextGetrimmt(f.Edit_maxLast->Text());
+  const ZahlAusTextErgebnis last = ZahlAusTextGetrimmt(f.Edit_Last->Text());
+  return hoechstlast.fehlerstelle == 0 && hoechstlast.wert > 0 && last.fehlerstelle == 0 && last.wert >= 0;
+}
 
 }  // namespace
 
@@ -155,7 +165,18 @@ bool TForm_Haupt::Oeffnen(const std::string& pfad) {
     return false;
   }
   const std::string& text = std::get<std::string>(inhalt);
+  if (const auto form = TextformPruefen(text)) {
+    Melden("Die Datei „" + NurName(pfad) + "“ kann nicht geöffnet werden. Sie " + TextformGrund(*form));
+    return false;
+  }
   const bool reihendatei = IstReihendatei(text);
+  if (!reihendatei && !KannUebernehmen(*this)) {
+    Melden("Die Datei „" + NurName(pfad) +
+           "“ enthält nur Messwerte, keine Einstellungen; sie werden mit den Einstellungen des Fensters "
+           "übernommen. Geben Sie zuerst eine gültige Höhstlast und Last ein und öffnen Sie die Datei dann "
+           "noch einmal.");
+    return false;
+  }
   std::variant<Reihendatei, Reihendateifehler> reihe = Reihendateifehler{};
   std::variant<Werteuebernahme, Reihendateifehler> werte = Reihendateifehler{};
   if (reihendatei)

@@ -1,5 +1,6 @@
 // Export of the series: CSV for spreadsheets (decimal comma or point), or a plain values file for the
-// batch program. The results are those the window shows.
+// batch program. The results are those of the series evaluated with the window's settings, as the
+// protocol evaluates them: the figures and the unit are never taken apart from a label's text.
 
 #include "messreihe/Export.h"
 
@@ -22,18 +23,15 @@ bool TForm_Haupt::Exportieren(const std::string& pfad, Exportart art) {
                                      ", Nachkommastellen " + std::to_string(UpDown_NkStellen->Position()) +
                                      ", Höhstlast " + Edit_maxLast->Text() + ", Last " + Edit_Last->Text());
   } else {
-    std::vector<Ergebniszeile> ergebnisse;
-    for (const auto& [beschriftung, wert] : {std::pair{Label_ZahlWaeg, Label_ZahlWaegZ},
-                                             {Label_minAnz, Label_minAnzZ},
-                                             {Label_maxAnz, Label_maxAnzZ},
-                                             {Label_Mittelwert, Label_MittelwertZ},
-                                             {Label_AbwMittelw, Label_AbwMittelwZ},
-                                             {Label_mathAbw, Label_mathAbwZ},
-                                             {Label_StandardAbw, Label_StandardAbwZ}})
-      if (wert->Visible() && Panel_Ergebnisse->Visible())
-        ergebnisse.emplace_back(beschriftung->Caption(), wert->Caption());
-    if (Label_StandardAbwProz->Visible() && Panel_Ergebnisse->Visible())
-      ergebnisse.emplace_back("Standardabweichung (s) in %", Label_StandardAbwProz->Caption());
+    // The results of the series as the window evaluates it, number and unit each from its own part.
+    const Auswertung a =
+        MessreiheAuswerten(zeilen, Edit_Last->Text(), Edit_maxLast->Text(), UpDown_NkStellen->Position(), "");
+    const std::vector<Ergebniszeile> ergebnisse =
+        Ergebniszeilen(a,
+                       {Label_ZahlWaeg->Caption(), Label_minAnz->Caption(), Label_maxAnz->Caption(),
+                        Label_Mittelwert->Caption(), Label_AbwMittelw->Caption(), Label_mathAbw->Caption(),
+                        Label_StandardAbw->Caption(), "Standardabweichung (s) in %"},
+                       ComboBox_Einheit->Text());
     inhalt = CsvExport(zeilen, ergebnisse,
                        art == Exportart::csvKomma ? Dezimalzeichen::komma : Dezimalzeichen::punkt);
   }

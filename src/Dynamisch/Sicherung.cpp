@@ -34,7 +34,7 @@ std::string Zeitpunkt(std::time_t zeit) {
   std::tm teile{};
   localtime_r(&zeit, &teile);
   char text[32];
-  std::strftime(text, sizeof text, "%d.%m.%Y um %H:%M Uhr", &teile);
+  std::strftime(text, sizeof text, "%d.%m.%Y um %H:%M:%S Uhr", &teile);
   return text;
 }
 
@@ -126,7 +126,7 @@ void TForm_Haupt::VerwaisteReiheAnbieten() {
     if (std::exchange(gefragt, true)) continue;  // asked once; the others wait for the next start
     const std::string frage = "Eine nicht gespeicherte Messreihe " +
                               MitMesswerten(j.stand.reihe.eintraege.size()) +
-                              " wurde gefunden (letzte Änderung am " + Zeitpunkt(j.geaendert) +
+                              " wurde gefunden (letzte Änderung am " + Zeitpunkt(j.geaendert.tv_sec) +
                               "). Soll sie wiederhergestellt werden?";
     if (MessageDlg(frage, mtConfirmation, {mbYes, mbNo}, 0) == mrYes) {
       sicherung_->aus = true;

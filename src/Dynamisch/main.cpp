@@ -8,6 +8,7 @@
 #include "Dynamisch/TForm_Haupt.h"
 #include "Unit_fuer_ALLE/Rechenmodus.h"
 #include "plattform/MessageDlg.h"
+#include "plattform/Signalende.h"
 
 int main(int argc, char** argv) {
   const Fensteraufruf aufruf = FensteraufrufLesen({argv + 1, argv + argc});
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     MessageDlg(*fehler, mtError, {mbOK}, 0);
     return 1;
   }
+  const Signalende signalende([] { if (Form_Haupt) Form_Haupt->Close(); });  // as "Beenden" does
   Application.CreateForm(Form_Haupt);
   Form_Haupt->VerwaisteReiheAnbieten();
   if (aufruf.datei) Form_Haupt->Oeffnen(*aufruf.datei);

@@ -72,8 +72,11 @@ std::optional<Speicherfehler> AtomareDatei::Oeffnen() {
       return Speicherfehler{
           "Unter diesem Namen besteht ein Gerät, eine Pipe oder ein Socket, keine gewöhnliche Datei; "
           "es wird nicht ersetzt."};
+    // A file system mounted read-only is named as such, not blamed on the file's mode.
+    const bool schreibbar = access(ziel_.c_str(), W_OK) == 0;
+    if (!schreibbar && errno == EROFS) return Speicherfehler{Systemursache(EROFS)};
     // Checked by the mode bits as well: for root, access() grants everything.
-    if ((info.st_mode & 0222) == 0 || access(ziel_.c_str(), W_OK) != 0)
+    if ((info.st_mode & 0222) == 0 || !schreibbar)
       return Speicherfehler{"Die vorhandene Datei ist schreibgeschützt."};
     modus_ = info.st_mode & 07777;
     // A link stays a link: the file it points to is the one replaced.

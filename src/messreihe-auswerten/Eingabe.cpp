@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "dateien/Textform.h"
 #include "dateien/Zitat.h"
 
 namespace {
@@ -63,13 +64,11 @@ bool Messwertzeilen::Nachfuellen() {
   const std::string_view neu(puffer_.data() + alt, gelesen);
   if (amAnfang_ && puffer_.size() >= 2) {
     amAnfang_ = false;
-    if (puffer_.starts_with("\xFF\xFE") || puffer_.starts_with("\xFE\xFF"))
-      return Abbrechen("ist in UTF-16 geschrieben; erwartet wird Text in UTF-8 (oder ASCII).");
+    if (Utf16Anfang(puffer_)) return Abbrechen(TextformGrund({Textmangel::utf16}));
     if (puffer_.starts_with("\xEF\xBB\xBF")) position_ = 3;
   }
   if (const std::size_t nul = neu.find('\0'); nul != std::string_view::npos)
-    return Abbrechen("enthält NUL-Bytes (Zeile " + NummerAlsText(static_cast<long long>(nummer_ + 1)) +
-                     "): keine Textdatei, vielleicht UTF-16 oder binär; erwartet wird Text in UTF-8.");
+    return Abbrechen(TextformGrund({Textmangel::nulBytes, nummer_ + 1}));
   return true;
 }
 
@@ -90,6 +89,8 @@ bool Messwertzeilen::GanzLesen(std::string& inhalt, std::size_t grenze) {
   if (puffer_.size() - position_ > grenze)
     return Abbrechen("ist größer als " + NummerAlsText(static_cast<long long>(grenze / (1 << 20))) + " MiB.");
   inhalt.assign(puffer_, position_);
+  // Read as one, the file is checked as the window checks a file it opens.
+  if (const auto fehler = TextformPruefen(inhalt)) return Abbrechen(TextformGrund(*fehler));
   return true;
 }
 
@@ -126,9 +127,7 @@ bool Messwertzeilen::RoheZeile(Eingabezeile& zeile) {
   if (zeile.text.ends_with('\r')) zeile.text.pop_back();
   if (zeile.zuLang) zeile.text.resize(kZeilenGrenze);
   if (zeile.text.find('\r') != std::string::npos)
-    return Abbrechen("hat Zeilenenden aus CR allein (Zeile " +
-                     NummerAlsText(static_cast<long long>(zeile.nummer)) +
-                     "); erwartet werden LF oder CR LF.");
+    return Abbrechen(TextformGrund({Textmangel::nurCr, zeile.nummer}));
   return true;
 }
 

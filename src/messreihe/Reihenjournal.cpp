@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "dateien/Systemursache.h"
 
@@ -315,11 +316,14 @@ VerwaisteJournale::VerwaisteJournale(const std::string& ordner) {
     }
     struct stat info {};
     ::stat(pfad.c_str(), &info);
-    liste_.push_back({pfad, std::move(*stand), info.st_mtime});
+    liste_.push_back({pfad, std::move(*stand), info.st_mtim});
     sperren_.push_back(sperre);
   }
-  std::sort(liste_.begin(), liste_.end(),
-            [](const VerwaistesJournal& a, const VerwaistesJournal& b) { return a.geaendert > b.geaendert; });
+  std::sort(liste_.begin(), liste_.end(), [](const VerwaistesJournal& a, const VerwaistesJournal& b) {
+    // Two windows gone within one second differ in the fraction.
+    return std::pair(a.geaendert.tv_sec, a.geaendert.tv_nsec) >
+           std::pair(b.geaendert.tv_sec, b.geaendert.tv_nsec);
+  });
 }
 
 VerwaisteJournale::~VerwaisteJournale() {

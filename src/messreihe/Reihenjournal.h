@@ -104,7 +104,7 @@ class Reihenjournal {
 struct VerwaistesJournal {
   std::string pfad;
   Journalstand stand;
-  std::time_t geaendert = 0;  // the time of the last record
+  timespec geaendert{};  // the time of the last record, as finely as the file system keeps it
 };
 
 // The journals in `ordner` that no running window holds, newest first. Each found is locked by the

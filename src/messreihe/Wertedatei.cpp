@@ -1,6 +1,7 @@
 #include "messreihe/Wertedatei.h"
 
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
+#include "dateien/Textform.h"
 #include "dateien/Zitat.h"
 #include "messreihe/Ablehnungsgrund.h"
 #include "messreihe/MesswertUebernehmen.h"
@@ -9,8 +10,8 @@ std::variant<Werteuebernahme, Reihendateifehler> WertedateiUebernehmen(std::stri
                                                                        std::string_view lastText,
                                                                        std::int32_t d,
                                                                        std::string_view einheit) {
-  if (inhalt.find('\0') != std::string_view::npos)
-    return Reihendateifehler{0, "Die Datei ist keine Textdatei (sie enthält Null-Bytes)."};
+  if (const auto fehler = TextformPruefen(inhalt))
+    return Reihendateifehler{0, "Die Datei " + TextformGrund(*fehler)};
   if (inhalt.starts_with("\xEF\xBB\xBF")) inhalt.remove_prefix(3);
   Werteuebernahme uebernahme;
   std::size_t nummer = 0;

@@ -161,6 +161,43 @@ TEST_F(Datei, WertedateiWieGetipptMitDenEinstellungenDesFensters) {
   EXPECT_TRUE(F().Dateiname().empty());  // "Speichern" asks for a series file's name
 }
 
+// A values file carries no settings: while the window could not take a value over, it is refused
+// with the file named and what to set first, and neither the window nor its journal changes.
+TEST_F(Datei, WertedateiOhneGueltigeEinstellungenAbgelehnt) {
+  const struct {
+    const char* name;
+    const char* hoechstlast;  // typed before, or nullptr
+    const char* last;
+  } faelle[] = {
+      {"frisches Fenster", nullptr, nullptr},
+      {"Höhstlast 0", "0", nullptr},
+      {"Last ungültig", "2000", "1000,5"},
+  };
+  const std::string werte = "999.5\n1000.5\n";
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    ASSERT_TRUE(F().NeueMessreihe());
+    if (fall.hoechstlast) Ueberschreibe(*F().Edit_maxLast, fall.hoechstlast);
+    if (fall.last) Ueberschreibe(*F().Edit_Last, fall.last);
+    const auto vorher = Fensterzustand(F());
+    const std::string journal = DateiInhalt(F().Sicherungsdatei());
+    for (const char* name : {"messwerte.txt", "werte.messreihe"}) {
+      const std::size_t gesehen = dialoge.Gesehen().size();
+      dialoge.Antworte("OK");
+      EXPECT_FALSE(F().Oeffnen(Schreibe(ordner, name, werte)));
+      ASSERT_EQ(dialoge.Gesehen().size(), gesehen + 1);
+      EXPECT_EQ(
+          dialoge.Gesehen().back().text,
+          std::string("Die Datei „") + name +
+              "“ enthält nur Messwerte, keine Einstellungen; sie werden mit den Einstellungen des "
+              "Fensters übernommen. Geben Sie zuerst eine gültige Höhstlast und Last ein und öffnen Sie "
+              "die Datei dann noch einmal.");
+      EXPECT_EQ(Fensterzustand(F()), vorher);
+      EXPECT_EQ(DateiInhalt(F().Sicherungsdatei()), journal);
+    }
+  }
+}
+
 // Files that must be refused: a clear message, and the window exactly as before.
 TEST_F(Datei, FeindlicheDateienAendernNichts) {
   Ueberschreibe(*F().Edit_maxLast, "2000");
@@ -186,7 +223,22 @@ TEST_F(Datei, FeindlicheDateienAendernNichts) {
        std::string("\x7f"
                    "ELF\x02\x01\x01\0\0\0",
                    10),
-       "Die Datei ist keine Textdatei (sie enthält Null-Bytes)."},
+       "Sie enthält NUL-Bytes (Zeile 1): keine Textdatei, vielleicht UTF-16 oder binär; erwartet wird Text "
+       "in UTF-8."},
+      // Named as the batch program names them.
+      {"UTF-16",
+       std::string("\xFF\xFE"
+                   "9\0"
+                   "9\0"
+                   "9\0"
+                   "\n\0",
+                   10),
+       "Sie ist in UTF-16 geschrieben; erwartet wird Text in UTF-8 (oder ASCII)."},
+      {"Messreihe mit CR allein",
+       "Dynamisches Wägen: Messreihe, Formatversion 1\rEinheit: g\rNachkommastellen: 0\rMesswerte: 0\r",
+       "Sie hat Zeilenenden aus CR allein (Zeile 1); erwartet werden LF oder CR LF."},
+      {"Messwerte mit CR allein", "999\r1000\r1001\r",
+       "Sie hat Zeilenenden aus CR allein (Zeile 1); erwartet werden LF oder CR LF."},
       {"ungültiges UTF-8", kopf + "Messwerte: 1\n\xff\xfe 1000 g\n",
        "Zeile 8: Die Zeile ist kein gültiger UTF-8-Text"},
       {"Zeile von 50 MB", kopf + "Messwerte: 1\n" + std::string(50'000'000, '1') + "\n",
@@ -239,6 +291,30 @@ TEST_F(Datei, SpeichernUnterNeuUndZuletztGeoeffnet) {
   EXPECT_EQ(zurueck, gespeichert);
 }
 
+// The example of a series file in README.md, copied into a file as a reader would: both programs read
+// it, and the results it records are those of its lines.
+TEST_F(Datei, BeispielDerAnleitungLesenBeideProgramme) {
+  const std::string anleitung = DateiInhalt(ANLEITUNG);
+  const std::size_t anfang = anleitung.find("```\nDynamisches Wägen: Messreihe");
+  ASSERT_NE(anfang, std::string::npos);
+  const std::size_t ende = anleitung.find("```\n", anfang + 4);
+  const std::string pfad =
+      Schreibe(ordner, "beispiel.messreihe", anleitung.substr(anfang + 4, ende - anfang - 4));
+  const Lauf batch = Ausfuehren(MESSREIHE_AUSWERTEN, {"--format", "json", pfad});
+  EXPECT_EQ(batch.status, 0) << batch.fehler;
+  ASSERT_TRUE(F().Oeffnen(pfad));
+  EXPECT_EQ(BatchAlsJson(batch.aus), AuswertungAlsJson(F()));
+  const Auswertung a =
+      MessreiheAuswerten(F().ListBox_Messr->Items(), F().Edit_Last->Text(), F().Edit_maxLast->Text(),
+                         F().UpDown_NkStellen->Position(), F().ComboBox_Einheit->Text());
+  const std::pair<TLabel*, const std::optional<std::string>*> gezeigt[] = {
+      {F().Label_ZahlWaegZ, &a.textZahlWaeg},       {F().Label_minAnzZ, &a.textMinAnz},
+      {F().Label_maxAnzZ, &a.textMaxAnz},           {F().Label_MittelwertZ, &a.textMittelwert},
+      {F().Label_AbwMittelwZ, &a.textAbwMittelw},   {F().Label_mathAbwZ, &a.textMathAbw},
+      {F().Label_StandardAbwZ, &a.textStandardAbw}, {F().Label_StandardAbwProz, &a.textStandardAbwProz}};
+  for (const auto& [label, text] : gezeigt) EXPECT_EQ(label->Caption(), text->value_or("(keiner)"));
+}
+
 TEST_F(Datei, ProtokollImMenueAbZweiWerten) {
   Ueberschreibe(*F().Edit_maxLast, "300");
   Klicke(*F().Button_uebern);
@@ -252,13 +328,20 @@ TEST_F(Datei, ProtokollImMenueAbZweiWerten) {
 
 namespace {
 
-// Python's csv module reads the export back, row by row, fields joined by "|".
+// Python's csv module reads the export back, row by row, fields joined by "|". A cell that a
+// spreadsheet would take for a formula (it begins with =, +, -, @, a tab or a CR and is no number) is
+// marked "FORMEL:".
 std::string CsvGelesen(const std::string& pfad, const std::string& trenner) {
   const Lauf python = Ausfuehren(
       "/usr/bin/python3", {"-c",
                            "import csv, sys\n"
+                           "def formel(z):\n"
+                           "    if not z or z[0] not in '=+-@\\t\\r': return False\n"
+                           "    try: float(z.replace(',', '.')); return False\n"
+                           "    except ValueError: return True\n"
                            "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
-                           "    for zeile in csv.reader(f, delimiter=sys.argv[2]): print('|'.join(zeile))\n",
+                           "    for zeile in csv.reader(f, delimiter=sys.argv[2]):\n"
+                           "        print('|'.join(('FORMEL:' if formel(z) else '') + z for z in zeile))\n",
                            pfad, trenner});
   EXPECT_EQ(python.status, 0) << python.fehler;
   return python.aus;
@@ -292,6 +375,67 @@ TEST_F(Datei, CsvFuerTabellenMitKommaOderPunkt) {
     const std::string pfad = ordner.filePath("reihe.csv").toStdString();
     ASSERT_TRUE(F().Exportieren(pfad, fall.art));
     EXPECT_EQ(CsvGelesen(pfad, fall.trenner), fall.erwartet);
+  }
+}
+
+// The unit stands beside the number, whatever it begins with; a unit that a spreadsheet would take
+// for a formula shows as its text, and the numbers (negative deviations too) stay numbers.
+TEST_F(Datei, CsvEinheitNebenDerZahlUndKeineFormel) {
+  const struct {
+    const char* einheit;
+    const char* erwartet;
+  } faelle[] = {
+      {"2",
+       "1|999,5|-0,5|2\n2|1000,6|0,6|2\n\nZahl der Wägungen:|2|\nmin. Anzeige:|999,5|2\n"
+       "max. Anzeige:|1000,6|2\nMittelwert:|1000,05|2\nAbw. des Mittelw.:|0,05|2\n"
+       "math. Abweichung.:|0,55|2\nStandardabweichung (s):|0,78|2\nStandardabweichung (s) in %|0,039|%\n"},
+      {"E",
+       "1|999,5|-0,5|E\n2|1000,6|0,6|E\n\nZahl der Wägungen:|2|\nmin. Anzeige:|999,5|E\n"
+       "max. Anzeige:|1000,6|E\nMittelwert:|1000,05|E\nAbw. des Mittelw.:|0,05|E\n"
+       "math. Abweichung.:|0,55|E\nStandardabweichung (s):|0,78|E\nStandardabweichung (s) in %|0,039|%\n"},
+      {"Ig",
+       "1|999,5|-0,5|Ig\n2|1000,6|0,6|Ig\n\nZahl der Wägungen:|2|\nmin. Anzeige:|999,5|Ig\n"
+       "max. Anzeige:|1000,6|Ig\nMittelwert:|1000,05|Ig\nAbw. des Mittelw.:|0,05|Ig\n"
+       "math. Abweichung.:|0,55|Ig\nStandardabweichung (s):|0,78|Ig\nStandardabweichung (s) in %|0,039|%\n"},
+      {"nm",
+       "1|999,5|-0,5|nm\n2|1000,6|0,6|nm\n\nZahl der Wägungen:|2|\nmin. Anzeige:|999,5|nm\n"
+       "max. Anzeige:|1000,6|nm\nMittelwert:|1000,05|nm\nAbw. des Mittelw.:|0,05|nm\n"
+       "math. Abweichung.:|0,55|nm\nStandardabweichung (s):|0,78|nm\nStandardabweichung (s) in %|0,039|%\n"},
+      {"f",
+       "1|999,5|-0,5|f\n2|1000,6|0,6|f\n\nZahl der Wägungen:|2|\nmin. Anzeige:|999,5|f\n"
+       "max. Anzeige:|1000,6|f\nMittelwert:|1000,05|f\nAbw. des Mittelw.:|0,05|f\n"
+       "math. Abweichung.:|0,55|f\nStandardabweichung (s):|0,78|f\nStandardabweichung (s) in %|0,039|%\n"},
+      {"=1+1",
+       "1|999,5|-0,5|'=1+1\n2|1000,6|0,6|'=1+1\n\nZahl der Wägungen:|2|\nmin. Anzeige:|999,5|'=1+1\n"
+       "max. Anzeige:|1000,6|'=1+1\nMittelwert:|1000,05|'=1+1\nAbw. des Mittelw.:|0,05|'=1+1\n"
+       "math. Abweichung.:|0,55|'=1+1\nStandardabweichung (s):|0,78|'=1+1\n"
+       "Standardabweichung (s) in %|0,039|%\n"},
+      {"=2+3;\"x\"",
+       "1|999,5|-0,5|'=2+3;\"x\"\n2|1000,6|0,6|'=2+3;\"x\"\n\nZahl der Wägungen:|2|\n"
+       "min. Anzeige:|999,5|'=2+3;\"x\"\nmax. Anzeige:|1000,6|'=2+3;\"x\"\n"
+       "Mittelwert:|1000,05|'=2+3;\"x\"\nAbw. des Mittelw.:|0,05|'=2+3;\"x\"\n"
+       "math. Abweichung.:|0,55|'=2+3;\"x\"\nStandardabweichung (s):|0,78|'=2+3;\"x\"\n"
+       "Standardabweichung (s) in %|0,039|%\n"},
+      {"@g",
+       "1|999,5|-0,5|'@g\n2|1000,6|0,6|'@g\n\nZahl der Wägungen:|2|\nmin. Anzeige:|999,5|'@g\n"
+       "max. Anzeige:|1000,6|'@g\nMittelwert:|1000,05|'@g\nAbw. des Mittelw.:|0,05|'@g\n"
+       "math. Abweichung.:|0,55|'@g\nStandardabweichung (s):|0,78|'@g\nStandardabweichung (s) in "
+       "%|0,039|%\n"},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.einheit);
+    if (F().ListBox_Messr->Count() > 0) dialoge.Antworte("&Ja");  // saved nowhere
+    ASSERT_TRUE(F().NeueMessreihe());
+    Ueberschreibe(*F().ComboBox_Einheit, fall.einheit);
+    KlickePfeil(*F().UpDown_NkStellen, +1);
+    Ueberschreibe(*F().Edit_maxLast, "2000");
+    for (const char* wert : {"999.5", "1000.6"}) {
+      Ueberschreibe(*F().Edit_Messw, wert);
+      Klicke(*F().Button_uebern);
+    }
+    const std::string pfad = ordner.filePath("reihe.csv").toStdString();
+    ASSERT_TRUE(F().Exportieren(pfad, TForm_Haupt::Exportart::csvKomma));
+    EXPECT_EQ(CsvGelesen(pfad, ";"), std::string("Nr.|Messwert|Abweichung|Einheit\n") + fall.erwartet);
   }
 }
 

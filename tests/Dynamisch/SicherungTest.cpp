@@ -4,12 +4,14 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,6 +19,7 @@
 #include "FensterTest.h"
 #include "messreihe-auswerten/Prozess.h"
 #include "messreihe/Reihenjournal.h"
+#include "plattform/Signalende.h"
 
 extern char** environ;
 
@@ -48,6 +51,21 @@ TEST(SicherungKind, TipptDreiWerteUndWartet) {
   for (;;) QTest::qWait(100);
 }
 
+// The child of the signal test: a window takes three values over, says so, and waits for SIGTERM,
+// which ends it as the program's end does.
+TEST(SicherungKind, TipptDreiWerteUndEndetBeiSignal) {
+  if (qEnvironmentVariableIsEmpty("SICHERUNG_KIND"))
+    GTEST_SKIP() << "runs only as the child of a signal test";
+  bool ende = false;
+  const Signalende signalende([&ende] { ende = true; });
+  TForm_Haupt fenster;
+  fenster.Show();
+  TippeReihe(fenster, {"999", "1000", "1001"});
+  std::printf("bereit\n");
+  std::fflush(stdout);
+  while (!ende) QTest::qWait(20);
+}
+
 class Sicherung : public FensterTest {
  protected:
   // Each test gets a data folder of its own, so that no other window's journal is offered.
@@ -62,6 +80,12 @@ class Sicherung : public FensterTest {
 
   // Runs the child test in a process of its own and kills it with SIGKILL once it has taken the values over.
   void KindTippenUndToeten() {
+    int status = 0;
+    ASSERT_NO_FATAL_FAILURE(KindTippenUndSignal("TipptDreiWerteUndWartet", SIGKILL, status));
+    ASSERT_TRUE(WIFSIGNALED(status));
+  }
+  // The same with the child `test` and the signal `signal`; `status` as waitpid gives it.
+  void KindTippenUndSignal(const std::string& test, int signal, int& status) {
     int rohr[2];
     ASSERT_EQ(pipe(rohr), 0);
     posix_spawn_file_actions_t aktionen;
@@ -69,7 +93,7 @@ class Sicherung : public FensterTest {
     posix_spawn_file_actions_adddup2(&aktionen, rohr[1], 1);
     posix_spawn_file_actions_addclose(&aktionen, rohr[0]);
     std::string programm = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::string filter = "--gtest_filter=SicherungKind.*";
+    std::string filter = "--gtest_filter=SicherungKind." + test;
     char* argv[] = {programm.data(), filter.data(), nullptr};
     setenv("SICHERUNG_KIND", "1", 1);
     pid_t kind = 0;
@@ -82,12 +106,12 @@ class Sicherung : public FensterTest {
     for (ssize_t n;
          gelesen.find("bereit\n") == std::string::npos && (n = read(rohr[0], puffer, sizeof puffer)) > 0;)
       gelesen.append(puffer, static_cast<std::size_t>(n));
+    kill(kind, signal);
+    while (read(rohr[0], puffer, sizeof puffer) > 0) {
+    }
     close(rohr[0]);
-    kill(kind, SIGKILL);
-    int status = 0;
     waitpid(kind, &status, 0);
     ASSERT_NE(gelesen.find("bereit\n"), std::string::npos) << gelesen;
-    ASSERT_TRUE(WIFSIGNALED(status));
   }
 
  private:
@@ -122,6 +146,32 @@ TEST_F(Sicherung, NachKillNeunWirdDieReiheZurueckgegeben) {
   EXPECT_EQ(JournalLesen(Inhalt(F().Sicherungsdatei()))->reihe.eintraege.size(), 3u);
   F().VerwaisteReiheAnbieten();
   EXPECT_EQ(dialoge.Gesehen().size(), 1u);
+}
+
+// The question names the time of the last change to the second: two windows that died within one
+// minute are told apart.
+TEST_F(Sicherung, FrageNenntDieZeitAufDieSekunde) {
+  const std::string pfad = Ordner() + "/reihe-1-0.journal";
+  std::filesystem::create_directories(Ordner());
+  std::ofstream(pfad, std::ios::binary)
+      << "Dynamisches Wägen: Journal, Formatversion 1\n+       999 g             -1 g\n";
+  std::tm teile{};
+  teile.tm_year = 2026 - 1900;
+  teile.tm_mon = 11;
+  teile.tm_mday = 15;
+  teile.tm_hour = 9;
+  teile.tm_min = 5;
+  teile.tm_sec = 7;
+  teile.tm_isdst = -1;
+  const timespec zeiten[2] = {{std::mktime(&teile), 250'000'000}, {std::mktime(&teile), 250'000'000}};
+  ASSERT_EQ(utimensat(AT_FDCWD, pfad.c_str(), zeiten, 0), 0);
+  dialoge.Antworte("&Ja");
+  F().VerwaisteReiheAnbieten();
+  ASSERT_EQ(dialoge.Gesehen().size(), 1u);
+  EXPECT_EQ(
+      dialoge.Gesehen()[0].text,
+      "Eine nicht gespeicherte Messreihe mit 1 Messwert wurde gefunden (letzte Änderung am 15.12.2026 um "
+      "09:05:07 Uhr). Soll sie wiederhergestellt werden?");
 }
 
 TEST_F(Sicherung, NeinLegtDieReiheBeiseiteOhneZuLoeschen) {
@@ -177,6 +227,69 @@ TEST_F(Sicherung, LeereReiheHinterlaesstNichts) {
   const std::string zweitesJournal = zweites->Sicherungsdatei();
   zweites.reset();
   EXPECT_FALSE(std::filesystem::exists(zweitesJournal));
+}
+
+// A logout or shutdown sends SIGTERM, a closed terminal SIGHUP: the window ends as by "Beenden". A
+// series saved nowhere stays in its journal, whose lock is released; an empty or saved one leaves
+// nothing behind.
+TEST_F(Sicherung, SignalBeendetWieBeenden) {
+  int status = 0;
+  ASSERT_NO_FATAL_FAILURE(KindTippenUndSignal("TipptDreiWerteUndEndetBeiSignal", SIGTERM, status));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  {
+    VerwaisteJournale verwaist(Ordner());  // only journals whose lock is free
+    ASSERT_EQ(verwaist.Liste().size(), 1u);
+    EXPECT_EQ(verwaist.Liste()[0].stand.reihe.eintraege.size(), 3u);
+  }
+
+  // The real program, started as a session starts it, with a home of its own.
+  const std::string reihe =
+      "Dynamisches Wägen: Messreihe, Formatversion 1\nEinheit: g\nNachkommastellen: 0\nHöhstlast: 2000\n"
+      "Last: 1000\nstatische Anzeige: 1000\nMesswerte: 1\n      1000 g              0 g\n";
+  const struct {
+    const char* name;
+    int signal;
+    bool gespeicherteReihe;  // opened from a file, so saved
+  } faelle[] = {{"SIGTERM, leer", SIGTERM, false},
+                {"SIGHUP, leer", SIGHUP, false},
+                {"SIGTERM, gespeicherte Reihe", SIGTERM, true}};
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    QTemporaryDir heim;
+    const std::string h = heim.path().toStdString();
+    const std::string ordner = h + "/daten/Dynamisch/Sicherung";
+    std::vector<std::string> argumente = {DYNAMISCH};
+    if (fall.gespeicherteReihe) {
+      argumente.push_back(h + "/reihe.messreihe");
+      std::ofstream(argumente.back(), std::ios::binary) << reihe;
+    }
+    std::vector<std::string> umgebung = {"HOME=" + h, "XDG_DATA_HOME=" + h + "/daten",
+                                         "XDG_CONFIG_HOME=" + h + "/konfig", "QT_QPA_PLATFORM=offscreen"};
+    for (char** e = environ; *e; ++e)
+      if (!std::string_view(*e).starts_with("HOME=") && !std::string_view(*e).starts_with("XDG_"))
+        umgebung.emplace_back(*e);
+    std::vector<char*> argv, envp;
+    for (std::string& a : argumente) argv.push_back(a.data());
+    for (std::string& e : umgebung) envp.push_back(e.data());
+    argv.push_back(nullptr);
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()), 0);
+    // Up once its journal holds the state it started with (the saved file marked "G").
+    const auto bereit = [&] {
+      for (const auto& e : std::filesystem::directory_iterator(ordner))
+        if (e.path().extension() == ".journal")
+          return !fall.gespeicherteReihe || Inhalt(e.path().string()).find("\nG ") != std::string::npos;
+      return false;
+    };
+    for (int i = 0; i < 600 && !(std::filesystem::exists(ordner) && bereit()); ++i) QTest::qWait(50);
+    kill(pid, fall.signal);
+    int programmstatus = 0;
+    waitpid(pid, &programmstatus, 0);
+    EXPECT_TRUE(WIFEXITED(programmstatus) && WEXITSTATUS(programmstatus) == 0) << programmstatus;
+    QStringList reste = QDir(QString::fromStdString(ordner)).entryList({"*.journal", "*.sperre"});
+    EXPECT_TRUE(reste.isEmpty()) << reste.join(' ').toStdString();
+  }
 }
 
 // 100,000 values opened at once, then take-overs as the operator makes them, autosave included.

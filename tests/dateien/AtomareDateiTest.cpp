@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -305,6 +306,38 @@ TEST(AtomareDatei, VerworfenOhneUebernehmen) {
   }
   EXPECT_EQ(Inhalt(ordner / "reihe.txt"), kAlt);
   EXPECT_EQ(ordner.Namen(), std::set<std::string>{"reihe.txt"});
+}
+
+// A file system mounted read-only (a write-protected stick, a system mounted ro after errors): both a
+// new and an existing file are refused with that reason, not with the file's own mode (rw-r--r--).
+// Made as a small tmpfs mounted in the test's folder and remounted read-only; that needs root.
+TEST(AtomareDatei, SchreibgeschuetzterDatentraegerWirdGenannt) {
+  const Ordner ordner;
+  const std::string punkt = ordner / "ro";
+  fs::create_directory(punkt);
+  if (mount("tmpfs", punkt.c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "kein tmpfs einzuhängen (kein root?)";
+  Anlegen(punkt + "/alt.txt", kAlt);
+  chmod((punkt + "/alt.txt").c_str(), 0644);
+  const bool nurLesen = mount(nullptr, punkt.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  const struct {
+    const char* name;
+    std::string meldung;
+  } faelle[] = {
+      {"alt.txt", "Der Datenträger ist schreibgeschützt."},
+      {"neu.txt", "In diesem Ordner kann keine Datei angelegt werden. Der Datenträger ist schreibgeschützt."},
+  };
+  if (nurLesen) {
+    for (const auto& fall : faelle) {
+      SCOPED_TRACE(fall.name);
+      const auto fehler = AtomarSpeichern(punkt + "/" + fall.name, kNeu);
+      ASSERT_TRUE(fehler);
+      EXPECT_EQ(fehler->grund, fall.meldung);
+    }
+    EXPECT_EQ(Inhalt(punkt + "/alt.txt"), kAlt);
+  }
+  umount2(punkt.c_str(), MNT_DETACH);
+  ASSERT_TRUE(nurLesen);
 }
 
 }  // namespace

@@ -109,6 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
             "1000\r1001\r1002\r",
             nullptr,
             {"Die Standardeingabe hat Zeilenenden aus CR allein (Zeile 1); erwartet werden LF oder CR LF."}},
+        // A series file is read whole; its line ends are named the same way.
+        Feindfall{
+            "ReihendateiNurWagenruecklauf",
+            "Dynamisches Wägen: Messreihe, Formatversion 1\rEinheit: g\rNachkommastellen: 0\r",
+            nullptr,
+            {"Die Standardeingabe hat Zeilenenden aus CR allein (Zeile 1); erwartet werden LF oder CR LF."}},
         Feindfall{"RiesigeZeile",
                   "1000\n" + std::string(50'000'000, '9') + "\n1001\n",
                   nullptr,

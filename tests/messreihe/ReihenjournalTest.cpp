@@ -1,7 +1,9 @@
 // The journal read back: each record applied in turn, a record cut short by a power loss and whatever
 // follows an unreadable line left out, the saved marker followed by later changes.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -78,3 +80,34 @@ TEST(Reihenjournal, GeschriebenVerdichtetUndGelesen) {
 }
 
 }  // namespace
+
+// Two windows that died within one second: the journal changed last is offered first, told apart by
+// the fractions of a second the file system keeps.
+TEST(Reihenjournal, NeuestesZuerstAuchInDerselbenSekunde) {
+  const struct {
+    long nanoA, nanoB;
+    std::size_t werteZuerst;  // the values of the journal that must come first
+  } faelle[] = {{100'000'000, 900'000'000, 2}, {900'000'000, 100'000'000, 1}, {500'000'001, 500'000'000, 1}};
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(std::to_string(fall.nanoA) + " " + std::to_string(fall.nanoB));
+    const std::string ordner =
+        std::filesystem::temp_directory_path() / ("journalzeit-" + std::to_string(getpid()));
+    std::filesystem::create_directories(ordner);
+    const std::pair<std::string, long> journale[] = {{"reihe-1-0.journal", fall.nanoA},
+                                                     {"reihe-2-0.journal", fall.nanoB}};
+    std::string saetze = kKennung;
+    for (const auto& [name, nano] : journale) {
+      saetze += "+ " + name + "\n";  // the first holds one value, the second two
+      const std::string pfad = ordner + "/" + name;
+      std::ofstream(pfad, std::ios::binary) << saetze;
+      const timespec zeiten[2] = {{1'800'000'000, nano}, {1'800'000'000, nano}};
+      ASSERT_EQ(utimensat(AT_FDCWD, pfad.c_str(), zeiten, 0), 0);
+    }
+    {
+      VerwaisteJournale verwaist(ordner);
+      ASSERT_EQ(verwaist.Liste().size(), 2u);
+      EXPECT_EQ(verwaist.Liste().front().stand.reihe.eintraege.size(), fall.werteZuerst);
+    }
+    std::filesystem::remove_all(ordner);
+  }
+}
