@@ -72,7 +72,8 @@ struct Spalten {
   double zeichen;       // advance of one character of the fixed-pitch font
   double blockBreite;
   double zweiteSpalteLinks;
-  int anzahl;  // 1 or 2
+  int anzahl;               // 1 or 2
+  int zeilenJeEintrag = 1;  // more when a long unit makes an entry line wider than the page
 };
 
 Spalten SpaltenMessen(const Satz& s, const ProtokollDaten& d) {
@@ -148,14 +149,15 @@ Stueck AbschnittStueck(const Satz& s, double abstand, std::vector<std::pair<doub
 
 // A caption with its value in a column from `x` of width `breite`: the value right-aligned beside
 // the caption, or below it when both do not fit in one line.
-Tabellenzeile Wertzeile(const Satz& s, double x, double breite, const QString& beschriftung, const QString& wert,
-                        bool fett = false) {
+Tabellenzeile Wertzeile(const Satz& s, double x, double breite, const QString& beschriftung,
+                        const QString& wert, bool fett = false) {
   const QFont& schrift = fett ? s.beschriftungFett : s.beschriftung;
   const QFont& wertSchrift = fett ? s.wertFett : s.wert;
   const double links = x + s.mm(0.5), rechts = x + breite - s.mm(0.5);
   const double beschriftungEnde = links + QFontMetricsF(schrift, &s.geraet).horizontalAdvance(beschriftung);
   const double wertLinks = beschriftungEnde + s.mm(3);
-  const bool daneben = wertLinks + QFontMetricsF(wertSchrift, &s.geraet).horizontalAdvance(wert.trimmed()) <= rechts;
+  const bool daneben =
+      wertLinks + QFontMetricsF(wertSchrift, &s.geraet).horizontalAdvance(wert.trimmed()) <= rechts;
   return Tabellenzeile(s.geraet,
                        {{links, beschriftungEnde, schrift, Qt::AlignLeft, beschriftung},
                         {daneben ? wertLinks : links, rechts, wertSchrift, Qt::AlignRight, wert,
@@ -181,25 +183,26 @@ void KennungStuecke(std::vector<Stueck>& stuecke, const Satz& s, const Protokoll
   std::vector<QString> beschriftungen, werte;
   double beschriftungBreite = s.mm(kKennungBeschriftungMm);
   for (const auto& [beschriftung, feld] : felder) {
-    beschriftungen.push_back(QString::fromUtf8(beschriftung.data(), static_cast<qsizetype>(beschriftung.size())) +
-                             QLatin1Char(':'));
+    beschriftungen.push_back(
+        QString::fromUtf8(beschriftung.data(), static_cast<qsizetype>(beschriftung.size())) +
+        QLatin1Char(':'));
     werte.push_back(Q(d.kennung.*feld).trimmed());
-    beschriftungBreite =
-        std::max(beschriftungBreite, QFontMetricsF(s.beschriftungFett, &s.geraet).horizontalAdvance(
-                                         beschriftungen.back()) + s.mm(2));
+    beschriftungBreite = std::max(
+        beschriftungBreite,
+        QFontMetricsF(s.beschriftungFett, &s.geraet).horizontalAdvance(beschriftungen.back()) + s.mm(2));
   }
   const auto zeilenVon = [&](std::size_t i, double breite) {
     return Zeilenumbruch(s.geraet, s.beschriftung, breite - beschriftungBreite, werte[i]);
   };
   // Line `k` of field `i` in the column from `x`, drawn at `oben`.
   const auto feldZeile = [&s, beschriftungen, beschriftungBreite, zeile, rand](
-                             QPainter& p, std::size_t i, const QStringList& zeilen, int k, double x, double breite,
-                             double oben) {
+                             QPainter& p, std::size_t i, const QStringList& zeilen, int k, double x,
+                             double breite, double oben) {
     const double links = x + beschriftungBreite;
     const double textOben = oben + (k == 0 ? rand : 0);
     if (k == 0)
-      Text(p, s.beschriftungFett, QRectF(x, oben, beschriftungBreite, zeile), Qt::AlignLeft | Qt::AlignVCenter,
-           beschriftungen[i]);
+      Text(p, s.beschriftungFett, QRectF(x, oben, beschriftungBreite, zeile),
+           Qt::AlignLeft | Qt::AlignVCenter, beschriftungen[i]);
     if (zeilen.size() == 1 && zeilen.front().isEmpty()) {
       const double linie = oben + zeile - rand;
       Linie(p, Protokollstil::grau(), s.pt(0.5), {links, linie}, {x + breite, linie});
@@ -329,7 +332,8 @@ void PruefStuecke(std::vector<Stueck>& stuecke, const Satz& s, const ProtokollDa
   const std::pair<QString, QString> einstellungen[] = {
       {QStringLiteral("Klasse:"), Q(e.klasse)},
       {QStringLiteral("(x):"), e.faktor.empty() ? QStringLiteral("–") : Q(e.faktor)},
-      {QStringLiteral("e:"), e.eichwert.empty() ? QStringLiteral("–") : Q(e.eichwert) + QLatin1Char(' ') + einheit},
+      {QStringLiteral("e:"),
+       e.eichwert.empty() ? QStringLiteral("–") : Q(e.eichwert) + QLatin1Char(' ') + einheit},
       {QString(), Q(std::string(PruefartText(e.pruefart)))}};
   const auto breiteVon = [&s](const QFont& schrift, const QString& text) {
     return QFontMetricsF(schrift, &s.geraet).horizontalAdvance(text);
@@ -355,22 +359,26 @@ void PruefStuecke(std::vector<Stueck>& stuecke, const Satz& s, const ProtokollDa
       zellen[i].rechts = links;
       zellen[i + 1].links = links;
       zellen[i + 1].rechts = s.breite;
-      stuecke.push_back(ZeilenStueck(s, Tabellenzeile(s.geraet, {zellen[i], zellen[i + 1]}, zeile), true, false));
+      stuecke.push_back(
+          ZeilenStueck(s, Tabellenzeile(s.geraet, {zellen[i], zellen[i + 1]}, zeile), true, false));
     }
   }
 
   // Criterion name, limit (right-aligned), figure (right-aligned), verdict.
   const QString gesamt = Q(std::string(GesamtText(e)));
-  double urteilBreite = std::max(breiteVon(s.tabellenKopf, QStringLiteral("Ergebnis")), breiteVon(s.abschnitt, gesamt));
+  double urteilBreite =
+      std::max(breiteVon(s.tabellenKopf, QStringLiteral("Ergebnis")), breiteVon(s.abschnitt, gesamt));
   double grenzeBreite = breiteVon(s.tabellenKopf, QStringLiteral("Grenze"));
   double messwertBreite = breiteVon(s.tabellenKopf, QStringLiteral("Messwert"));
   for (const Kriterium& k : e.kriterien) {
-    urteilBreite = std::max(urteilBreite, breiteVon(s.beschriftungFett, Q(std::string(UrteilText(k.urteil)))));
+    urteilBreite =
+        std::max(urteilBreite, breiteVon(s.beschriftungFett, Q(std::string(UrteilText(k.urteil)))));
     grenzeBreite = std::max(grenzeBreite, breiteVon(s.wert, Q(GrenzeText(k))));
     messwertBreite = std::max(messwertBreite, breiteVon(s.wert, Q(MesswertText(k))));
   }
   double nameBreite = breiteVon(s.tabellenKopf, QStringLiteral("Kriterium"));
-  for (const Kriterium& k : e.kriterien) nameBreite = std::max(nameBreite, breiteVon(s.beschriftung, Q(k.name)));
+  for (const Kriterium& k : e.kriterien)
+    nameBreite = std::max(nameBreite, breiteVon(s.beschriftung, Q(k.name)));
   // Figures too wide for the room beside the names share at least a quarter of the line and wrap.
   urteilBreite = std::min(urteilBreite, s.breite / 4);
   const double urteilLinks = std::min(s.mm(147), s.breite - urteilBreite);
@@ -395,20 +403,21 @@ void PruefStuecke(std::vector<Stueck>& stuecke, const Satz& s, const ProtokollDa
   };
   if (!e.kriterien.empty()) {
     const QColor grau = Protokollstil::grau();
-    const Tabellenzeile kopf = tabellenzeile(s.tabellenKopf, s.tabellenKopf, s.tabellenKopf, QStringLiteral("Kriterium"),
-                                             QStringLiteral("Grenze"), QStringLiteral("Messwert"),
-                                             QStringLiteral("Ergebnis"), grau, grau);
+    const Tabellenzeile kopf = tabellenzeile(
+        s.tabellenKopf, s.tabellenKopf, s.tabellenKopf, QStringLiteral("Kriterium"), QStringLiteral("Grenze"),
+        QStringLiteral("Messwert"), QStringLiteral("Ergebnis"), grau, grau);
     stuecke.push_back({s.mm(1), kopf.hoehe(), true, [&s, kopf](QPainter& p, double oben) {
                          kopf.zeichnen(p, oben);
                          Linie(p, Protokollstil::text(), s.pt(0.6), {0, oben + kopf.hoehe()},
                                {s.breite, oben + kopf.hoehe()});
                        }});
     for (const Kriterium& k : e.kriterien) {
-      stuecke.push_back(ZeilenStueck(
-          s,
-          tabellenzeile(s.beschriftung, s.wert, s.beschriftungFett, Q(k.name), Q(GrenzeText(k)), Q(MesswertText(k)),
-                        Q(std::string(UrteilText(k.urteil))), Protokollstil::text(), UrteilFarbe(k.urteil)),
-          true, true));
+      stuecke.push_back(
+          ZeilenStueck(s,
+                       tabellenzeile(s.beschriftung, s.wert, s.beschriftungFett, Q(k.name), Q(GrenzeText(k)),
+                                     Q(MesswertText(k)), Q(std::string(UrteilText(k.urteil))),
+                                     Protokollstil::text(), UrteilFarbe(k.urteil)),
+                       true, true));
     }
   }
   const Tabellenzeile gesamtZeile(
@@ -432,8 +441,10 @@ constexpr double kDiagrammHoeheMm = 55;
 
 // The chart with its caption, never split.
 Stueck DiagrammStueck(const Satz& s, const ProtokollDaten& d, double davor) {
-  return {davor, s.abschnittsKopf() + s.mm(1) + s.mm(kDiagrammHoeheMm), false, [&s, &d](QPainter& p, double oben) {
-            const double y = AbschnittZeichnen(p, s, 0, oben, s.breite, QStringLiteral("Verlauf der Messreihe"));
+  return {davor, s.abschnittsKopf() + s.mm(1) + s.mm(kDiagrammHoeheMm), false,
+          [&s, &d](QPainter& p, double oben) {
+            const double y =
+                AbschnittZeichnen(p, s, 0, oben, s.breite, QStringLiteral("Verlauf der Messreihe"));
             DiagrammZeichnen(p, QRectF(0, y + s.mm(1), s.breite, s.mm(kDiagrammHoeheMm)), d, s.stil);
           }};
 }
@@ -471,6 +482,23 @@ Markierungen MarkierungenFinden(const ProtokollDaten& d) {
   return m;
 }
 
+// Entry line `nr` with its mark, in as many lines as its column needs.
+QStringList Eintragszeilen(const Satz& s, const ProtokollDaten& d, const Markierungen& m, const Spalten& sp,
+                           std::size_t nr) {
+  QString eintrag = Q(d.eintraege[nr]);
+  if (m.zeile[nr]) eintrag += QStringLiteral(" *");
+  const double breite = sp.blockBreite - sp.zeileLinks;
+  if (s.fmTabelle.horizontalAdvance(eintrag) <= breite) return {eintrag};
+  return Zeilenumbruch(s.geraet, s.tabelle, breite, eintrag);
+}
+
+int ZeilenJeEintrag(const Satz& s, const ProtokollDaten& d, const Markierungen& m, const Spalten& sp) {
+  int zeilen = 1;
+  for (std::size_t nr = 0; nr < d.eintraege.size(); ++nr)
+    zeilen = std::max(zeilen, static_cast<int>(Eintragszeilen(s, d, m, sp, nr).size()));
+  return zeilen;
+}
+
 void TabellenblockZeichnen(QPainter& p, const Satz& s, const ProtokollDaten& d, const Markierungen& m,
                            const Spalten& sp, double x, double y, const Tabellenblock& block) {
   p.save();
@@ -480,7 +508,8 @@ void TabellenblockZeichnen(QPainter& p, const Satz& s, const ProtokollDaten& d, 
   // Column head: "Messwert" ends where the ten-character value field ends, "Abweichung" where the
   // deviation field of a line in the current unit ends.
   const double wertEnde = x + sp.zeileLinks + 10 * sp.zeichen;
-  const double abwEnde = x + sp.zeileLinks + (26 + QString::fromStdString(d.einheit).size()) * sp.zeichen;
+  const double abwEnde = std::min(
+      x + sp.blockBreite, x + sp.zeileLinks + (26 + QString::fromStdString(d.einheit).size()) * sp.zeichen);
   Text(p, s.tabellenKopf, QRectF(x, y, sp.nummerBreite, zh), Qt::AlignRight | Qt::AlignVCenter,
        QStringLiteral("Nr."), grau);
   Text(p, s.tabellenKopf, QRectF(x, y, wertEnde - x, zh), Qt::AlignRight | Qt::AlignVCenter,
@@ -493,15 +522,16 @@ void TabellenblockZeichnen(QPainter& p, const Satz& s, const ProtokollDaten& d, 
 
   for (int i = 0; i < block.anzahl; ++i) {
     const int nr = block.erste + i;
-    const QRectF zeile(x, y, sp.blockBreite, zh);
+    const QRectF zeile(x, y, sp.blockBreite, zh * sp.zeilenJeEintrag);
     if (nr % 2 == 1) p.fillRect(zeile, Protokollstil::hell());
     Text(p, s.tabelle, QRectF(x, y, sp.nummerBreite, zh), Qt::AlignRight | Qt::AlignVCenter,
          QString::number(nr + 1), grau);
-    const QString eintrag = Q(d.eintraege[static_cast<std::size_t>(nr)]);
-    Text(p, s.tabelle, QRectF(x + sp.zeileLinks, y, sp.blockBreite - sp.zeileLinks, zh),
-         Qt::AlignLeft | Qt::AlignVCenter,
-         m.zeile[static_cast<std::size_t>(nr)] ? eintrag + QStringLiteral(" *") : eintrag);
-    y += zh;
+    for (const QString& teil : Eintragszeilen(s, d, m, sp, static_cast<std::size_t>(nr))) {
+      Text(p, s.tabelle, QRectF(x + sp.zeileLinks, y, sp.blockBreite - sp.zeileLinks, zh),
+           Qt::AlignLeft | Qt::AlignVCenter, teil);
+      y += zh;
+    }
+    y = zeile.bottom();
   }
   Linie(p, Protokollstil::linie(), s.pt(0.5), {x, y}, {x + sp.blockBreite, y});
   p.restore();
@@ -551,8 +581,9 @@ bool ProtokollZeichnen(QPagedPaintDevice& geraet, const ProtokollDaten& d) {
   Satz s(geraet);
   if (const auto* drucker = dynamic_cast<const QPrinter*>(&geraet))
     s.gedruckt = drucker->outputFileName().isEmpty();
-  const Spalten sp = SpaltenMessen(s, d);
+  Spalten sp = SpaltenMessen(s, d);
   const Markierungen markierungen = MarkierungenFinden(d);
+  sp.zeilenJeEintrag = ZeilenJeEintrag(s, d, markierungen, sp);
 
   // Everything above the series table flows over as many pages as it needs; the table follows.
   const double kopfEnde = s.fmBanner.height() + s.mm(0.6) + s.fmTitel.height() + s.mm(2.5) + s.mm(6);
@@ -568,7 +599,7 @@ bool ProtokollZeichnen(QPagedPaintDevice& geraet, const ProtokollDaten& d) {
   mass.folgeOben = kopfEnde;
   mass.seitenHoehe = s.hoehe;
   mass.kopfHoehe = TabellenKopfHoehe(s);
-  mass.zeilenHoehe = s.tabellenZeile();
+  mass.zeilenHoehe = s.tabellenZeile() * sp.zeilenJeEintrag;
   mass.spalten = sp.anzahl;
   mass.unterschriftHoehe = s.mm(kUnterschriftHoeheMm);
   const std::vector<Seitenplan> tabelle = SeitenPlanen(static_cast<int>(d.eintraege.size()), mass);

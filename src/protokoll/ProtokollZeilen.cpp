@@ -29,7 +29,8 @@ Tabellenzeile::Tabellenzeile(QPaintDevice& geraet, std::vector<Zelle> zellen, do
   for (Zelle& zelle : zellen) {
     const QFontMetricsF fm(zelle.schrift, &geraet);
     const double rand = std::max(0.0, (mindestHoehe - fm.height()) / 2);
-    QStringList zeilen = Zeilenumbruch(geraet, zelle.schrift, zelle.rechts - zelle.links, zelle.text.trimmed());
+    QStringList zeilen =
+        Zeilenumbruch(geraet, zelle.schrift, zelle.rechts - zelle.links, zelle.text.trimmed());
     hoehe_ = std::max(hoehe_, 2 * rand + (zelle.ab + zeilen.size()) * fm.height());
     zellen_.push_back({std::move(zelle), std::move(zeilen), fm.height()});
   }
