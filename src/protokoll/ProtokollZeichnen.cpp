@@ -169,9 +169,10 @@ void ZeilenLinie(QPainter& p, const Satz& s, double x, double breite, double y) 
   Linie(p, QColor(0xdd, 0xdd, 0xdd), s.pt(0.35), {x, y}, {x + breite, y});
 }
 
-// The block that identifies the test: short fields in pairs side by side, a field too long for half
-// the page and the remark across the page, a long text line by line so that it may continue on the
-// next page; an empty field gets a line to fill in by hand.
+// The block that identifies the test: the short fields in pairs side by side while each fits in one
+// line of half the page, else one below the other across the page; the remark across the page. A
+// long text goes line by line, so that it may continue on the next page; an empty field gets a line
+// to fill in by hand.
 void KennungStuecke(std::vector<Stueck>& stuecke, const Satz& s, const ProtokollDaten& d) {
   stuecke.push_back(AbschnittStueck(s, 0, {{0, QStringLiteral("Prüfling und Prüfung")}}, s.breite));
   const double abstand = s.mm(8);
@@ -221,16 +222,17 @@ void KennungStuecke(std::vector<Stueck>& stuecke, const Satz& s, const Protokoll
                          }});
     }
   };
-  for (std::size_t i = 0; i + 1 < felder.size(); i += 2) {
-    const QStringList links = zeilenVon(i, halb), rechts = zeilenVon(i + 1, halb);
-    if (links.size() == 1 && rechts.size() == 1) {
+  bool paarweise = true;
+  for (std::size_t i = 0; i + 1 < felder.size(); ++i) paarweise = paarweise && zeilenVon(i, halb).size() == 1;
+  for (std::size_t i = 0; i + 1 < felder.size(); i += paarweise ? 2 : 1) {
+    if (paarweise) {
+      const QStringList links = zeilenVon(i, halb), rechts = zeilenVon(i + 1, halb);
       stuecke.push_back({0, zeile, false, [=](QPainter& p, double oben) {
                            feldZeile(p, i, links, 0, 0, halb, oben);
                            feldZeile(p, i + 1, rechts, 0, halb + abstand, halb, oben);
                          }});
     } else {
       ganzeBreite(i);
-      ganzeBreite(i + 1);
     }
   }
   ganzeBreite(felder.size() - 1);
