@@ -372,15 +372,14 @@ void PruefStuecke(std::vector<Stueck>& stuecke, const Satz& s, const ProtokollDa
       std::max(breiteVon(s.tabellenKopf, QStringLiteral("Ergebnis")), breiteVon(s.abschnitt, gesamt));
   double grenzeBreite = breiteVon(s.tabellenKopf, QStringLiteral("Grenze"));
   double messwertBreite = breiteVon(s.tabellenKopf, QStringLiteral("Messwert"));
+  double nameBreite = breiteVon(s.tabellenKopf, QStringLiteral("Kriterium"));
   for (const Kriterium& k : e.kriterien) {
+    nameBreite = std::max(nameBreite, breiteVon(s.beschriftung, Q(k.name)));
     urteilBreite =
         std::max(urteilBreite, breiteVon(s.beschriftungFett, Q(std::string(UrteilText(k.urteil)))));
     grenzeBreite = std::max(grenzeBreite, breiteVon(s.wert, Q(GrenzeText(k))));
     messwertBreite = std::max(messwertBreite, breiteVon(s.wert, Q(MesswertText(k))));
   }
-  double nameBreite = breiteVon(s.tabellenKopf, QStringLiteral("Kriterium"));
-  for (const Kriterium& k : e.kriterien)
-    nameBreite = std::max(nameBreite, breiteVon(s.beschriftung, Q(k.name)));
   // Figures too wide for the room beside the names share at least a quarter of the line and wrap.
   urteilBreite = std::min(urteilBreite, s.breite / 4);
   const double urteilLinks = std::min(s.mm(147), s.breite - urteilBreite);
