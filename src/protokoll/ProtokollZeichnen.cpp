@@ -216,8 +216,9 @@ void KennungStuecke(std::vector<Stueck>& stuecke, const Satz& s, const Protokoll
     const QStringList zeilen = zeilenVon(i, s.breite);
     const int n = static_cast<int>(zeilen.size());
     for (int k = 0; k < n; ++k) {
+      // The caption's line never ends a page alone.
       const double hoehe = zeilenHoehe + (k == 0 ? rand : 0) + (k == n - 1 ? rand : 0);
-      stuecke.push_back({0, hoehe, false, [feldZeile, i, zeilen, k, &s](QPainter& p, double oben) {
+      stuecke.push_back({0, hoehe, k == 0 && n > 1, [feldZeile, i, zeilen, k, &s](QPainter& p, double oben) {
                            feldZeile(p, i, zeilen, k, 0, s.breite, oben);
                          }});
     }
