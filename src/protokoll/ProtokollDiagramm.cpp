@@ -9,6 +9,7 @@
 #include "Unit_fuer_ALLE/Fehler.h"
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
 #include "messreihe/Eintragszeile.h"
+#include "protokoll/ProtokollZeilen.h"
 
 namespace {
 
@@ -166,10 +167,18 @@ void DiagrammZeichnen(QPainter& p, const QRectF& rahmen, const ProtokollDaten& d
     }
   }
 
-  const double links = rahmen.left() + fmAchse.height() + stil.mm(2.5) + textBreite + stil.mm(1.5);
-  const double rechts = rahmen.right() - stil.mm(1);
-  const double obenPx = rahmen.top() + stil.mm(1.5);
+  // The value axis's title runs along the axis; one longer than the axis (a long unit) stands above
+  // the plot instead, wrapped across the chart.
+  const QString achsenTitel = Legendentext(daten.einheit);
   const double untenPx = rahmen.bottom() - legendenHoehe - 2 * fmAchse.height() - stil.mm(2.5);
+  const bool titelQuer = fmAchse.horizontalAdvance(achsenTitel) > untenPx - rahmen.top() - stil.mm(1.5);
+  const QStringList titelZeilen =
+      titelQuer ? Zeilenumbruch(*p.device(), achsenSchrift, rahmen.width(), achsenTitel) : QStringList();
+  const double links =
+      rahmen.left() + (titelQuer ? 0 : fmAchse.height() + stil.mm(2.5)) + textBreite + stil.mm(1.5);
+  const double rechts = rahmen.right() - stil.mm(1);
+  const double obenPx =
+      rahmen.top() + (titelQuer ? titelZeilen.size() * fmAchse.height() + stil.mm(2.5) : stil.mm(1.5));
   const QRectF plot(QPointF(links, obenPx), QPointF(rechts, untenPx));
 
   if (!skala) {
@@ -181,8 +190,9 @@ void DiagrammZeichnen(QPainter& p, const QRectF& rahmen, const ProtokollDaten& d
     return;
   }
 
-  const long double yUnten = skala->kUnten * skala->schritt;
-  const long double yOben = skala->kOben * skala->schritt;
+  const Skala teilung = *skala;
+  const long double yUnten = teilung.kUnten * teilung.schritt;
+  const long double yOben = teilung.kOben * teilung.schritt;
   auto yPx = [&](long double v) {
     return static_cast<double>(plot.bottom() - (v - yUnten) / (yOben - yUnten) * plot.height());
   };
@@ -204,7 +214,7 @@ void DiagrammZeichnen(QPainter& p, const QRectF& rahmen, const ProtokollDaten& d
   // Grid and value ticks.
   p.setFont(achsenSchrift);
   for (int i = 0; i < teilungsTexte.size(); ++i) {
-    const double y = yPx((skala->kUnten + i) * skala->schritt);
+    const double y = yPx((teilung.kUnten + i) * teilung.schritt);
     p.setPen(QPen(kFarbeGitter, stil.pt(0.3)));
     p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
     p.setPen(Protokollstil::text());
@@ -264,12 +274,16 @@ void DiagrammZeichnen(QPainter& p, const QRectF& rahmen, const ProtokollDaten& d
   const QRectF xTitel(plot.left(), plot.bottom() + stil.mm(1.2) + fmAchse.height() + stil.mm(0.8),
                       plot.width(), fmAchse.height());
   p.drawText(xTitel, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Nr. der Wägung"));
-  p.save();
-  p.translate(rahmen.left(), plot.center().y());
-  p.rotate(-90);
-  p.drawText(QRectF(-plot.height() / 2, 0, plot.height(), fmAchse.height()), Qt::AlignCenter,
-             Legendentext(daten.einheit));
-  p.restore();
+  for (qsizetype i = 0; i < titelZeilen.size(); ++i)
+    p.drawText(QRectF(rahmen.left(), rahmen.top() + i * fmAchse.height(), rahmen.width(), fmAchse.height()),
+               Qt::AlignLeft | Qt::AlignVCenter, titelZeilen[i]);
+  if (!titelQuer) {
+    p.save();
+    p.translate(rahmen.left(), plot.center().y());
+    p.rotate(-90);
+    p.drawText(QRectF(-plot.height() / 2, 0, plot.height(), fmAchse.height()), Qt::AlignCenter, achsenTitel);
+    p.restore();
+  }
 
   // Legend: one entry per drawn element.
   p.setFont(legendenSchrift);

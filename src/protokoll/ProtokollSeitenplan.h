@@ -6,7 +6,7 @@
 #include <vector>
 
 struct Tabellenmass {
-  double ersteOben = 0;    // where the table may begin on the first page (below chart)
+  double ersteOben = 0;    // where the table may begin on its first page (below the chart)
   double folgeOben = 0;    // where it begins on a continuation page (below the head)
   double seitenHoehe = 0;  // bottom of the usable page
   double kopfHoehe = 0;    // table title and column head, repeated on every page

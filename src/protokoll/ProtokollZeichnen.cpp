@@ -4,13 +4,15 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
-#include <QTextLayout>
 #include <algorithm>
+#include <optional>
 
 #include "messreihe/Eintragspruefung.h"
 #include "protokoll/ProtokollDiagramm.h"
+#include "protokoll/ProtokollFluss.h"
 #include "protokoll/ProtokollSeitenplan.h"
 #include "protokoll/ProtokollStil.h"
+#include "protokoll/ProtokollZeilen.h"
 
 namespace {
 
@@ -19,7 +21,8 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // Fonts and fixed lengths of one rendering; lengths in device pixels.
 struct Satz {
   explicit Satz(QPaintDevice& geraet)
-      : stil(geraet),
+      : geraet(geraet),
+        stil(geraet),
         breite(geraet.width()),
         hoehe(geraet.height()),
         fmTabelle(tabelle, &geraet),
@@ -30,6 +33,7 @@ struct Satz {
         fmKlein(klein, &geraet),
         fmTabellenKopf(tabellenKopf, &geraet) {}
 
+  QPaintDevice& geraet;
   Protokollstil stil;
   bool gedruckt = false;  // on paper; else a file is made
   double breite;
@@ -68,7 +72,8 @@ struct Spalten {
   double zeichen;       // advance of one character of the fixed-pitch font
   double blockBreite;
   double zweiteSpalteLinks;
-  int anzahl;  // 1 or 2
+  int anzahl;               // 1 or 2
+  int zeilenJeEintrag = 1;  // more when a long unit makes an entry line wider than the page
 };
 
 Spalten SpaltenMessen(const Satz& s, const ProtokollDaten& d) {
@@ -132,126 +137,161 @@ double AbschnittZeichnen(QPainter& p, const Satz& s, double x, double y, double 
   return y + s.abschnittsKopf();
 }
 
-struct Wertzeile {
-  QString beschriftung;
-  QString wert;
-  bool fett = false;
-};
-
-double WertzeilenZeichnen(QPainter& p, const Satz& s, double x, double y, double breite,
-                          const std::vector<Wertzeile>& zeilen) {
-  for (const auto& z : zeilen) {
-    const QRectF feld(x, y, breite, s.ergebnisZeile());
-    Text(p, z.fett ? s.beschriftungFett : s.beschriftung, feld.adjusted(s.mm(0.5), 0, 0, 0),
-         Qt::AlignLeft | Qt::AlignVCenter, z.beschriftung);
-    Text(p, z.fett ? s.wertFett : s.wert, feld.adjusted(0, 0, -s.mm(0.5), 0),
-         Qt::AlignRight | Qt::AlignVCenter, z.wert);
-    Linie(p, QColor(0xdd, 0xdd, 0xdd), s.pt(0.35), feld.bottomLeft(), feld.bottomRight());
-    y += s.ergebnisZeile();
-  }
-  return y;
-}
-
-// Lays `text` out in lines of at most `breite`, broken at word boundaries or, for a word longer than a
-// line, anywhere in it: nothing is ever cut. Draws it at `oben` when a painter is given; returns the
-// height either way.
-double Umbrochen(QPainter* p, QPaintDevice& geraet, const QFont& schrift, QPointF oben, double breite,
-                 QString text) {
-  text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-  QTextLayout layout(text, schrift, &geraet);
-  QTextOption option;
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  layout.setTextOption(option);
-  double hoehe = 0;
-  layout.beginLayout();
-  for (QTextLine zeile = layout.createLine(); zeile.isValid(); zeile = layout.createLine()) {
-    zeile.setLineWidth(breite);
-    zeile.setPosition(QPointF(0, hoehe));
-    hoehe += zeile.height();
-  }
-  layout.endLayout();
-  if (p) {
-    p->setPen(Protokollstil::text());
-    layout.draw(p, oben);
-  }
-  return hoehe;
-}
-
 constexpr double kKennungBeschriftungMm = 27;
 
-// The block that identifies the test: the short fields in pairs side by side, the remark across the
-// page; an empty field gets a line to fill in by hand. Returns where the next section begins; without
-// a painter it only measures.
-double KennungBlock(QPainter* p, QPaintDevice& geraet, const Satz& s, const ProtokollDaten& d, double y) {
-  if (p)
-    y = AbschnittZeichnen(*p, s, 0, y, s.breite, QStringLiteral("Prüfling und Prüfung"));
-  else
-    y += s.abschnittsKopf();
-  const double abstand = s.mm(8);
-  const double halb = (s.breite - abstand) / 2;
-  const double rand = (s.ergebnisZeile() - s.fmBeschriftung.height()) / 2;
-  const auto felder = PruefkennungFelder();
-
-  // One field in the column from `x` of width `breite`; returns its height.
-  const auto feldZeichnen = [&](std::size_t i, double x, double breite, double oben) {
-    const auto& [beschriftung, feld] = felder[i];
-    const QString wert = Q(d.kennung.*feld).trimmed();
-    const double links = x + s.mm(kKennungBeschriftungMm);
-    const double wertBreite = x + breite - links;
-    const double hoehe =
-        wert.isEmpty() ? 0 : Umbrochen(nullptr, geraet, s.beschriftung, {}, wertBreite, wert);
-    if (p) {
-      Text(*p, s.beschriftungFett, QRectF(x, oben, links - x, s.ergebnisZeile()),
-           Qt::AlignLeft | Qt::AlignVCenter,
-           QString::fromUtf8(beschriftung.data(), static_cast<qsizetype>(beschriftung.size())) +
-               QLatin1Char(':'));
-      if (wert.isEmpty()) {
-        const double linie = oben + s.ergebnisZeile() - rand;
-        Linie(*p, Protokollstil::grau(), s.pt(0.5), {links, linie}, {x + breite, linie});
-      } else {
-        Umbrochen(p, geraet, s.beschriftung, {links, oben + rand}, wertBreite, wert);
-      }
-    }
-    return std::max(s.ergebnisZeile(), hoehe + 2 * rand);
-  };
-  for (std::size_t i = 0; i + 1 < felder.size(); i += 2)
-    y += std::max(feldZeichnen(i, 0, halb, y), feldZeichnen(i + 1, halb + abstand, halb, y));
-  y += feldZeichnen(felder.size() - 1, 0, s.breite, y);
-  return y + s.mm(5);
+// A section's caption as a piece of the flow; it stays with what follows it.
+Stueck AbschnittStueck(const Satz& s, double abstand, std::vector<std::pair<double, QString>> titel,
+                       double breite) {
+  return {abstand, s.abschnittsKopf(), true, [&s, titel, breite](QPainter& p, double oben) {
+            for (const auto& [x, text] : titel) AbschnittZeichnen(p, s, x, oben, breite, text);
+          }};
 }
 
-// Settings and results side by side; returns where the next section begins.
-double EinstellungenUndErgebnisse(QPainter& p, const Satz& s, const ProtokollDaten& d, double y) {
+// A caption with its value in a column from `x` of width `breite`: the value right-aligned beside
+// the caption, or below it when both do not fit in one line.
+Tabellenzeile Wertzeile(const Satz& s, double x, double breite, const QString& beschriftung,
+                        const QString& wert, bool fett = false) {
+  const QFont& schrift = fett ? s.beschriftungFett : s.beschriftung;
+  const QFont& wertSchrift = fett ? s.wertFett : s.wert;
+  const double links = x + s.mm(0.5), rechts = x + breite - s.mm(0.5);
+  const double beschriftungEnde = links + QFontMetricsF(schrift, &s.geraet).horizontalAdvance(beschriftung);
+  const double wertLinks = beschriftungEnde + s.mm(3);
+  const bool daneben =
+      wertLinks + QFontMetricsF(wertSchrift, &s.geraet).horizontalAdvance(wert.trimmed()) <= rechts;
+  return Tabellenzeile(s.geraet,
+                       {{links, beschriftungEnde, schrift, Qt::AlignLeft, beschriftung},
+                        {daneben ? wertLinks : links, rechts, wertSchrift, Qt::AlignRight, wert,
+                         Protokollstil::text(), daneben ? 0 : 1}},
+                       s.ergebnisZeile());
+}
+
+void ZeilenLinie(QPainter& p, const Satz& s, double x, double breite, double y) {
+  Linie(p, QColor(0xdd, 0xdd, 0xdd), s.pt(0.35), {x, y}, {x + breite, y});
+}
+
+// The block that identifies the test: the short fields in pairs side by side while each fits in one
+// line of half the page, else one below the other across the page; the remark across the page. A
+// long text goes line by line, so that it may continue on the next page; an empty field gets a line
+// to fill in by hand.
+void KennungStuecke(std::vector<Stueck>& stuecke, const Satz& s, const ProtokollDaten& d) {
+  stuecke.push_back(AbschnittStueck(s, 0, {{0, QStringLiteral("Prüfling und Prüfung")}}, s.breite));
+  const double abstand = s.mm(8);
+  const double halb = (s.breite - abstand) / 2;
+  const double zeile = s.ergebnisZeile();
+  const double zeilenHoehe = s.fmBeschriftung.height();
+  const double rand = (zeile - zeilenHoehe) / 2;
+  const auto felder = PruefkennungFelder();
+  std::vector<QString> beschriftungen, werte;
+  double beschriftungBreite = s.mm(kKennungBeschriftungMm);
+  for (const auto& [beschriftung, feld] : felder) {
+    beschriftungen.push_back(
+        QString::fromUtf8(beschriftung.data(), static_cast<qsizetype>(beschriftung.size())) +
+        QLatin1Char(':'));
+    werte.push_back(Q(d.kennung.*feld).trimmed());
+    beschriftungBreite = std::max(
+        beschriftungBreite,
+        QFontMetricsF(s.beschriftungFett, &s.geraet).horizontalAdvance(beschriftungen.back()) + s.mm(2));
+  }
+  const auto zeilenVon = [&](std::size_t i, double breite) {
+    return Zeilenumbruch(s.geraet, s.beschriftung, breite - beschriftungBreite, werte[i]);
+  };
+  // Line `k` of field `i` in the column from `x`, drawn at `oben`.
+  const auto feldZeile = [&s, beschriftungen, beschriftungBreite, zeile, rand](
+                             QPainter& p, std::size_t i, const QStringList& zeilen, int k, double x,
+                             double breite, double oben) {
+    const double links = x + beschriftungBreite;
+    const double textOben = oben + (k == 0 ? rand : 0);
+    if (k == 0)
+      Text(p, s.beschriftungFett, QRectF(x, oben, beschriftungBreite, zeile),
+           Qt::AlignLeft | Qt::AlignVCenter, beschriftungen[i]);
+    if (zeilen.size() == 1 && zeilen.front().isEmpty()) {
+      const double linie = oben + zeile - rand;
+      Linie(p, Protokollstil::grau(), s.pt(0.5), {links, linie}, {x + breite, linie});
+    } else {
+      Text(p, s.beschriftung, QRectF(links, textOben, x + breite - links, s.fmBeschriftung.height()),
+           Qt::AlignLeft | Qt::AlignVCenter, zeilen[k]);
+    }
+  };
+  const auto ganzeBreite = [&](std::size_t i) {
+    const QStringList zeilen = zeilenVon(i, s.breite);
+    const int n = static_cast<int>(zeilen.size());
+    for (int k = 0; k < n; ++k) {
+      // The caption's line never ends a page alone.
+      const double hoehe = zeilenHoehe + (k == 0 ? rand : 0) + (k == n - 1 ? rand : 0);
+      stuecke.push_back({0, hoehe, k == 0 && n > 1, [feldZeile, i, zeilen, k, &s](QPainter& p, double oben) {
+                           feldZeile(p, i, zeilen, k, 0, s.breite, oben);
+                         }});
+    }
+  };
+  bool paarweise = true;
+  for (std::size_t i = 0; i + 1 < felder.size(); ++i) paarweise = paarweise && zeilenVon(i, halb).size() == 1;
+  for (std::size_t i = 0; i + 1 < felder.size(); i += paarweise ? 2 : 1) {
+    if (paarweise) {
+      const QStringList links = zeilenVon(i, halb), rechts = zeilenVon(i + 1, halb);
+      stuecke.push_back({0, zeile, false, [=](QPainter& p, double oben) {
+                           feldZeile(p, i, links, 0, 0, halb, oben);
+                           feldZeile(p, i + 1, rechts, 0, halb + abstand, halb, oben);
+                         }});
+    } else {
+      ganzeBreite(i);
+    }
+  }
+  ganzeBreite(felder.size() - 1);
+}
+
+// Settings and results side by side, row by row; the block is kept together.
+void EinstellungenUndErgebnisse(std::vector<Stueck>& stuecke, const Satz& s, const ProtokollDaten& d,
+                                double davor) {
   const double abstand = s.mm(10);
   const double halb = (s.breite - abstand) / 2;
+  const double xRechts = halb + abstand;
   const QString einheit = Q(d.einheit);
   auto mitEinheit = [&](const std::string& text) { return Q(text) + QLatin1Char(' ') + einheit; };
-
-  const std::vector<Wertzeile> einstellungen{
-      {QStringLiteral("Einheit:"), einheit},
-      {QStringLiteral("Nachkomma-Stellen:"), QString::number(d.nachkommastellen)},
-      {QStringLiteral("Höhstlast:"), mitEinheit(d.hoechstlast)},
-      {QStringLiteral("Last:"), mitEinheit(d.last)},
-      {QStringLiteral("statische Anzeige:"), mitEinheit(d.statAnzeige)},
+  auto links = [&](const QString& beschriftung, const QString& wert) {
+    return Wertzeile(s, 0, halb, beschriftung, wert);
   };
-  const std::vector<Wertzeile> ergebnisse{
-      {QStringLiteral("Zahl der Wägungen:"), Q(d.zahlWaeg), true},
-      {QStringLiteral("min. Anzeige:"), Q(d.minAnz)},
-      {QStringLiteral("max. Anzeige:"), Q(d.maxAnz)},
-      {QStringLiteral("Mittelwert:"), Q(d.mittelwert)},
-      {QStringLiteral("Abw. des Mittelw.:"), Q(d.abwMittelw)},
-      {QStringLiteral("Standardabweichung (s):"), Q(d.standardAbw), true},
-      {QString(), Q(d.standardAbwProz)},
-      {QStringLiteral("s bezogen auf die Last:"), Q(d.standardAbwProzLast)},
-      {QStringLiteral("math. Abweichung.:"), Q(d.mathAbw)},
+  auto rechts = [&](const QString& beschriftung, const std::string& wert, bool fett = false) {
+    return Wertzeile(s, xRechts, halb, beschriftung, Q(wert), fett);
   };
-
-  const double yLinks = AbschnittZeichnen(p, s, 0, y, halb, QStringLiteral("Einstellungen"));
-  const double endeLinks = WertzeilenZeichnen(p, s, 0, yLinks, halb, einstellungen);
-  const double xRechts = halb + abstand;
-  const double yRechts = AbschnittZeichnen(p, s, xRechts, y, halb, QStringLiteral("Ergebnisse"));
-  const double endeRechts = WertzeilenZeichnen(p, s, xRechts, yRechts, halb, ergebnisse);
-  return std::max(endeLinks, endeRechts) + s.mm(7);
+  const std::vector<Tabellenzeile> einstellungen{
+      links(QStringLiteral("Einheit:"), einheit),
+      links(QStringLiteral("Nachkomma-Stellen:"), QString::number(d.nachkommastellen)),
+      links(QStringLiteral("Höhstlast:"), mitEinheit(d.hoechstlast)),
+      links(QStringLiteral("Last:"), mitEinheit(d.last)),
+      links(QStringLiteral("statische Anzeige:"), mitEinheit(d.statAnzeige)),
+  };
+  const std::vector<Tabellenzeile> ergebnisse{
+      rechts(QStringLiteral("Zahl der Wägungen:"), d.zahlWaeg, true),
+      rechts(QStringLiteral("min. Anzeige:"), d.minAnz),
+      rechts(QStringLiteral("max. Anzeige:"), d.maxAnz),
+      rechts(QStringLiteral("Mittelwert:"), d.mittelwert),
+      rechts(QStringLiteral("Abw. des Mittelw.:"), d.abwMittelw),
+      rechts(QStringLiteral("Standardabweichung (s):"), d.standardAbw, true),
+      rechts(QStringLiteral("s bezogen auf die Höhstlast:"), d.standardAbwProz),
+      rechts(QStringLiteral("s bezogen auf die Last:"), d.standardAbwProzLast),
+      rechts(QStringLiteral("math. Abweichung.:"), d.mathAbw),
+  };
+  stuecke.push_back(AbschnittStueck(
+      s, davor, {{0, QStringLiteral("Einstellungen")}, {xRechts, QStringLiteral("Ergebnisse")}}, halb));
+  const std::size_t n = std::max(einstellungen.size(), ergebnisse.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const Tabellenzeile* l = i < einstellungen.size() ? &einstellungen[i] : nullptr;
+    const Tabellenzeile* r = i < ergebnisse.size() ? &ergebnisse[i] : nullptr;
+    const double hoehe = std::max(l ? l->hoehe() : 0, r ? r->hoehe() : 0);
+    std::optional<Tabellenzeile> lk, rk;
+    if (l) lk = *l;
+    if (r) rk = *r;
+    stuecke.push_back({0, hoehe, i + 1 < n, [&s, lk, rk, hoehe, halb, xRechts](QPainter& p, double oben) {
+                         if (lk) {
+                           lk->zeichnen(p, oben);
+                           ZeilenLinie(p, s, 0, halb, oben + hoehe);
+                         }
+                         if (rk) {
+                           rk->zeichnen(p, oben);
+                           ZeilenLinie(p, s, xRechts, halb, oben + hoehe);
+                         }
+                       }});
+  }
 }
 
 QColor UrteilFarbe(Urteil urteil) {
@@ -266,94 +306,149 @@ QColor UrteilFarbe(Urteil urteil) {
   return Protokollstil::grau();
 }
 
+Stueck ZeilenStueck(const Satz& s, Tabellenzeile zeile, bool mitNaechstem, bool linie, double abstand = 0) {
+  const double hoehe = zeile.hoehe();
+  return {abstand, hoehe, mitNaechstem, [&s, zeile, linie, hoehe](QPainter& p, double oben) {
+            zeile.zeichnen(p, oben);
+            if (linie) ZeilenLinie(p, s, 0, s.breite, oben + hoehe);
+          }};
+}
+
+// A text across the page in the small font, line by line.
+void AnmerkungStuecke(std::vector<Stueck>& stuecke, const Satz& s, const QString& text) {
+  for (const QString& zeile : Zeilenumbruch(s.geraet, s.klein, s.breite, text)) {
+    stuecke.push_back({0, s.fmKlein.height(), false, [&s, zeile](QPainter& p, double oben) {
+                         Text(p, s.klein, QRectF(0, oben, s.breite, s.fmKlein.height()),
+                              Qt::AlignLeft | Qt::AlignVCenter, zeile);
+                       }});
+  }
+}
+
 // The verdict against the limits of the accuracy class: the settings in one line, a row per
 // criterion, the overall verdict in bold, the rule of comparison and the notes. Absent without a
-// class. Returns where the next section begins; without a painter it only measures.
-double PruefBlock(QPainter* p, QPaintDevice& geraet, const Satz& s, const ProtokollDaten& d, double y) {
-  if (!d.pruefergebnis) return y;
+// class. The columns are as wide as their texts; a text too long for its column wraps in it.
+void PruefStuecke(std::vector<Stueck>& stuecke, const Satz& s, const ProtokollDaten& d, double davor) {
   const Pruefergebnis& e = *d.pruefergebnis;
-  if (p)
-    y = AbschnittZeichnen(*p, s, 0, y, s.breite, QStringLiteral("Prüfergebnis"));
-  else
-    y += s.abschnittsKopf();
+  stuecke.push_back(AbschnittStueck(s, davor, {{0, QStringLiteral("Prüfergebnis")}}, s.breite));
   const double zeile = s.ergebnisZeile();
   const QString einheit = Q(e.einheit);
   const std::pair<QString, QString> einstellungen[] = {
       {QStringLiteral("Klasse:"), Q(e.klasse)},
       {QStringLiteral("(x):"), e.faktor.empty() ? QStringLiteral("–") : Q(e.faktor)},
-      {QStringLiteral("e:"), e.eichwert.empty() ? QStringLiteral("–") : Q(e.eichwert) + QLatin1Char(' ') + einheit},
+      {QStringLiteral("e:"),
+       e.eichwert.empty() ? QStringLiteral("–") : Q(e.eichwert) + QLatin1Char(' ') + einheit},
       {QString(), Q(std::string(PruefartText(e.pruefart)))}};
+  const auto breiteVon = [&s](const QFont& schrift, const QString& text) {
+    return QFontMetricsF(schrift, &s.geraet).horizontalAdvance(text);
+  };
+  // In one line at fixed places while each fits before the next; else one per line.
+  const double spalten[] = {0, s.mm(45), s.mm(72), s.mm(108), s.breite + s.mm(2)};
+  std::vector<Zelle> zellen;
+  bool eineZeile = true;
+  for (std::size_t i = 0; i < std::size(einstellungen); ++i) {
+    const auto& [beschriftung, wert] = einstellungen[i];
+    const double links =
+        spalten[i] + (beschriftung.isEmpty() ? 0 : breiteVon(s.beschriftungFett, beschriftung) + s.mm(1.5));
+    eineZeile = eineZeile && links + breiteVon(s.beschriftung, wert) <= spalten[i + 1] - s.mm(2);
+    zellen.push_back({spalten[i], links, s.beschriftungFett, Qt::AlignLeft, beschriftung});
+    zellen.push_back({links, spalten[i + 1] - s.mm(2), s.beschriftung, Qt::AlignLeft, wert});
+  }
+  if (eineZeile) {
+    stuecke.push_back(ZeilenStueck(s, Tabellenzeile(s.geraet, zellen, zeile), true, false));
+  } else {
+    for (std::size_t i = 0; i < zellen.size(); i += 2) {
+      const double links = zellen[i + 1].links - zellen[i].links;
+      zellen[i].links = 0;
+      zellen[i].rechts = links;
+      zellen[i + 1].links = links;
+      zellen[i + 1].rechts = s.breite;
+      stuecke.push_back(
+          ZeilenStueck(s, Tabellenzeile(s.geraet, {zellen[i], zellen[i + 1]}, zeile), true, false));
+    }
+  }
+
   // Criterion name, limit (right-aligned), figure (right-aligned), verdict.
-  const double grenzeEnde = s.mm(108), messwertEnde = s.mm(140), urteilLinks = s.mm(147);
-  if (p) {
-    const double spalten[] = {0, s.mm(45), s.mm(72), s.mm(108)};
-    for (std::size_t i = 0; i < std::size(einstellungen); ++i) {
-      const auto& [beschriftung, wert] = einstellungen[i];
-      const double links = spalten[i] + (beschriftung.isEmpty()
-                                             ? 0
-                                             : s.fmBeschriftung.horizontalAdvance(beschriftung) + s.mm(1.5));
-      Text(*p, s.beschriftungFett, QRectF(spalten[i], y, s.breite, zeile), Qt::AlignLeft | Qt::AlignVCenter,
-           beschriftung);
-      Text(*p, s.beschriftung, QRectF(links, y, s.breite - links, zeile), Qt::AlignLeft | Qt::AlignVCenter, wert);
-    }
+  const QString gesamt = Q(std::string(GesamtText(e)));
+  double urteilBreite =
+      std::max(breiteVon(s.tabellenKopf, QStringLiteral("Ergebnis")), breiteVon(s.abschnitt, gesamt));
+  double grenzeBreite = breiteVon(s.tabellenKopf, QStringLiteral("Grenze"));
+  double messwertBreite = breiteVon(s.tabellenKopf, QStringLiteral("Messwert"));
+  double nameBreite = breiteVon(s.tabellenKopf, QStringLiteral("Kriterium"));
+  for (const Kriterium& k : e.kriterien) {
+    nameBreite = std::max(nameBreite, breiteVon(s.beschriftung, Q(k.name)));
+    urteilBreite =
+        std::max(urteilBreite, breiteVon(s.beschriftungFett, Q(std::string(UrteilText(k.urteil)))));
+    grenzeBreite = std::max(grenzeBreite, breiteVon(s.wert, Q(GrenzeText(k))));
+    messwertBreite = std::max(messwertBreite, breiteVon(s.wert, Q(MesswertText(k))));
   }
-  y += zeile + s.mm(1);
+  // Figures too wide for the room beside the names share at least a quarter of the line and wrap.
+  urteilBreite = std::min(urteilBreite, s.breite / 4);
+  const double urteilLinks = std::min(s.mm(147), s.breite - urteilBreite);
+  const double platz = std::max(s.breite / 4, urteilLinks - s.mm(7 + 4 + 4 + 0.5) - nameBreite);
+  if (grenzeBreite + messwertBreite > platz) {
+    const double anteil = platz / (grenzeBreite + messwertBreite);
+    grenzeBreite *= anteil;
+    messwertBreite *= anteil;
+  }
+  const double messwertEnde = urteilLinks - s.mm(7);
+  const double grenzeEnde = std::min(s.mm(108), messwertEnde - messwertBreite - s.mm(4));
+  const double nameEnde = grenzeEnde - grenzeBreite - s.mm(4);
+  const auto tabellenzeile = [&](const QFont& name, const QFont& zahl, const QFont& urteil, const QString& a,
+                                 const QString& b, const QString& c, const QString& u, const QColor& farbe,
+                                 const QColor& urteilFarbe) {
+    return Tabellenzeile(s.geraet,
+                         {{s.mm(0.5), nameEnde, name, Qt::AlignLeft, a, farbe},
+                          {grenzeEnde - grenzeBreite, grenzeEnde, zahl, Qt::AlignRight, b, farbe},
+                          {messwertEnde - messwertBreite, messwertEnde, zahl, Qt::AlignRight, c, farbe},
+                          {urteilLinks, s.breite, urteil, Qt::AlignLeft, u, urteilFarbe}},
+                         zeile);
+  };
   if (!e.kriterien.empty()) {
-    if (p) {
-      const QColor grau = Protokollstil::grau();
-      Text(*p, s.tabellenKopf, QRectF(0, y, s.breite, zeile), Qt::AlignLeft | Qt::AlignVCenter,
-           QStringLiteral("Kriterium"), grau);
-      Text(*p, s.tabellenKopf, QRectF(0, y, grenzeEnde, zeile), Qt::AlignRight | Qt::AlignVCenter,
-           QStringLiteral("Grenze"), grau);
-      Text(*p, s.tabellenKopf, QRectF(0, y, messwertEnde, zeile), Qt::AlignRight | Qt::AlignVCenter,
-           QStringLiteral("Messwert"), grau);
-      Text(*p, s.tabellenKopf, QRectF(urteilLinks, y, s.breite - urteilLinks, zeile),
-           Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Ergebnis"), grau);
-      Linie(*p, Protokollstil::text(), s.pt(0.6), {0, y + zeile}, {s.breite, y + zeile});
-    }
-    y += zeile;
+    const QColor grau = Protokollstil::grau();
+    const Tabellenzeile kopf = tabellenzeile(
+        s.tabellenKopf, s.tabellenKopf, s.tabellenKopf, QStringLiteral("Kriterium"), QStringLiteral("Grenze"),
+        QStringLiteral("Messwert"), QStringLiteral("Ergebnis"), grau, grau);
+    stuecke.push_back({s.mm(1), kopf.hoehe(), true, [&s, kopf](QPainter& p, double oben) {
+                         kopf.zeichnen(p, oben);
+                         Linie(p, Protokollstil::text(), s.pt(0.6), {0, oben + kopf.hoehe()},
+                               {s.breite, oben + kopf.hoehe()});
+                       }});
     for (const Kriterium& k : e.kriterien) {
-      if (p) {
-        Text(*p, s.beschriftung, QRectF(s.mm(0.5), y, grenzeEnde, zeile), Qt::AlignLeft | Qt::AlignVCenter,
-             Q(k.name));
-        Text(*p, s.wert, QRectF(0, y, grenzeEnde, zeile), Qt::AlignRight | Qt::AlignVCenter, Q(GrenzeText(k)));
-        Text(*p, s.wert, QRectF(0, y, messwertEnde, zeile), Qt::AlignRight | Qt::AlignVCenter,
-             Q(MesswertText(k)));
-        Text(*p, s.beschriftungFett, QRectF(urteilLinks, y, s.breite - urteilLinks, zeile),
-             Qt::AlignLeft | Qt::AlignVCenter, Q(std::string(UrteilText(k.urteil))), UrteilFarbe(k.urteil));
-        Linie(*p, QColor(0xdd, 0xdd, 0xdd), s.pt(0.35), {0, y + zeile}, {s.breite, y + zeile});
-      }
-      y += zeile;
+      stuecke.push_back(
+          ZeilenStueck(s,
+                       tabellenzeile(s.beschriftung, s.wert, s.beschriftungFett, Q(k.name), Q(GrenzeText(k)),
+                                     Q(MesswertText(k)), Q(std::string(UrteilText(k.urteil))),
+                                     Protokollstil::text(), UrteilFarbe(k.urteil)),
+                       true, true));
     }
   }
-  if (p) {
-    Text(*p, s.abschnitt, QRectF(0, y, s.breite, zeile + s.mm(1)), Qt::AlignLeft | Qt::AlignVCenter,
-         QStringLiteral("Gesamtergebnis:"));
-    Text(*p, s.abschnitt, QRectF(urteilLinks, y, s.breite - urteilLinks, zeile + s.mm(1)),
-         Qt::AlignLeft | Qt::AlignVCenter, Q(std::string(GesamtText(e))),
-         e.gesamt ? UrteilFarbe(*e.gesamt) : Protokollstil::grau());
-  }
-  y += zeile + s.mm(2);
+  const Tabellenzeile gesamtZeile(
+      s.geraet,
+      {{0, urteilLinks - s.mm(2), s.abschnitt, Qt::AlignLeft, QStringLiteral("Gesamtergebnis:")},
+       {urteilLinks, s.breite, s.abschnitt, Qt::AlignLeft, gesamt,
+        e.gesamt ? UrteilFarbe(*e.gesamt) : Protokollstil::grau()}},
+      zeile + s.mm(1));
+  stuecke.push_back(ZeilenStueck(s, gesamtZeile, false, false, e.kriterien.empty() ? s.mm(1) : 0));
   QStringList anmerkungen;
   if (e.gesamt) anmerkungen << Q(std::string(kVergleichsregel));
   for (const std::string& hinweis : e.hinweise) anmerkungen << Q(hinweis);
-  for (const QString& anmerkung : anmerkungen) {
-    const double hoehe = Umbrochen(nullptr, geraet, s.klein, {}, s.breite, anmerkung);
-    if (p) {
-      p->setFont(s.klein);
-      Umbrochen(p, geraet, s.klein, {0, y}, s.breite, anmerkung);
-    }
-    y += hoehe;
+  for (int i = 0; i < anmerkungen.size(); ++i) {
+    const std::size_t erstes = stuecke.size();
+    AnmerkungStuecke(stuecke, s, anmerkungen[i]);
+    if (i == 0) stuecke[erstes].abstand = s.mm(1);
   }
-  return y + s.mm(5);
 }
 
 constexpr double kDiagrammHoeheMm = 55;
 
-double DiagrammAbschnitt(QPainter& p, const Satz& s, const ProtokollDaten& d, double y) {
-  y = AbschnittZeichnen(p, s, 0, y, s.breite, QStringLiteral("Verlauf der Messreihe"));
-  DiagrammZeichnen(p, QRectF(0, y + s.mm(1), s.breite, s.mm(kDiagrammHoeheMm)), d, s.stil);
-  return y + s.mm(1) + s.mm(kDiagrammHoeheMm) + s.mm(7);
+// The chart with its caption, never split.
+Stueck DiagrammStueck(const Satz& s, const ProtokollDaten& d, double davor) {
+  return {davor, s.abschnittsKopf() + s.mm(1) + s.mm(kDiagrammHoeheMm), false,
+          [&s, &d](QPainter& p, double oben) {
+            const double y =
+                AbschnittZeichnen(p, s, 0, oben, s.breite, QStringLiteral("Verlauf der Messreihe"));
+            DiagrammZeichnen(p, QRectF(0, y + s.mm(1), s.breite, s.mm(kDiagrammHoeheMm)), d, s.stil);
+          }};
 }
 
 double TabellenKopfHoehe(const Satz& s) { return s.abschnittsKopf() + s.tabellenZeile() + s.mm(0.6); }
@@ -389,6 +484,23 @@ Markierungen MarkierungenFinden(const ProtokollDaten& d) {
   return m;
 }
 
+// Entry line `nr` with its mark, in as many lines as its column needs.
+QStringList Eintragszeilen(const Satz& s, const ProtokollDaten& d, const Markierungen& m, const Spalten& sp,
+                           std::size_t nr) {
+  QString eintrag = Q(d.eintraege[nr]);
+  if (m.zeile[nr]) eintrag += QStringLiteral(" *");
+  const double breite = sp.blockBreite - sp.zeileLinks;
+  if (s.fmTabelle.horizontalAdvance(eintrag) <= breite) return {eintrag};
+  return Zeilenumbruch(s.geraet, s.tabelle, breite, eintrag);
+}
+
+int ZeilenJeEintrag(const Satz& s, const ProtokollDaten& d, const Markierungen& m, const Spalten& sp) {
+  int zeilen = 1;
+  for (std::size_t nr = 0; nr < d.eintraege.size(); ++nr)
+    zeilen = std::max(zeilen, static_cast<int>(Eintragszeilen(s, d, m, sp, nr).size()));
+  return zeilen;
+}
+
 void TabellenblockZeichnen(QPainter& p, const Satz& s, const ProtokollDaten& d, const Markierungen& m,
                            const Spalten& sp, double x, double y, const Tabellenblock& block) {
   p.save();
@@ -398,7 +510,8 @@ void TabellenblockZeichnen(QPainter& p, const Satz& s, const ProtokollDaten& d, 
   // Column head: "Messwert" ends where the ten-character value field ends, "Abweichung" where the
   // deviation field of a line in the current unit ends.
   const double wertEnde = x + sp.zeileLinks + 10 * sp.zeichen;
-  const double abwEnde = x + sp.zeileLinks + (26 + QString::fromStdString(d.einheit).size()) * sp.zeichen;
+  const double abwEnde = std::min(
+      x + sp.blockBreite, x + sp.zeileLinks + (26 + QString::fromStdString(d.einheit).size()) * sp.zeichen);
   Text(p, s.tabellenKopf, QRectF(x, y, sp.nummerBreite, zh), Qt::AlignRight | Qt::AlignVCenter,
        QStringLiteral("Nr."), grau);
   Text(p, s.tabellenKopf, QRectF(x, y, wertEnde - x, zh), Qt::AlignRight | Qt::AlignVCenter,
@@ -411,15 +524,16 @@ void TabellenblockZeichnen(QPainter& p, const Satz& s, const ProtokollDaten& d, 
 
   for (int i = 0; i < block.anzahl; ++i) {
     const int nr = block.erste + i;
-    const QRectF zeile(x, y, sp.blockBreite, zh);
+    const QRectF zeile(x, y, sp.blockBreite, zh * sp.zeilenJeEintrag);
     if (nr % 2 == 1) p.fillRect(zeile, Protokollstil::hell());
     Text(p, s.tabelle, QRectF(x, y, sp.nummerBreite, zh), Qt::AlignRight | Qt::AlignVCenter,
          QString::number(nr + 1), grau);
-    const QString eintrag = Q(d.eintraege[static_cast<std::size_t>(nr)]);
-    Text(p, s.tabelle, QRectF(x + sp.zeileLinks, y, sp.blockBreite - sp.zeileLinks, zh),
-         Qt::AlignLeft | Qt::AlignVCenter,
-         m.zeile[static_cast<std::size_t>(nr)] ? eintrag + QStringLiteral(" *") : eintrag);
-    y += zh;
+    for (const QString& teil : Eintragszeilen(s, d, m, sp, static_cast<std::size_t>(nr))) {
+      Text(p, s.tabelle, QRectF(x + sp.zeileLinks, y, sp.blockBreite - sp.zeileLinks, zh),
+           Qt::AlignLeft | Qt::AlignVCenter, teil);
+      y += zh;
+    }
+    y = zeile.bottom();
   }
   Linie(p, Protokollstil::linie(), s.pt(0.5), {x, y}, {x + sp.blockBreite, y});
   p.restore();
@@ -469,39 +583,42 @@ bool ProtokollZeichnen(QPagedPaintDevice& geraet, const ProtokollDaten& d) {
   Satz s(geraet);
   if (const auto* drucker = dynamic_cast<const QPrinter*>(&geraet))
     s.gedruckt = drucker->outputFileName().isEmpty();
-  const Spalten sp = SpaltenMessen(s, d);
+  Spalten sp = SpaltenMessen(s, d);
   const Markierungen markierungen = MarkierungenFinden(d);
+  sp.zeilenJeEintrag = ZeilenJeEintrag(s, d, markierungen, sp);
 
-  // The first page's layout above the table is fixed; measure where the table may begin.
+  // Everything above the series table flows over as many pages as it needs; the table follows.
   const double kopfEnde = s.fmBanner.height() + s.mm(0.6) + s.fmTitel.height() + s.mm(2.5) + s.mm(6);
-  const double einstellungenHoehe = s.abschnittsKopf() + 9 * s.ergebnisZeile() + s.mm(7);
-  const double kennungHoehe = KennungBlock(nullptr, geraet, s, d, 0);
-  const double pruefHoehe = PruefBlock(nullptr, geraet, s, d, 0);
-  const double diagrammHoehe = s.abschnittsKopf() + s.mm(1) + s.mm(kDiagrammHoeheMm) + s.mm(7);
+  std::vector<Stueck> stuecke;
+  KennungStuecke(stuecke, s, d);
+  EinstellungenUndErgebnisse(stuecke, s, d, s.mm(5));
+  if (d.pruefergebnis) PruefStuecke(stuecke, s, d, s.mm(7));
+  stuecke.push_back(DiagrammStueck(s, d, d.pruefergebnis ? s.mm(5) : s.mm(7)));
+  const Flussplan fluss = FlussPlanen(stuecke, kopfEnde, s.hoehe);
+
   Tabellenmass mass;
-  mass.ersteOben = kopfEnde + kennungHoehe + einstellungenHoehe + pruefHoehe + diagrammHoehe;
+  mass.ersteOben = fluss.ende.y + s.mm(7);
   mass.folgeOben = kopfEnde;
   mass.seitenHoehe = s.hoehe;
   mass.kopfHoehe = TabellenKopfHoehe(s);
-  mass.zeilenHoehe = s.tabellenZeile();
+  mass.zeilenHoehe = s.tabellenZeile() * sp.zeilenJeEintrag;
   mass.spalten = sp.anzahl;
   mass.unterschriftHoehe = s.mm(kUnterschriftHoeheMm);
-  const std::vector<Seitenplan> seiten = SeitenPlanen(static_cast<int>(d.eintraege.size()), mass);
+  const std::vector<Seitenplan> tabelle = SeitenPlanen(static_cast<int>(d.eintraege.size()), mass);
+  const int tabelleAb = fluss.ende.seite;
+  const int seiten = tabelleAb + static_cast<int>(tabelle.size());
 
   bool ok = true;
-  for (std::size_t i = 0; i < seiten.size() && ok; ++i) {
+  for (int i = 0; i < seiten && ok; ++i) {
     if (i > 0 && !geraet.newPage()) {
       ok = false;
       break;
     }
-    const Seitenplan& seite = seiten[i];
-    double y = KopfZeichnen(p, s, d, static_cast<int>(i + 1), static_cast<int>(seiten.size()));
-    if (seite.ersteSeite) {
-      y = KennungBlock(&p, geraet, s, d, y);
-      y = EinstellungenUndErgebnisse(p, s, d, y);
-      y = PruefBlock(&p, geraet, s, d, y);
-      DiagrammAbschnitt(p, s, d, y);
-    }
+    KopfZeichnen(p, s, d, i + 1, seiten);
+    for (std::size_t k = 0; k < stuecke.size(); ++k)
+      if (fluss.stellen[k].seite == i) stuecke[k].zeichnen(p, fluss.stellen[k].y);
+    if (i < tabelleAb) continue;
+    const Seitenplan& seite = tabelle[static_cast<std::size_t>(i - tabelleAb)];
     if (!seite.bloecke.empty()) TabelleZeichnen(p, s, d, markierungen, sp, seite);
     if (seite.unterschriftOben) UnterschriftZeichnen(p, s, *seite.unterschriftOben);
   }

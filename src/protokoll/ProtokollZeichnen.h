@@ -1,7 +1,9 @@
 #pragma once
-// The protocol of a series as a paged document: head with page numbers on every page, settings,
-// results, chart, the whole series as a table continued over as many pages as it needs, and a line
-// for date and signature. The same drawing serves printer, PDF file and preview.
+// The protocol of a series as a paged document: head with page numbers on every page, the
+// identification of the test, settings, results, verdict and chart, flowing over as many pages as
+// their texts need, then the whole series as a table continued likewise, and a line for date and
+// signature. Every text stays whole and inside the margins. The same drawing serves printer, PDF
+// file and preview.
 
 #include <QPagedPaintDevice>
 

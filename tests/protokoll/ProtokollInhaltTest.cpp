@@ -32,7 +32,7 @@ const char* const kDreiWerteTexte[] = {
     " Mittelwert: 1000.33g\n",
     " Abw. des Mittelw.: 0.33g\n",
     " Standardabweichung (s): 0.76g\n",
-    " 0.038 %\n",
+    " s bezogen auf die Höhstlast: 0.038 %\n",
     " s bezogen auf die Last: 0.076 %\n",
     " math. Abweichung.: 0.71g\n",
     // The identification of the test, empty here: captions with lines to fill in.
