@@ -19,14 +19,16 @@ class DeutscheDateiangaben : public QIdentityProxyModel {
     const auto* dateien = qobject_cast<const QFileSystemModel*>(sourceModel());
     if (dateien && role == Qt::DisplayRole) {
       const QModelIndex quelle = mapToSource(index);
-      if (index.column() == kGroesse && !dateien->isDir(quelle)) return QLocale().formattedDataSize(dateien->size(quelle));
-      if (index.column() == kGeaendert) return QLocale().toString(dateien->lastModified(quelle), QLocale::ShortFormat);
+      if (index.column() == kGroesse && !dateien->isDir(quelle))
+        return QLocale().formattedDataSize(dateien->size(quelle));
+      if (index.column() == kGeaendert)
+        return QLocale().toString(dateien->lastModified(quelle), QLocale::ShortFormat);
     }
     return QIdentityProxyModel::data(index, role);
   }
 
  private:
-  static constexpr int kGroesse = 1;    // the columns of QFileSystemModel
+  static constexpr int kGroesse = 1;  // the columns of QFileSystemModel
   static constexpr int kGeaendert = 3;
 };
 

@@ -74,7 +74,8 @@ class ComboZugang : public QAccessibleWidget {
   int childCount() const override { return Combo()->isEditable() ? 2 : 1; }
   QAccessibleInterface* child(int index) const override {
     if (index == 0) return QAccessible::queryAccessibleInterface(Combo()->view());
-    if (index == 1 && Combo()->isEditable()) return QAccessible::queryAccessibleInterface(Combo()->lineEdit());
+    if (index == 1 && Combo()->isEditable())
+      return QAccessible::queryAccessibleInterface(Combo()->lineEdit());
     return nullptr;
   }
   int indexOfChild(const QAccessibleInterface* kind) const override {

@@ -116,6 +116,11 @@ TLabel::TLabel(TWinControl* parent, std::string name) : TGraphicControl(parent, 
   AdjustSize();
 }
 
+TLabel::~TLabel() {
+  SetAccessibleCaption(nullptr);
+  for (TLabel* figur : captionOf_) figur->accessibleCaption_ = nullptr;
+}
+
 void TLabel::SetCaption(std::string_view caption) {
   if (caption == caption_) return;
   caption_ = std::string(caption);
@@ -128,7 +133,8 @@ void TLabel::SetCaption(std::string_view caption) {
   QAccessible::updateAccessibility(&text);
   const bool nameIstText = Widget()->accessibleName().isEmpty();
   if (nameIstText || accessibleCaption_) {
-    QAccessibleEvent geaendert(Widget(), nameIstText ? QAccessible::NameChanged : QAccessible::DescriptionChanged);
+    QAccessibleEvent geaendert(Widget(),
+                               nameIstText ? QAccessible::NameChanged : QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&geaendert);
   }
 }

@@ -15,6 +15,7 @@ enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 class TLabel : public TGraphicControl {
  public:
   TLabel(TWinControl* parent, std::string name);
+  ~TLabel() override;
   std::string_view ClassName() const override { return "TLabel"; }
 
   const std::string& Caption() const { return caption_; }

@@ -18,8 +18,8 @@ struct Dateiangaben {
   std::string groesse, typ, geaendert;
 };
 
-// Opens "Öffnen…", shows the folder in the dialog's detail view with the files of values, reads the row of the file as the
-// operator sees it once the dialog has looked the file up, and closes the dialog.
+// Opens "Öffnen…", shows the folder in the dialog's detail view with the files of values, reads the row of
+// the file as the operator sees it once the dialog has looked the file up, and closes the dialog.
 Dateiangaben ImDateidialog(TForm_Haupt& f, const QString& ordner, const QString& name) {
   Dateiangaben angaben;
   auto* timer = new QTimer;
@@ -62,7 +62,8 @@ TEST_F(FensterTest, DateidialogZeigtGroesseTypUndDatumDeutsch) {
   ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
   datei.write(QByteArray(1567, '1'));
   datei.flush();  // the time is set after the last write
-  ASSERT_TRUE(datei.setFileTime(QDateTime(QDate(2025, 3, 4), QTime(9, 5)), QFileDevice::FileModificationTime));
+  ASSERT_TRUE(
+      datei.setFileTime(QDateTime(QDate(2025, 3, 4), QTime(9, 5)), QFileDevice::FileModificationTime));
   datei.close();
 
   const Dateiangaben angaben = ImDateidialog(F(), ordner.path(), QStringLiteral("werte.txt"));
