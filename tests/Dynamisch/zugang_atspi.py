@@ -101,7 +101,11 @@ class Fenster(unittest.TestCase):
         pyatspi.Registry.deregisterEventListener(cls.horcher, "object:text-changed:insert",
                                                  "object:property-change:accessible-description")
         cls.programm.terminate()
-        cls.programm.wait(timeout=WARTEZEIT)
+        try:
+            cls.programm.wait(timeout=WARTEZEIT)
+        except subprocess.TimeoutExpired:
+            cls.programm.kill()
+            cls.programm.wait()
         cls.ordner.cleanup()
 
     def objekte(self, rolle, name=None):
