@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "Unit_fuer_ALLE/Fehler.h"
+#include "plattform/DeutscheDialoge.h"
 #include "plattform/Meldungsfenster.h"
 #include "plattform/QtBruecke.h"
 
@@ -52,6 +53,7 @@ void TApplication::Initialize() {
     if (qtTexte_->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
       QCoreApplication::installTranslator(qtTexte_.get());
   }
+  DialogeAufDeutsch();
   QCoreApplication::setApplicationName(ZuQString(Title()));
   QGuiApplication::setDesktopFileName(QStringLiteral(WAEGEN_APP_ID));
   // The program's icon, when the program carries one.

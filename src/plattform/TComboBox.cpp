@@ -1,5 +1,7 @@
 #include "plattform/TComboBox.h"
 
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -57,10 +59,56 @@ class ComboWidget : public QComboBox {
   QString textVorAuswahl_;
 };
 
+// Qt names a combo box on this desktop by its text and leaves its name to a label relation, so the
+// unit box would be announced as "g". Here the box is announced by its accessible name, its text is
+// its value; its parts are those of Qt's own combo box: the drop-down list and the edit field.
+class ComboZugang : public QAccessibleWidget {
+ public:
+  explicit ComboZugang(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+  QString text(QAccessible::Text art) const override {
+    if (art == QAccessible::Value) return Combo()->currentText();
+    return QAccessibleWidget::text(art);
+  }
+
+  int childCount() const override { return Combo()->isEditable() ? 2 : 1; }
+  QAccessibleInterface* child(int index) const override {
+    if (index == 0) return QAccessible::queryAccessibleInterface(Combo()->view());
+    if (index == 1 && Combo()->isEditable())
+      return QAccessible::queryAccessibleInterface(Combo()->lineEdit());
+    return nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* kind) const override {
+    if (kind->object() == Combo()->view()) return 0;
+    if (Combo()->isEditable() && kind->object() == Combo()->lineEdit()) return 1;
+    return -1;
+  }
+  // The edit field has the focus whenever the box has it.
+  QAccessibleInterface* focusChild() const override { return Combo()->isEditable() ? child(1) : nullptr; }
+
+  QStringList actionNames() const override { return QAccessibleWidget::actionNames() << showMenuAction(); }
+  void doAction(const QString& aktion) override {
+    if (aktion == showMenuAction())
+      Combo()->showPopup();
+    else
+      QAccessibleWidget::doAction(aktion);
+  }
+
+ private:
+  QComboBox* Combo() const { return static_cast<QComboBox*>(widget()); }
+};
+
+QAccessibleInterface* ComboZugangFabrik(const QString& klasse, QObject* objekt) {
+  auto* combo = dynamic_cast<ComboWidget*>(objekt);
+  return combo && klasse == QLatin1String("QComboBox") ? new ComboZugang(combo) : nullptr;
+}
+
 }  // namespace
 
 TComboBox::TComboBox(TWinControl* parent, std::string name)
     : TWinControl(parent, std::move(name), true, clWindow) {
+  static const bool fabrik = (QAccessible::installFactory(ComboZugangFabrik), true);
+  (void)fabrik;
   auto* combo = new ComboWidget(ParentWidget());
   combo_ = combo;
   combo_->setEditable(true);
@@ -97,9 +145,15 @@ void TComboBox::SetStyle(TComboBoxStyle style) {
   if (style == csDropDown) {
     combo_->setCompleter(nullptr);
     combo_->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+    combo_->lineEdit()->setAccessibleName(combo_->accessibleName());
     return;
   }
   if (combo_->currentIndex() < 0 && combo_->count() > 0) combo_->setCurrentIndex(0);
+}
+
+void TComboBox::SetAccessibleName(std::string_view name) {
+  TWinControl::SetAccessibleName(name);
+  if (combo_->lineEdit()) combo_->lineEdit()->setAccessibleName(combo_->accessibleName());
 }
 
 std::vector<std::string> TComboBox::Items() const {

@@ -37,6 +37,9 @@ class TComboBox : public TWinControl {
 
   void SetBounds(int left, int top, int width, int height) override;
 
+  // The box and its edit field are announced by the name, the text is the value.
+  void SetAccessibleName(std::string_view name) override;
+
  protected:
   void ApplyFont() override;
   void ApplyColor() override;

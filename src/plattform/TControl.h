@@ -72,8 +72,8 @@ class TControl : public TComponent {
   const std::string& Hint() const { return hint_; }
   void SetHint(std::string_view hint);
 
-  // The name under which assistive technology announces the control.
-  void SetAccessibleName(std::string_view name);
+  // The name under which assistive technology announces the control (and its parts).
+  virtual void SetAccessibleName(std::string_view name);
 
   // Windowed controls (edits, buttons, panels, ...) can take the focus and always lie above the
   // labels and pictures of the same parent.

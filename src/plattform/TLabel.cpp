@@ -14,6 +14,7 @@ constexpr int kTextFlags = Qt::TextSingleLine | Qt::TextShowMnemonic | Qt::TextE
 class LabelWidget : public QWidget {
  public:
   LabelWidget(QWidget* parent, const TLabel& label) : QWidget(parent), label_(label) {}
+  const TLabel& Label() const { return label_; }
   QString text;
 
  protected:
@@ -34,18 +35,71 @@ class LabelWidget : public QWidget {
 
 LabelWidget* Zeichenflaeche(QWidget* widget) { return static_cast<LabelWidget*>(widget); }
 
-// A label is static text to assistive technology: its name is the accessible name given to it, else
-// its caption; its value is the caption as shown (no access-key marks, no padding blanks).
-class LabelZugang : public QAccessibleWidget {
+// The text as the label shows it: "&x" shows x, "&&" shows "&"; the padding blanks of a right-aligned
+// number are not read.
+QString Gezeigt(const QString& text) {
+  QString gezeigt;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('&') && ++i == text.size()) break;
+    gezeigt += text[i];
+  }
+  return gezeigt.trimmed();
+}
+
+// A label is static text to assistive technology, with a text interface, so that a screen reader can
+// read what it shows. Its name is the accessible name given to it, else its text. A label with an
+// accessible caption is a figure: related to its caption, its text is also its value and its
+// description, so that the figure is heard after the name.
+class LabelZugang : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit LabelZugang(LabelWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
+  void* interface_cast(QAccessible::InterfaceType art) override {
+    if (art == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(art);
+  }
+
   QString text(QAccessible::Text art) const override {
-    const QString gezeigt = QString(Zeichenflaeche(widget())->text).remove(QLatin1Char('&')).trimmed();
-    if (art == QAccessible::Value) return gezeigt;
-    if (art == QAccessible::Name && widget()->accessibleName().isEmpty()) return gezeigt;
+    if (art == QAccessible::Value) return Text();
+    if (art == QAccessible::Name && widget()->accessibleName().isEmpty()) return Text();
+    if (art == QAccessible::Description && Label().AccessibleCaption()) return Text();
     return QAccessibleWidget::text(art);
   }
+
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation welche) const override {
+    auto beziehungen = QAccessibleWidget::relations(welche);
+    const auto dazu = [&](const TLabel* anderes, QAccessible::Relation art) {
+      if (!anderes || !(welche & art)) return;
+      if (QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(anderes->Widget()))
+        beziehungen.append({schnittstelle, art});
+    };
+    dazu(Label().AccessibleCaption(), QAccessible::Label);
+    for (const TLabel* figur : Label().CaptionOf()) dazu(figur, QAccessible::Labelled);
+    return beziehungen;
+  }
+
+  // Read only: no caret, no selection.
+  QString text(int von, int bis) const override { return Text().mid(von, bis - von); }
+  int characterCount() const override { return static_cast<int>(Text().size()); }
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  int selectionCount() const override { return 0; }
+  void selection(int, int* von, int* bis) const override { *von = *bis = 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int stelle, int* von, int* bis) const override {
+    *von = *bis = stelle;
+    return {};
+  }
+
+ private:
+  const TLabel& Label() const { return static_cast<const LabelWidget*>(widget())->Label(); }
+  QString Text() const { return Gezeigt(static_cast<const LabelWidget*>(widget())->text); }
 };
 
 QAccessibleInterface* LabelZugangFabrik(const QString& klasse, QObject* objekt) {
@@ -62,14 +116,33 @@ TLabel::TLabel(TWinControl* parent, std::string name) : TGraphicControl(parent, 
   AdjustSize();
 }
 
+TLabel::~TLabel() {
+  SetAccessibleCaption(nullptr);
+  for (TLabel* figur : captionOf_) figur->accessibleCaption_ = nullptr;
+}
+
 void TLabel::SetCaption(std::string_view caption) {
   if (caption == caption_) return;
   caption_ = std::string(caption);
+  const QString vorher = Gezeigt(Zeichenflaeche(Widget())->text);
   Zeichenflaeche(Widget())->text = ZuQString(caption_);
   AdjustSize();
   Widget()->update();
-  QAccessibleValueChangeEvent wert(Widget(), ZuQString(caption_));
-  QAccessible::updateAccessibility(&wert);
+  // Announced as a change of the text, and of the name or the description where the text is read.
+  QAccessibleTextUpdateEvent text(Widget(), 0, vorher, Gezeigt(Zeichenflaeche(Widget())->text));
+  QAccessible::updateAccessibility(&text);
+  const bool nameIstText = Widget()->accessibleName().isEmpty();
+  if (nameIstText || accessibleCaption_) {
+    QAccessibleEvent geaendert(Widget(),
+                               nameIstText ? QAccessible::NameChanged : QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&geaendert);
+  }
+}
+
+void TLabel::SetAccessibleCaption(TLabel* caption) {
+  if (accessibleCaption_) std::erase(accessibleCaption_->captionOf_, this);
+  accessibleCaption_ = caption;
+  if (caption) caption->captionOf_.push_back(this);
 }
 
 void TLabel::SetAlignment(TAlignment alignment) {

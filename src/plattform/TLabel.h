@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "plattform/TControl.h"
 
@@ -14,6 +15,7 @@ enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 class TLabel : public TGraphicControl {
  public:
   TLabel(TWinControl* parent, std::string name);
+  ~TLabel() override;
   std::string_view ClassName() const override { return "TLabel"; }
 
   const std::string& Caption() const { return caption_; }
@@ -25,6 +27,14 @@ class TLabel : public TGraphicControl {
   // The size asked for is replaced by the size of the text.
   void SetBounds(int left, int top, int width, int height) override;
 
+  // The label that says what this one shows, as a caption says what its figure is. Assistive
+  // technology relates the two (labelled by / label for) and reads this label's text as its text,
+  // value and description, so that the figure is heard after the name; a change of the text is
+  // announced.
+  void SetAccessibleCaption(TLabel* caption);
+  TLabel* AccessibleCaption() const { return accessibleCaption_; }
+  const std::vector<TLabel*>& CaptionOf() const { return captionOf_; }
+
  protected:
   void ApplyFont() override;
 
@@ -33,4 +43,6 @@ class TLabel : public TGraphicControl {
 
   std::string caption_;
   TAlignment alignment_ = taLeftJustify;
+  TLabel* accessibleCaption_ = nullptr;
+  std::vector<TLabel*> captionOf_;
 };

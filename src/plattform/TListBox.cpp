@@ -20,6 +20,11 @@ class Zeilenmodell : public QAbstractListModel {
     if (role != Qt::DisplayRole || !index.isValid()) return {};
     return ZuQString(zeilen[static_cast<std::size_t>(index.row())]);
   }
+  // The hidden header is still read by assistive technology: the column by its title, not "1".
+  QVariant headerData(int section, Qt::Orientation richtung, int role) const override {
+    if (richtung == Qt::Horizontal && role == Qt::DisplayRole) return spaltentitel;
+    return QAbstractListModel::headerData(section, richtung, role);
+  }
 
   void Einfuegen(int index, std::vector<std::string>::const_iterator von,
                  std::vector<std::string>::const_iterator bis) {
@@ -39,6 +44,7 @@ class Zeilenmodell : public QAbstractListModel {
   }
 
   std::vector<std::string> zeilen;
+  QString spaltentitel;
 };
 
 // A table of one column without headers or grid looks and acts as a list; unlike a list view it lays
@@ -121,6 +127,11 @@ TListBox::TListBox(TWinControl* parent, std::string name)
   QObject::connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, list_, [this] {
     if (!programmAendert_) Fire(OnClick);
   });
+}
+
+void TListBox::SetColumnTitle(std::string_view title) {
+  zeilen_->spaltentitel = ZuQString(title);
+  emit zeilen_->headerDataChanged(Qt::Horizontal, 0, 0);
 }
 
 int TListBox::Count() const { return static_cast<int>(zeilen_->zeilen.size()); }

@@ -42,6 +42,10 @@ class TListBox : public TWinControl {
   void Delete(int index);  // an index outside 0..Count()-1 (e.g. -1) deletes nothing
   void Clear();
 
+  // The title of the list's one column, which the list does not show; assistive technology reads it
+  // as the column's header.
+  void SetColumnTitle(std::string_view title);
+
   // Scrolls the list just so far that the line can be seen.
   void ScrollIntoView(int index);
 

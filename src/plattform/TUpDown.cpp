@@ -71,6 +71,8 @@ TUpDown::TUpDown(TWinControl* parent, std::string name)
   layout->setSpacing(0);
   QToolButton* hoch = Pfeil(widget, Qt::UpArrow);
   QToolButton* runter = Pfeil(widget, Qt::DownArrow);
+  hoch_ = hoch;
+  runter_ = runter;
   layout->addWidget(hoch);
   layout->addWidget(runter);
   QObject::connect(hoch, &QToolButton::clicked, widget, [this] { Step(1); });
@@ -91,6 +93,12 @@ void TUpDown::SetBounds(int left, int top, int width, int height) {
     height = edit_->Height();
   }
   TWinControl::SetBounds(left, top, width, height);
+}
+
+void TUpDown::SetAccessibleName(std::string_view name) {
+  TWinControl::SetAccessibleName(name);
+  hoch_->setAccessibleName(ZuQString(name) + QStringLiteral(" erhöhen"));
+  runter_->setAccessibleName(ZuQString(name) + QStringLiteral(" verringern"));
 }
 
 void TUpDown::SetRange(int min, int max) {

@@ -13,6 +13,7 @@
 
 #include "plattform/TControl.h"
 
+class QWidget;
 class TEdit;
 
 class TUpDown : public TWinControl {
@@ -36,7 +37,12 @@ class TUpDown : public TWinControl {
   // Attached, the control stands at the edit's right edge, top and height, whatever is asked.
   void SetBounds(int left, int top, int width, int height) override;
 
+  // The arrows are announced as "NAME erhöhen" and "NAME verringern".
+  void SetAccessibleName(std::string_view name) override;
+
  private:
+  QWidget* hoch_;
+  QWidget* runter_;
   TEdit* edit_ = nullptr;
   int min_ = 0;
   int max_ = 100;

@@ -63,8 +63,9 @@ TEST_F(FensterTest, JedesSteuerelementHatEinenZugaenglichenNamen) {
     EXPECT_NE(Zugang(c), "") << c->Name();
   }
   EXPECT_EQ(Zugang(F().Edit_maxLast), "Höhstlast");
-  // An editable combo box is announced by its text on this desktop; its name is still given.
-  EXPECT_EQ(F().ComboBox_Einheit->Widget()->accessibleName().toStdString(), "Einheit");
+  // The unit box is announced by what it is; its text is its value.
+  EXPECT_EQ(Zugang(F().ComboBox_Einheit), "Einheit");
+  EXPECT_EQ(Zugang(F().ComboBox_Einheit, QAccessible::Value), "g");
   EXPECT_EQ(Zugang(F().Edit_Messw), "Messwert");
   EXPECT_EQ(Zugang(F().ListBox_Messr), "dynamische Messreihe");
   EXPECT_EQ(Zugang(F().Label_mathAbwZ), "math. Abweichung.");
