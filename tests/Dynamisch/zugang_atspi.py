@@ -77,6 +77,10 @@ class Fenster(unittest.TestCase):
         umgebung = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                         HOME=o, XDG_CONFIG_HOME=o + "/config", XDG_DATA_HOME=o + "/data",
                         XDG_RUNTIME_DIR=o)
+        # Under AddressSanitizer: xkbcommon hands strndup buffers that end without a NUL, which the
+        # strict string checks count as an overflow of the system library.
+        if "ASAN_OPTIONS" in umgebung:
+            umgebung["ASAN_OPTIONS"] += ":strict_string_checks=0"
         cls.programm = subprocess.Popen([PROGRAMM], env=umgebung)
         cls.ereignisse = []
         cls.horcher = lambda e: cls.ereignisse.append((e.type, e.source, e.any_data))
