@@ -24,8 +24,9 @@ bool TForm_Haupt::Exportieren(const std::string& pfad, Exportart art) {
                                      ", Höhstlast " + Edit_maxLast->Text() + ", Last " + Edit_Last->Text());
   } else {
     // The results of the series as the window evaluates it, number and unit each from its own part.
-    const Auswertung a =
-        MessreiheAuswerten(zeilen, Edit_Last->Text(), Edit_maxLast->Text(), UpDown_NkStellen->Position(), "");
+    const Auswertung a = MessreiheAuswerten(
+        werte_, [&zeilen](std::size_t i) { return zeilen[i]; }, Edit_Last->Text(), Edit_maxLast->Text(),
+        UpDown_NkStellen->Position(), "");
     const std::vector<Ergebniszeile> ergebnisse =
         Ergebniszeilen(a,
                        {Label_ZahlWaeg->Caption(), Label_minAnz->Caption(), Label_maxAnz->Caption(),

@@ -190,6 +190,7 @@ void DiagrammZeichnen(QPainter& p, const QRectF& rahmen, const ProtokollDaten& d
     return;
   }
 
+  // A copy: GCC takes the optional's value for uninitialised once the plot is laid out above.
   const Skala teilung = *skala;
   const long double yUnten = teilung.kUnten * teilung.schritt;
   const long double yOben = teilung.kOben * teilung.schritt;
