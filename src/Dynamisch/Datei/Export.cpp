@@ -1,0 +1,53 @@
+// Export of the series: CSV for spreadsheets (decimal comma or point), or a plain values file for the
+// batch program. The results are those of the series evaluated with the window's settings, as the
+// protocol evaluates them: the figures and the unit are never taken apart from a label's text.
+
+#include "messreihe/Export.h"
+
+#include <filesystem>
+
+#include "Dynamisch/Datei/Reihendokument.h"
+#include "messreihe/MessreiheAuswerten.h"
+
+namespace {
+
+constexpr const char* kFilter =
+    "CSV mit Dezimalkomma (*.csv);;CSV mit Dezimalpunkt (*.csv);;Messwerte (*.txt)";
+
+}  // namespace
+
+bool Reihendokument::Exportieren(const std::string& pfad, Exportart art) {
+  const std::vector<std::string>& zeilen = f_.ListBox_Messr->Items();
+  std::string inhalt;
+  if (art == Exportart::werte) {
+    inhalt = WerteExport(zeilen, "Dynamisches Wägen: Einheit " + f_.ComboBox_Einheit->Text() +
+                                     ", Nachkommastellen " + std::to_string(f_.UpDown_NkStellen->Position()) +
+                                     ", Höhstlast " + f_.Edit_maxLast->Text() + ", Last " + f_.Edit_Last->Text());
+  } else {
+    // The results of the series as the window evaluates it, number and unit each from its own part.
+    const Auswertung a = MessreiheAuswerten(
+        f_.Werte(), [&zeilen](std::size_t i) { return zeilen[i]; }, f_.Edit_Last->Text(), f_.Edit_maxLast->Text(),
+        f_.UpDown_NkStellen->Position(), "");
+    const std::vector<Ergebniszeile> ergebnisse =
+        Ergebniszeilen(a,
+                       {f_.Label_ZahlWaeg->Caption(), f_.Label_minAnz->Caption(), f_.Label_maxAnz->Caption(),
+                        f_.Label_Mittelwert->Caption(), f_.Label_AbwMittelw->Caption(), f_.Label_mathAbw->Caption(),
+                        f_.Label_StandardAbw->Caption(), "Standardabweichung (s) in %"},
+                       f_.ComboBox_Einheit->Text());
+    inhalt = CsvExport(zeilen, ergebnisse,
+                       art == Exportart::csvKomma ? Dezimalzeichen::komma : Dezimalzeichen::punkt);
+  }
+  return DateiSchreiben(pfad, inhalt);
+}
+
+void Reihendokument::ExportDialog() {
+  TSaveDialog dialog;
+  dialog.Title = "Messreihe exportieren";
+  dialog.Filter = kFilter;
+  dialog.InitialDir = LetzterOrdner();
+  if (!dialog.Execute()) return;
+  const auto art = static_cast<Exportart>(std::max(0, dialog.FilterIndex));
+  std::filesystem::path pfad = dialog.FileName;
+  if (!pfad.has_extension()) pfad += art == Exportart::werte ? ".txt" : ".csv";
+  Exportieren(pfad.string(), art);
+}

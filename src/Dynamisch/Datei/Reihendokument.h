@@ -1,0 +1,67 @@
+#pragma once
+// The series as a document: the menu "Datei" (new, open, recent, save, save as, export, protocol,
+// quit), the file the series lives in, its journal and its recovery after a crash.
+//
+// Owns: the file name and creation time of the series, the window's state as a series file
+// (Reihenzustand, with the identification of the test), the journal (Sicherung), the menu "Datei" and
+// the list of recent files (remembered between runs).
+// Touches of the window: through Reihenzustand and Sicherung; clicks Button_Protokoll for the menu,
+// closes the window for "Beenden".
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Dynamisch/Datei/Reihenzustand.h"
+#include "Dynamisch/Datei/Sicherung.h"
+#include "Dynamisch/Hauptfenster/TForm_Haupt.h"
+
+class Reihendokument : public Begleiter {
+ public:
+  explicit Reihendokument(TForm_Haupt& fenster, std::vector<Reihenzustand::Kopfteil> kopfteile = {});
+  ~Reihendokument() override;
+
+  TMenuItem* Menu_Datei;
+  TMenuItem* Menu_Neu;
+  TMenuItem* Menu_Oeffnen;
+  TMenuItem* Menu_Zuletzt;
+  TMenuItem* Menu_Speichern;
+  TMenuItem* Menu_SpeichernUnter;
+  TMenuItem* Menu_Exportieren;
+  TMenuItem* Menu_Protokoll;
+  TMenuItem* Menu_Beenden;
+
+  // Each reports its failures to the operator and returns false then; NeueMessreihe and Oeffnen ask
+  // first when the series holds values saved nowhere.
+  bool NeueMessreihe();
+  bool Oeffnen(const std::string& pfad);
+  bool Speichern(const std::string& pfad);
+  const std::string& Dateiname() const { return dateiname_; }
+  // Exports the series: CSV for spreadsheets (with decimal comma or point) or a plain values file.
+  enum class Exportart { csvKomma, csvPunkt, werte };
+  bool Exportieren(const std::string& pfad, Exportart art);
+
+  // At program start: offers once the newest series that a window gone before left unsaved.
+  void VerwaisteReiheAnbieten();
+  // The journal of this window, for tests.
+  std::string Sicherungsdatei() const { return sicherung_.Datei(); }
+
+  Reihenzustand& Zustand() { return zustand_; }
+
+ private:
+  void MenueLesen();
+  std::string LetzterOrdner() const;
+  // Writes all or nothing; a failure is reported to the operator.
+  bool DateiSchreiben(const std::string& pfad, std::string_view inhalt);
+  void ZuletztAnzeigen();
+  void ZuletztMerken(const std::string& pfad);
+  void SpeichernUnter();
+  void ExportDialog();
+  bool Verwerfen();
+
+  TForm_Haupt& f_;
+  Reihenzustand zustand_;
+  Sicherung sicherung_;
+  std::string dateiname_;
+  std::string erstellt_;
+};

@@ -1,0 +1,64 @@
+#pragma once
+// The journal of the series: after every completed change, what it changed is appended to a file in
+// the user's data folder, so that a crash, a kill or a logout loses nothing. A series saved nowhere
+// stays in its journal when the window closes and is offered back at the next start; a saved or
+// empty one leaves nothing behind.
+//
+// Owns: the journal file, the header fields as last recorded, the timer that syncs and compacts, the
+// file name the series was last saved in (for a snapshot), whether a failure was reported.
+// Touches of the window: the list's change report and the end of every event; reads the window's
+// state through Reihenzustand.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Dynamisch/Datei/Reihenzustand.h"
+#include "Dynamisch/Hauptfenster/TForm_Haupt.h"
+#include "messreihe/Reihenjournal.h"
+
+// "mit 1 Messwert", "mit 3 Messwerten": the number of values in the questions about a series.
+inline std::string MitMesswerten(std::size_t anzahl) {
+  return "mit " + std::to_string(anzahl) + (anzahl == 1 ? " Messwert" : " Messwerten");
+}
+
+class Sicherung {
+ public:
+  Sicherung(TForm_Haupt& fenster, const Reihenzustand& zustand);
+  ~Sicherung();
+  Sicherung(const Sicherung&) = delete;
+  Sicherung& operator=(const Sicherung&) = delete;
+
+  // The folder of the journals, made if missing; empty when the data folder cannot be written.
+  static std::string Ordner();
+
+  // Values saved nowhere: in the journal's view, or without a journal any value at all.
+  bool HatUngesicherteWerte() const;
+  // Before the series gives way: its journal is set aside, not deleted.
+  void Beiseitelegen();
+  // Replaces the series as a whole without recording its steps; the journal then begins anew with the
+  // window's whole state, saved in `dateiname` or not.
+  void Ersetzen(const std::function<void()>& ersetzen, bool gespeichert, const std::string& dateiname);
+  // The series was saved in `pfad`, with what changed outside an event.
+  void Gespeichert(const std::string& pfad);
+  // The journal file, for tests; empty without one.
+  std::string Datei() const;
+
+  // Reports a failing journal to the operator, once.
+  void Fehler(const std::string& grund);
+
+ private:
+  void Aufzeichnen(const TListBox::Change& aenderung);
+  void Nachtragen();
+  void Neu(bool gespeichert);
+
+  TForm_Haupt& f_;
+  const Reihenzustand& zustand_;
+  std::unique_ptr<Reihenjournal> journal_;  // none when the data folder cannot be written
+  Reihendatei kopf_;                        // the header fields as last recorded
+  TTimer takt_;                             // syncs and compacts now and then
+  std::string dateiname_;                   // where the series was last saved, or empty
+  bool aus_ = false;                        // while the series is replaced as a whole
+  bool fehlerGemeldet_ = false;             // a failing journal is reported once
+  std::string anlegefehler_;                // why there is no journal
+};

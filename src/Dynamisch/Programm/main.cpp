@@ -1,0 +1,36 @@
+// Program entry: `Dynamisch [--waage GERÄT [--baud N]] [--] [DATEI]` (Fensteraufruf.h). A series that a
+// window gone before left unsaved is offered back first; then the file named, a series file or plain
+// values, is opened, and the instrument named is connected.
+
+#include <cstdio>
+
+#include "Dynamisch/Programm/Fensteraufruf.h"
+#include "Dynamisch/Zusammenbau.h"
+#include "Unit_fuer_ALLE/Rechenmodus.h"
+#include "plattform/MessageDlg.h"
+#include "plattform/Signalende.h"
+
+int main(int argc, char** argv) {
+  const Fensteraufruf aufruf = FensteraufrufLesen({argv + 1, argv + argc});
+  if (const auto status = OhneFensterBeantwortet(aufruf)) return *status;
+  const WaagenAufruf& waage = aufruf.waage;
+  Application.Initialize();
+  // Before any number is shown: with the floating-point unit in another mode every text could be wrong.
+  if (const auto fehler = Rechenmodus::RechenwerkPruefen()) {
+    std::fprintf(stderr, "%s\n", fehler->c_str());
+    MessageDlg(*fehler, mtError, {mbOK}, 0);
+    return 1;
+  }
+  const Signalende signalende([] { if (Form_Haupt) Form_Haupt->Close(); });  // as "Beenden" does
+  Application.CreateForm(Form_Haupt);
+  const Zusaetze zusaetze = ZusaetzeAnhaengen(*Form_Haupt);
+  zusaetze.dokument.VerwaisteReiheAnbieten();
+  if (aufruf.datei) zusaetze.dokument.Oeffnen(*aufruf.datei);
+  if (waage.geraet) {
+    zusaetze.waage.Einstellungen.geraet = *waage.geraet;
+    if (waage.baud) zusaetze.waage.Einstellungen.baud = *waage.baud;
+    zusaetze.waage.Verbinden();
+  }
+  Application.Run();
+  return 0;
+}

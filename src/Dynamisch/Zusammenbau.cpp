@@ -1,0 +1,41 @@
+#include "Dynamisch/Zusammenbau.h"
+
+#include <functional>
+#include <vector>
+
+#include "Dynamisch/Eingabe/Barrierefreiheit.h"
+#include "protokoll/ProtokollDaten.h"
+
+Zusaetze ZusaetzeAnhaengen(TForm_Haupt& fenster) {
+  // Each wraps the click handlers as the ones before left them: undo records what the handler
+  // changed, the keyboard flow follows a take-over, and a request to the instrument stands before both.
+  auto& bearbeitung = fenster.Anhaengen<Bearbeitung>();
+  auto& tastatur = fenster.Anhaengen<Tastaturfluss>();
+  auto& hinweise = fenster.Anhaengen<Hinweise>();
+  fenster.Anhaengen<Barrierefreiheit>();
+  auto& waage = fenster.Anhaengen<Waagenanbindung>();
+  auto& pruefung = fenster.Anhaengen<Klassenpruefung>();
+
+  // The class is kept with the series. The document comes last: its journal begins with the window's
+  // whole state, and its menu "Datei" goes before the others.
+  const Reihenzustand::Kopfteil klasse{
+      [&pruefung](Reihendatei& d) { PruefeinstellungenInKopf(pruefung.Einstellungen, d); },
+      [&pruefung](const Reihendatei& d) {
+        if (auto einstellungen = PruefeinstellungenAusKopf(d)) pruefung.Einstellungen = *einstellungen;
+      }};  // a file without a valid class leaves the class as it is
+  auto& dokument = fenster.Anhaengen<Reihendokument>(std::vector{klasse});
+
+  // A value from the instrument leaves the focus where the operator is typing.
+  waage.Uebernahme = [&tastatur](const std::function<void()>& klick) { tastatur.OhneFokuswechsel(klick); };
+  // A series replaced as a whole has no history, and its fields may come with new colours.
+  dokument.Zustand().NachEinsetzen = [&bearbeitung, &hinweise] {
+    bearbeitung.VerlaufLeeren();
+    hinweise.Auffrischen();
+  };
+  fenster.ProtokollErgaenzen = [&dokument, &pruefung](ProtokollDaten& daten) {
+    daten.kennung = dokument.Zustand().Kennung;
+    daten.pruefung = pruefung.Einstellungen;
+  };
+  fenster.KennungBearbeitet = [&dokument](const Pruefkennung& kennung) { dokument.Zustand().Kennung = kennung; };
+  return {bearbeitung, tastatur, hinweise, waage, pruefung, dokument};
+}
