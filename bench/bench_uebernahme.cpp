@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "Dynamisch/TForm_Haupt.h"
+#include "Dynamisch/Zusammenbau.h"
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
 #include "messreihe/MesswertUebernehmen.h"
 
@@ -25,20 +25,27 @@ namespace {
 // Values around the load of 1000 g, so that every line differs a little.
 std::string Wert(int i) { return GanzzahlAlsText(995 + i % 11) + "." + GanzzahlAlsText(i % 10); }
 
+// The window with its additions, as the program puts it together.
+struct Hauptfenster {
+  std::unique_ptr<TForm_Haupt> fenster = std::make_unique<TForm_Haupt>();
+  Zusaetze zusaetze = ZusaetzeAnhaengen(*fenster);
+  TForm_Haupt* operator->() const { return fenster.get(); }
+};
+
 // A window as the operator leaves it after setting up: maximum capacity 2000 g, load 1000 g.
-std::unique_ptr<TForm_Haupt> Fenster() {
-  auto fenster = std::make_unique<TForm_Haupt>();
-  fenster->Show();
-  fenster->Edit_maxLast->SetText("2000");
+std::unique_ptr<Hauptfenster> Fenster() {
+  auto fenster = std::make_unique<Hauptfenster>();
+  (*fenster)->Show();
+  (*fenster)->Edit_maxLast->SetText("2000");
   return fenster;
 }
 
-std::unique_ptr<TForm_Haupt> FensterMitReihe(int anzahl) {
+std::unique_ptr<Hauptfenster> FensterMitReihe(int anzahl) {
   auto fenster = Fenster();
   std::vector<std::string> zeilen;
   for (int i = 0; i < anzahl; ++i) zeilen.push_back(*MesswertUebernehmen(Wert(i), "1000", 0, "g").zeile);
-  fenster->ListBox_Messr->AddStrings(zeilen);
-  fenster->Edit_Messw->SetText("1000.5");
+  (*fenster)->ListBox_Messr->AddStrings(zeilen);
+  (*fenster)->Edit_Messw->SetText("1000.5");
   QApplication::processEvents();
   return fenster;
 }
@@ -46,15 +53,15 @@ std::unique_ptr<TForm_Haupt> FensterMitReihe(int anzahl) {
 void BM_Uebernahme(benchmark::State& state) {
   const int anzahl = static_cast<int>(state.range(0));
   auto fenster = FensterMitReihe(anzahl);
-  QWidget* knopf = fenster->Button_uebern->Widget();
+  QWidget* knopf = (*fenster)->Button_uebern->Widget();
   for (auto _ : state) {
     QTest::mouseClick(knopf, Qt::LeftButton);
     state.PauseTiming();
-    fenster->ListBox_Messr->Delete(fenster->ListBox_Messr->Count() - 1);
+    (*fenster)->ListBox_Messr->Delete((*fenster)->ListBox_Messr->Count() - 1);
     state.ResumeTiming();
   }
   QTest::mouseClick(knopf, Qt::LeftButton);
-  if (fenster->Label_ZahlWaegZ->Caption() != GanzzahlAlsText(anzahl + 1))
+  if ((*fenster)->Label_ZahlWaegZ->Caption() != GanzzahlAlsText(anzahl + 1))
     state.SkipWithError("the take-over did not evaluate");
 }
 
@@ -83,9 +90,9 @@ void BM_Oeffnen(benchmark::State& state) {
     state.PauseTiming();
     auto fenster = Fenster();
     state.ResumeTiming();
-    const bool geoeffnet = fenster->Oeffnen(pfad);
+    const bool geoeffnet = fenster->zusaetze.dokument.Oeffnen(pfad);
     state.PauseTiming();
-    if (!geoeffnet || fenster->Label_ZahlWaegZ->Caption() != GanzzahlAlsText(anzahl))
+    if (!geoeffnet || (*fenster)->Label_ZahlWaegZ->Caption() != GanzzahlAlsText(anzahl))
       state.SkipWithError("the file was not opened and evaluated");
     fenster.reset();
     state.ResumeTiming();
@@ -97,14 +104,14 @@ void BM_Eingabe(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto fenster = Fenster();
-    QWidget* knopf = fenster->Button_uebern->Widget();
+    QWidget* knopf = (*fenster)->Button_uebern->Widget();
     state.ResumeTiming();
     for (int i = 0; i < anzahl; ++i) {
-      fenster->Edit_Messw->SetText(Wert(i));
+      (*fenster)->Edit_Messw->SetText(Wert(i));
       QTest::mouseClick(knopf, Qt::LeftButton);
     }
     state.PauseTiming();
-    if (fenster->Label_ZahlWaegZ->Caption() != GanzzahlAlsText(anzahl))
+    if ((*fenster)->Label_ZahlWaegZ->Caption() != GanzzahlAlsText(anzahl))
       state.SkipWithError("not every value was taken over");
     fenster.reset();
     state.ResumeTiming();

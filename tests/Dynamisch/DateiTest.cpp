@@ -20,9 +20,9 @@ std::string Schreibe(const QTemporaryDir& ordner, const std::string& name, const
 }
 
 // A second window beside the fixture's, shown like it.
-std::unique_ptr<TForm_Haupt> ZweitesFenster() {
-  auto fenster = std::make_unique<TForm_Haupt>();
-  fenster->Show();
+std::unique_ptr<GanzesFenster> ZweitesFenster() {
+  auto fenster = std::make_unique<GanzesFenster>();
+  (*fenster)->Show();
   return fenster;
 }
 
@@ -56,18 +56,18 @@ class Datei : public zufall::Zufall {
 };
 
 TEST_F(Datei, MenueDateiStehtVorBearbeitenMitDenStandardtasten) {
-  TMenuItem* leiste = F().MainMenu_Haupt->Items();
-  ASSERT_EQ(leiste->Items(0), F().Menu_Datei);
-  EXPECT_EQ(leiste->Items(1), F().Menu_Bearbeiten);
+  TMenuItem* leiste = F().Menu()->Items();
+  ASSERT_EQ(leiste->Items(0), Z().dokument.Menu_Datei);
+  EXPECT_EQ(leiste->Items(1), Z().bearbeitung.Menu_Bearbeiten);
   std::vector<std::string> eintraege;
-  for (int i = 0; i < F().Menu_Datei->Count(); ++i) eintraege.push_back(F().Menu_Datei->Items(i)->Caption());
+  for (int i = 0; i < Z().dokument.Menu_Datei->Count(); ++i) eintraege.push_back(Z().dokument.Menu_Datei->Items(i)->Caption());
   EXPECT_EQ(eintraege, (std::vector<std::string>{"&Neu", "Ö&ffnen…", "&Zuletzt geöffnet", "-", "&Speichern",
                                                  "Speichern &unter…", "&Exportieren…", "-", "&Protokoll…",
                                                  "-", "&Beenden"}));
   const std::pair<TMenuItem*, QKeySequence> tasten[] = {
-      {F().Menu_Neu, QKeySequence("Ctrl+N")},       {F().Menu_Oeffnen, QKeySequence("Ctrl+O")},
-      {F().Menu_Speichern, QKeySequence("Ctrl+S")}, {F().Menu_SpeichernUnter, QKeySequence("Ctrl+Shift+S")},
-      {F().Menu_Protokoll, QKeySequence("Ctrl+P")}, {F().Menu_Beenden, QKeySequence("Ctrl+Q")}};
+      {Z().dokument.Menu_Neu, QKeySequence("Ctrl+N")},       {Z().dokument.Menu_Oeffnen, QKeySequence("Ctrl+O")},
+      {Z().dokument.Menu_Speichern, QKeySequence("Ctrl+S")}, {Z().dokument.Menu_SpeichernUnter, QKeySequence("Ctrl+Shift+S")},
+      {Z().dokument.Menu_Protokoll, QKeySequence("Ctrl+P")}, {Z().dokument.Menu_Beenden, QKeySequence("Ctrl+Q")}};
   for (const auto& [eintrag, taste] : tasten)
     EXPECT_TRUE(eintrag->Action()->shortcuts().contains(taste)) << eintrag->Caption();
 }
@@ -82,7 +82,7 @@ TEST_F(Datei, ZufaelligeSitzungenKommenGenauSoZurueck) {
   for (int sitzung = 0; sitzung < 30 && !HasFatalFailure(); ++sitzung) {
     SCOPED_TRACE("Sitzung " + std::to_string(sitzung));
     // The last session was saved: a new one begins without a question.
-    ASSERT_TRUE(F().NeueMessreihe());
+    ASSERT_TRUE(Z().dokument.NeueMessreihe());
     m.Neu();
     // The second window of the last session took the activation with it; the user clicks back into
     // this one.
@@ -92,25 +92,25 @@ TEST_F(Datei, ZufaelligeSitzungenKommenGenauSoZurueck) {
     for (std::size_t i = 0; i < aktionen && !HasFatalFailure(); ++i) Aktion(m, zufall, verlauf);
     ASSERT_NO_FATAL_FAILURE(Vergleiche(m)) << verlauf;
     // The test's identification travels with the series (a line break in it too).
-    F().Kennung.pruefling = "Waage " + std::to_string(sitzung);
-    F().Kennung.bemerkung = "erste Zeile\nzweite Zeile";
+    Z().dokument.Zustand().Kennung.pruefling = "Waage " + std::to_string(sitzung);
+    Z().dokument.Zustand().Kennung.bemerkung = "erste Zeile\nzweite Zeile";
 
     const std::string pfad = ordner.filePath(QString("sitzung%1.messreihe").arg(sitzung)).toStdString();
-    ASSERT_TRUE(F().Speichern(pfad));
+    ASSERT_TRUE(Z().dokument.Speichern(pfad));
     auto zweites = ZweitesFenster();
-    ASSERT_TRUE(zweites->Oeffnen(pfad));
+    ASSERT_TRUE(zweites->zusaetze.dokument.Oeffnen(pfad));
     auto vorher = Fensterzustand(F());
-    auto nachher = Fensterzustand(*zweites);
+    auto nachher = Fensterzustand(**zweites);
     // An opened series has no selected line, so the button that deletes it is hidden.
     vorher.erase("Button_WertLoe");
     nachher.erase("Button_WertLoe");
     EXPECT_EQ(vorher, nachher) << verlauf;
-    EXPECT_FALSE(zweites->Button_WertLoe->Visible());
-    EXPECT_EQ(zweites->Kennung, F().Kennung);
+    EXPECT_FALSE((*zweites)->Button_WertLoe->Visible());
+    EXPECT_EQ(zweites->zusaetze.dokument.Zustand().Kennung, Z().dokument.Zustand().Kennung);
 
     const Lauf batch = Ausfuehren(MESSREIHE_AUSWERTEN, {"--format", "json", pfad});
     if (batch.status == 0) {
-      EXPECT_EQ(BatchAlsJson(batch.aus), AuswertungAlsJson(*zweites)) << verlauf;
+      EXPECT_EQ(BatchAlsJson(batch.aus), AuswertungAlsJson(**zweites)) << verlauf;
     }
   }
 }
@@ -122,9 +122,9 @@ TEST_F(Datei, NeueMessreiheBeginntImStartzustand) {
   Klicke(*F().Button_uebern);
   Ueberschreibe(*F().ComboBox_Einheit, "kg");
   dialoge.Antworte("&Ja");  // the values were saved nowhere
-  EXPECT_TRUE(F().NeueMessreihe());
+  EXPECT_TRUE(Z().dokument.NeueMessreihe());
   EXPECT_EQ(Fensterzustand(F()), start);
-  EXPECT_FALSE(F().Menu_Rueckgaengig->Enabled());
+  EXPECT_FALSE(Z().bearbeitung.Menu_Rueckgaengig->Enabled());
   EXPECT_EQ(Fokus(), F().ComboBox_Einheit);
   ASSERT_EQ(dialoge.Gesehen().size(), 1u);
   EXPECT_EQ(dialoge.Gesehen()[0].text,
@@ -136,29 +136,29 @@ TEST_F(Datei, VerwerfenAbgelehntLaesstDieReihe) {
   Klicke(*F().Button_uebern);
   const auto vorher = Fensterzustand(F());
   dialoge.Antworte("&Nein");
-  EXPECT_FALSE(F().NeueMessreihe());
+  EXPECT_FALSE(Z().dokument.NeueMessreihe());
   EXPECT_EQ(Fensterzustand(F()), vorher);
 }
 
 TEST_F(Datei, WertedateiWieGetipptMitDenEinstellungenDesFensters) {
   auto getippt = ZweitesFenster();
-  for (TForm_Haupt* f : {&F(), getippt.get()}) {
+  for (TForm_Haupt* f : {&F(), getippt->fenster.get()}) {
     Ueberschreibe(*f->Edit_maxLast, "2000");
     KlickePfeil(*f->UpDown_NkStellen, +1);
   }
   for (const char* wert : {"999.5", "1000.25", " 1001"}) {
-    Ueberschreibe(*getippt->Edit_Messw, wert);
-    Klicke(*getippt->Button_uebern);
+    Ueberschreibe(*(*getippt)->Edit_Messw, wert);
+    Klicke(*(*getippt)->Button_uebern);
   }
   const std::string pfad =
       Schreibe(ordner, "werte.txt", "\xEF\xBB\xBF# Waage 3\r\n999.5\r\n\r\n1000.25\n 1001\n");
-  ASSERT_TRUE(F().Oeffnen(pfad));
-  auto erwartet = Fensterzustand(*getippt);
+  ASSERT_TRUE(Z().dokument.Oeffnen(pfad));
+  auto erwartet = Fensterzustand(**getippt);
   auto bekommen = Fensterzustand(F());
   erwartet.erase("Button_WertLoe");
   bekommen.erase("Button_WertLoe");
   EXPECT_EQ(bekommen, erwartet);
-  EXPECT_TRUE(F().Dateiname().empty());  // "Speichern" asks for a series file's name
+  EXPECT_TRUE(Z().dokument.Dateiname().empty());  // "Speichern" asks for a series file's name
 }
 
 // A values file carries no settings: while the window could not take a value over, it is refused
@@ -176,15 +176,15 @@ TEST_F(Datei, WertedateiOhneGueltigeEinstellungenAbgelehnt) {
   const std::string werte = "999.5\n1000.5\n";
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.name);
-    ASSERT_TRUE(F().NeueMessreihe());
+    ASSERT_TRUE(Z().dokument.NeueMessreihe());
     if (fall.hoechstlast) Ueberschreibe(*F().Edit_maxLast, fall.hoechstlast);
     if (fall.last) Ueberschreibe(*F().Edit_Last, fall.last);
     const auto vorher = Fensterzustand(F());
-    const std::string journal = DateiInhalt(F().Sicherungsdatei());
+    const std::string journal = DateiInhalt(Z().dokument.Sicherungsdatei());
     for (const char* name : {"messwerte.txt", "werte.messreihe"}) {
       const std::size_t gesehen = dialoge.Gesehen().size();
       dialoge.Antworte("OK");
-      EXPECT_FALSE(F().Oeffnen(Schreibe(ordner, name, werte)));
+      EXPECT_FALSE(Z().dokument.Oeffnen(Schreibe(ordner, name, werte)));
       ASSERT_EQ(dialoge.Gesehen().size(), gesehen + 1);
       EXPECT_EQ(
           dialoge.Gesehen().back().text,
@@ -193,7 +193,7 @@ TEST_F(Datei, WertedateiOhneGueltigeEinstellungenAbgelehnt) {
               "Fensters übernommen. Geben Sie zuerst eine gültige Höhstlast und Last ein und öffnen Sie "
               "die Datei dann noch einmal.");
       EXPECT_EQ(Fensterzustand(F()), vorher);
-      EXPECT_EQ(DateiInhalt(F().Sicherungsdatei()), journal);
+      EXPECT_EQ(DateiInhalt(Z().dokument.Sicherungsdatei()), journal);
     }
   }
 }
@@ -257,7 +257,7 @@ TEST_F(Datei, FeindlicheDateienAendernNichts) {
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.name);
     dialoge.Antworte("OK");
-    EXPECT_FALSE(F().Oeffnen(Schreibe(ordner, "feindlich", fall.inhalt)));
+    EXPECT_FALSE(Z().dokument.Oeffnen(Schreibe(ordner, "feindlich", fall.inhalt)));
     ASSERT_EQ(dialoge.Gesehen().size(), ++gesehen);
     const GesehenerDialog& meldung = dialoge.Gesehen().back();
     EXPECT_EQ(meldung.titel, "Fehler");
@@ -267,7 +267,7 @@ TEST_F(Datei, FeindlicheDateienAendernNichts) {
     EXPECT_EQ(Fensterzustand(F()), vorher);
   }
   dialoge.Antworte("OK");
-  EXPECT_FALSE(F().Oeffnen(ordner.filePath("fehlt").toStdString()));
+  EXPECT_FALSE(Z().dokument.Oeffnen(ordner.filePath("fehlt").toStdString()));
   EXPECT_EQ(dialoge.Gesehen().back().text,
             "Die Datei „fehlt“ kann nicht geöffnet werden: Datei oder Ordner nicht gefunden.");
 }
@@ -279,14 +279,14 @@ TEST_F(Datei, SpeichernUnterNeuUndZuletztGeoeffnet) {
   Klicke(*F().Button_uebern);
   const std::string pfad = ordner.filePath("waage3").toStdString();
   BeantworteDateidialog(pfad);
-  WaehleMenue(F(), *F().Menu_Datei, *F().Menu_SpeichernUnter);
-  EXPECT_EQ(F().Dateiname(), pfad + ".messreihe");
+  WaehleMenue(F(), *Z().dokument.Menu_Datei, *Z().dokument.Menu_SpeichernUnter);
+  EXPECT_EQ(Z().dokument.Dateiname(), pfad + ".messreihe");
   const auto gespeichert = Fensterzustand(F());
-  WaehleMenue(F(), *F().Menu_Datei, *F().Menu_Neu);  // saved: no question
+  WaehleMenue(F(), *Z().dokument.Menu_Datei, *Z().dokument.Menu_Neu);  // saved: no question
   EXPECT_EQ(F().ListBox_Messr->Count(), 0);
-  ASSERT_GE(F().Menu_Zuletzt->Count(), 1);
-  EXPECT_EQ(F().Menu_Zuletzt->Items(0)->Caption().rfind("&1 waage3.messreihe", 0), 0u);
-  F().Menu_Zuletzt->Items(0)->Click();
+  ASSERT_GE(Z().dokument.Menu_Zuletzt->Count(), 1);
+  EXPECT_EQ(Z().dokument.Menu_Zuletzt->Items(0)->Caption().rfind("&1 waage3.messreihe", 0), 0u);
+  Z().dokument.Menu_Zuletzt->Items(0)->Click();
   auto zurueck = Fensterzustand(F());
   EXPECT_EQ(zurueck, gespeichert);
 }
@@ -302,7 +302,7 @@ TEST_F(Datei, BeispielDerAnleitungLesenBeideProgramme) {
       Schreibe(ordner, "beispiel.messreihe", anleitung.substr(anfang + 4, ende - anfang - 4));
   const Lauf batch = Ausfuehren(MESSREIHE_AUSWERTEN, {"--format", "json", pfad});
   EXPECT_EQ(batch.status, 0) << batch.fehler;
-  ASSERT_TRUE(F().Oeffnen(pfad));
+  ASSERT_TRUE(Z().dokument.Oeffnen(pfad));
   EXPECT_EQ(BatchAlsJson(batch.aus), AuswertungAlsJson(F()));
   const Auswertung a =
       MessreiheAuswerten(F().ListBox_Messr->Items(), F().Edit_Last->Text(), F().Edit_maxLast->Text(),
@@ -318,10 +318,10 @@ TEST_F(Datei, BeispielDerAnleitungLesenBeideProgramme) {
 TEST_F(Datei, ProtokollImMenueAbZweiWerten) {
   Ueberschreibe(*F().Edit_maxLast, "300");
   Klicke(*F().Button_uebern);
-  EXPECT_FALSE(F().Menu_Protokoll->Enabled());
-  EXPECT_TRUE(F().Menu_Exportieren->Enabled());
+  EXPECT_FALSE(Z().dokument.Menu_Protokoll->Enabled());
+  EXPECT_TRUE(Z().dokument.Menu_Exportieren->Enabled());
   Klicke(*F().Button_uebern);
-  EXPECT_TRUE(F().Menu_Protokoll->Enabled());
+  EXPECT_TRUE(Z().dokument.Menu_Protokoll->Enabled());
 }
 
 }  // namespace
@@ -356,16 +356,16 @@ TEST_F(Datei, CsvFuerTabellenMitKommaOderPunkt) {
   Ueberschreibe(*F().Edit_Messw, "1000.5");
   Klicke(*F().Button_uebern);
   const struct {
-    TForm_Haupt::Exportart art;
+    Reihendokument::Exportart art;
     const char* trenner;
     const char* erwartet;
   } faelle[] = {
-      {TForm_Haupt::Exportart::csvKomma, ";",
+      {Reihendokument::Exportart::csvKomma, ";",
        "Nr.|Messwert|Abweichung|Einheit\n1|999,5|-0,5|g\n2|1000,5|0,5|k;g\n\n"
        "Zahl der Wägungen:|2|\nmin. Anzeige:|999,5|k;g\nmax. Anzeige:|1000,5|k;g\nMittelwert:|1000,00|k;g\n"
        "Abw. des Mittelw.:|0,00|k;g\nmath. Abweichung.:|0,50|k;g\nStandardabweichung (s):|0,71|k;g\n"
        "Standardabweichung (s) in %|0,035|%\n"},
-      {TForm_Haupt::Exportart::csvPunkt, ",",
+      {Reihendokument::Exportart::csvPunkt, ",",
        "Nr.|Messwert|Abweichung|Einheit\n1|999.5|-0.5|g\n2|1000.5|0.5|k;g\n\n"
        "Zahl der Wägungen:|2|\nmin. Anzeige:|999.5|k;g\nmax. Anzeige:|1000.5|k;g\nMittelwert:|1000.00|k;g\n"
        "Abw. des Mittelw.:|0.00|k;g\nmath. Abweichung.:|0.50|k;g\nStandardabweichung (s):|0.71|k;g\n"
@@ -373,7 +373,7 @@ TEST_F(Datei, CsvFuerTabellenMitKommaOderPunkt) {
   };
   for (const auto& fall : faelle) {
     const std::string pfad = ordner.filePath("reihe.csv").toStdString();
-    ASSERT_TRUE(F().Exportieren(pfad, fall.art));
+    ASSERT_TRUE(Z().dokument.Exportieren(pfad, fall.art));
     EXPECT_EQ(CsvGelesen(pfad, fall.trenner), fall.erwartet);
   }
 }
@@ -425,7 +425,7 @@ TEST_F(Datei, CsvEinheitNebenDerZahlUndKeineFormel) {
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.einheit);
     if (F().ListBox_Messr->Count() > 0) dialoge.Antworte("&Ja");  // saved nowhere
-    ASSERT_TRUE(F().NeueMessreihe());
+    ASSERT_TRUE(Z().dokument.NeueMessreihe());
     Ueberschreibe(*F().ComboBox_Einheit, fall.einheit);
     KlickePfeil(*F().UpDown_NkStellen, +1);
     Ueberschreibe(*F().Edit_maxLast, "2000");
@@ -434,7 +434,7 @@ TEST_F(Datei, CsvEinheitNebenDerZahlUndKeineFormel) {
       Klicke(*F().Button_uebern);
     }
     const std::string pfad = ordner.filePath("reihe.csv").toStdString();
-    ASSERT_TRUE(F().Exportieren(pfad, TForm_Haupt::Exportart::csvKomma));
+    ASSERT_TRUE(Z().dokument.Exportieren(pfad, Reihendokument::Exportart::csvKomma));
     EXPECT_EQ(CsvGelesen(pfad, ";"), std::string("Nr.|Messwert|Abweichung|Einheit\n") + fall.erwartet);
   }
 }
@@ -448,7 +448,7 @@ TEST_F(Datei, WerteExportGibtDemStapelprogrammDieseReihe) {
     Klicke(*F().Button_uebern);
   }
   const std::string pfad = ordner.filePath("werte.txt").toStdString();
-  ASSERT_TRUE(F().Exportieren(pfad, TForm_Haupt::Exportart::werte));
+  ASSERT_TRUE(Z().dokument.Exportieren(pfad, Reihendokument::Exportart::werte));
   const Lauf batch = Ausfuehren(MESSREIHE_AUSWERTEN, {"--format", "csv", "--nachkommastellen", "1",
                                                       "--hoechstlast", "2000", "--last", "1000", pfad});
   EXPECT_EQ(batch.status, 0) << batch.fehler;

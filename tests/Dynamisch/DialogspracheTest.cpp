@@ -20,7 +20,7 @@ struct Dateiangaben {
 
 // Opens "Öffnen…", shows the folder in the dialog's detail view with the files of values, reads the row of
 // the file as the operator sees it once the dialog has looked the file up, and closes the dialog.
-Dateiangaben ImDateidialog(TForm_Haupt& f, const QString& ordner, const QString& name) {
+Dateiangaben ImDateidialog(TForm_Haupt& f, Reihendokument& dokument, const QString& ordner, const QString& name) {
   Dateiangaben angaben;
   auto* timer = new QTimer;
   timer->setInterval(5);
@@ -52,7 +52,7 @@ Dateiangaben ImDateidialog(TForm_Haupt& f, const QString& ordner, const QString&
     }
   });
   timer->start();
-  WaehleMenue(f, *f.Menu_Datei, *f.Menu_Oeffnen);
+  WaehleMenue(f, *dokument.Menu_Datei, *dokument.Menu_Oeffnen);
   return angaben;
 }
 
@@ -66,7 +66,7 @@ TEST_F(FensterTest, DateidialogZeigtGroesseTypUndDatumDeutsch) {
       datei.setFileTime(QDateTime(QDate(2025, 3, 4), QTime(9, 5)), QFileDevice::FileModificationTime));
   datei.close();
 
-  const Dateiangaben angaben = ImDateidialog(F(), ordner.path(), QStringLiteral("werte.txt"));
+  const Dateiangaben angaben = ImDateidialog(F(), Z().dokument, ordner.path(), QStringLiteral("werte.txt"));
   EXPECT_EQ(angaben.groesse, "1,53 KiB");
   EXPECT_EQ(angaben.typ, "Einfaches Textdokument");
   EXPECT_EQ(angaben.geaendert, "04.03.25 09:05");

@@ -1,8 +1,9 @@
 #pragma once
 // Test support for the main window.
 //
-// A test derived from FensterTest gets a fresh TForm_Haupt, shown as at start (centred, active, the
-// keyboard focus in ComboBox_Einheit); Form_Haupt points to it; F() is the window. The one Qt
+// A test derived from FensterTest gets a fresh TForm_Haupt with all its additions, as the program puts
+// it together, shown as at start (centred, active, the keyboard focus in ComboBox_Einheit); Form_Haupt
+// points to it; F() is the window, Z() its additions (Zusammenbau.h). The one Qt
 // application (offscreen unless QT_QPA_PLATFORM says otherwise) comes from the GUI test main,
 // tests/plattform/GuiTestMain.cpp (link plattform_testhilfe).
 //
@@ -28,26 +29,36 @@
 #include <memory>
 
 #include "Dialoge.h"
-#include "Dynamisch/TForm_Haupt.h"
+#include "Dynamisch/Zusammenbau.h"
 #include "Eingabe.h"
+
+// A main window with all its additions, as the program puts it together; not yet shown.
+struct GanzesFenster {
+  std::unique_ptr<TForm_Haupt> fenster = std::make_unique<TForm_Haupt>();
+  Zusaetze zusaetze = ZusaetzeAnhaengen(*fenster);
+
+  TForm_Haupt* operator->() const { return fenster.get(); }
+  TForm_Haupt& operator*() const { return *fenster; }
+};
 
 class FensterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fenster_ = std::make_unique<TForm_Haupt>();
-    fenster_->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster_->Widget()));
+    ganz_ = std::make_unique<GanzesFenster>();
+    F().Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(F().Widget()));
   }
-  void TearDown() override { fenster_.reset(); }
+  void TearDown() override { ganz_.reset(); }
 
-  TForm_Haupt& F() { return *fenster_; }
-  TWinControl* Fokus() { return fenster_->ActiveControl(); }
+  TForm_Haupt& F() { return **ganz_; }
+  Zusaetze& Z() { return ganz_->zusaetze; }
+  TWinControl* Fokus() { return F().ActiveControl(); }
   QColor FarbeBei(int x, int y) {
-    return QColor(fenster_->ContainerWidget()->grab(QRect(x, y, 1, 1)).toImage().pixel(0, 0));
+    return QColor(F().ContainerWidget()->grab(QRect(x, y, 1, 1)).toImage().pixel(0, 0));
   }
 
   Dialoge dialoge;
 
  private:
-  std::unique_ptr<TForm_Haupt> fenster_;
+  std::unique_ptr<GanzesFenster> ganz_;
 };

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Dynamisch/Fensteraufruf.h"
+#include "Dynamisch/Programm/Fensteraufruf.h"
 #include "messreihe-auswerten/Prozess.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "Dynamisch/TForm_Haupt.h"
+#include "Dynamisch/Hauptfenster/TForm_Haupt.h"
 
 inline std::map<std::string, std::string> Fensterzustand(const TForm_Haupt& f) {
   std::map<std::string, std::string> zustand;

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <ostream>
 
-#include "Dynamisch/TForm_Haupt.h"
+#include "Dynamisch/Hauptfenster/TForm_Haupt.h"
 
 struct Gruppenzustand {
   bool last, statAnzeige, messreihe, uebern, ergebnisse, standardAbw, wertLoe;

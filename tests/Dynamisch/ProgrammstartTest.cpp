@@ -6,12 +6,13 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "Dynamisch/TForm_Haupt.h"
+#include "Dynamisch/Zusammenbau.h"
 
 TEST(Programmstart, FensterMitFokusImEinheitenfeldSchliessenBeendetDasProgramm) {
   Application.CreateForm(Form_Haupt);
   ASSERT_NE(Form_Haupt, nullptr);
   EXPECT_EQ(Application.MainForm(), Form_Haupt);
+  ZusaetzeAnhaengen(*Form_Haupt);
   bool gesehen = false;
   QTimer::singleShot(50, [&] {
     gesehen = true;

@@ -105,7 +105,7 @@ TEST_F(ProtokollKnopf, KennungBleibtBeiDerMessreihe) {
     KlickeKnopf(d, "Button_Abbrechen");
   });
   Klicke(*F().Button_Protokoll);
-  EXPECT_EQ(F().Kennung.seriennummer, "KW3-0147");
+  EXPECT_EQ(Z().dokument.Zustand().Kennung.seriennummer, "KW3-0147");
   QString wieder;
   ImDialog([&wieder](ProtokollDialog& d) {
     wieder = d.findChild<QLineEdit*>(QStringLiteral("Feld_Seriennummer"))->text();

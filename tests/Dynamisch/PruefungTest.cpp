@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "Dynamisch/Pruefungsfenster.h"
+#include "Dynamisch/Pruefung/Pruefungsfenster.h"
 #include "FensterTest.h"
 #include "plattform/TEinstellungen.h"
 
@@ -32,9 +32,9 @@ class Pruefung : public FensterTest {
   }
 
   TForm_Pruefung& Oeffnen() {
-    WaehleMenue(F(), *F().Menu_Pruefung, *F().Menu_PruefungFenster);
-    EXPECT_NE(F().Pruefungsfenster(), nullptr);
-    return *F().Pruefungsfenster();
+    WaehleMenue(F(), *Z().pruefung.Menu_Pruefung, *Z().pruefung.Menu_PruefungFenster);
+    EXPECT_NE(Z().pruefung.Fenster(), nullptr);
+    return *Z().pruefung.Fenster();
   }
 
   // Settings of the main window: maximum capacity, load, decimals by the arrows.
@@ -91,7 +91,7 @@ TEST_F(Pruefung, TabelleWirdNachJederAenderungGruenOderRot) {
   EXPECT_EQ(p.Label_Gesamt->Font().Color, kRot);
 
   // Undo in the main window takes the value back, and the verdict with it.
-  WaehleMenue(F(), *F().Menu_Bearbeiten, *F().Menu_Rueckgaengig);
+  WaehleMenue(F(), *Z().bearbeitung.Menu_Bearbeiten, *Z().bearbeitung.Menu_Rueckgaengig);
   EXPECT_EQ(Zeile(p, 0)[3], "bestanden");
 
   // A setting that changes the results counts at once: 1001.0 against the load 999 lies 2 g off.
@@ -126,7 +126,7 @@ TEST_F(Pruefung, KlasseXMitMindestzahlUndPruefartInBetrieb) {
   EXPECT_EQ(Zeile(p, 2), (Zellen{"Zahl der Wägungen", "≥ 3", "2", "nicht bestanden"}));
   EXPECT_EQ(p.Label_Regel->Caption(),
             "Verglichen werden die angezeigten Werte; ein Wert genau auf der Grenze gilt als bestanden.");
-  EXPECT_EQ(F().Pruefung, (Pruefeinstellungen{"X(1)", "0.5", Pruefart::betrieb, "3"}));
+  EXPECT_EQ(Z().pruefung.Einstellungen, (Pruefeinstellungen{"X(1)", "0.5", Pruefart::betrieb, "3"}));
 }
 
 TEST_F(Pruefung, EinstellungenInDerReihendateiUndGemerkt) {
@@ -137,21 +137,21 @@ TEST_F(Pruefung, EinstellungenInDerReihendateiUndGemerkt) {
   Uebernimm("500");
   QTemporaryDir ordner;
   const std::string pfad = ordner.filePath("reihe.messreihe").toStdString();
-  ASSERT_TRUE(F().Speichern(pfad));
+  ASSERT_TRUE(Z().dokument.Speichern(pfad));
   const Reihendatei gespeichert = std::get<Reihendatei>(ReihendateiLesen(DateiText(pfad)));
   EXPECT_EQ(gespeichert.Feld("Genauigkeitsklasse"), "XIII(0.5)");
   EXPECT_EQ(gespeichert.Feld("Eichwert e"), "0.1");
 
   // Neu keeps the class; a new window remembers it.
-  ASSERT_TRUE(F().NeueMessreihe());
+  ASSERT_TRUE(Z().dokument.NeueMessreihe());
   EXPECT_EQ(p.ComboBox_Klasse->Text(), "XIII(0.5)");
-  TForm_Haupt zweites;
-  EXPECT_EQ(zweites.Pruefung, (Pruefeinstellungen{"XIII(0.5)", "0.1", Pruefart::erst, ""}));
+  GanzesFenster zweites;
+  EXPECT_EQ(zweites.zusaetze.pruefung.Einstellungen, (Pruefeinstellungen{"XIII(0.5)", "0.1", Pruefart::erst, ""}));
 
   // A file brings its class into the open window; a file without one leaves it.
   Ueberschreibe(*p.ComboBox_Klasse, "Y(b)");
   // As from the menu: inside an event, after which the window is brought up to date.
-  Application.HandleEvent([&](TObject*) { EXPECT_TRUE(F().Oeffnen(pfad)); }, nullptr);
+  Application.HandleEvent([&](TObject*) { EXPECT_TRUE(Z().dokument.Oeffnen(pfad)); }, nullptr);
   EXPECT_EQ(p.ComboBox_Klasse->Text(), "XIII(0.5)");
   EXPECT_EQ(Zeile(p, 0)[0], "Abweichung des Mittelwerts");
 }

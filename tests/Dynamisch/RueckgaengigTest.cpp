@@ -19,7 +19,7 @@ class Rueckgaengig : public FensterTest {
     Ueberschreibe(*F().Edit_Messw, wert);
     Taste(*F().Edit_Messw, Qt::Key_Return);
   }
-  void Menue(TMenuItem* eintrag) { WaehleMenue(F(), *F().Menu_Bearbeiten, *eintrag); }
+  void Menue(TMenuItem* eintrag) { WaehleMenue(F(), *Z().bearbeitung.Menu_Bearbeiten, *eintrag); }
   // Shortcuts need the active window; the offscreen platform does not give it back after a message
   // box, as a window manager does.
   void WiederAktiv() {
@@ -62,11 +62,11 @@ TEST_F(Rueckgaengig, GeloeschteZeileKommtAnIhrenPlatzZurueck) {
   const auto zeilen = Zeilen();
   KlickeZeile(*F().ListBox_Messr, 1);
   Klicke(*F().Button_WertLoe);
-  Menue(F().Menu_Rueckgaengig);
+  Menue(Z().bearbeitung.Menu_Rueckgaengig);
   EXPECT_EQ(Zeilen(), zeilen);
   EXPECT_EQ(F().ListBox_Messr->ItemIndex(), -1);
   EXPECT_FALSE(F().Button_WertLoe->Visible());
-  Menue(F().Menu_Wiederholen);
+  Menue(Z().bearbeitung.Menu_Wiederholen);
   EXPECT_EQ(Zeilen().size(), 2u);
   EXPECT_EQ(Zeilen()[1], zeilen[2]);
 }
@@ -75,9 +75,9 @@ TEST_F(Rueckgaengig, NeinIstKeineAenderung) {
   Uebernimm("998");
   dialoge.Antworte("&Nein");
   Klicke(*F().Button_alleMesswLoe);
-  Menue(F().Menu_Rueckgaengig);  // takes back the take-over
+  Menue(Z().bearbeitung.Menu_Rueckgaengig);  // takes back the take-over
   EXPECT_TRUE(Zeilen().empty());
-  EXPECT_FALSE(F().Menu_Rueckgaengig->Enabled());
+  EXPECT_FALSE(Z().bearbeitung.Menu_Rueckgaengig->Enabled());
 }
 
 TEST_F(Rueckgaengig, ZuerstDasGetippteDannDieReihe) {
@@ -97,35 +97,35 @@ TEST_F(Rueckgaengig, AuswahlBleibtBeiIhrerZeile) {
   for (const char* wert : {"998", "999"}) Uebernimm(wert);
   KlickeZeile(*F().ListBox_Messr, 1);
   Uebernimm("1001");
-  Menue(F().Menu_Rueckgaengig);
+  Menue(Z().bearbeitung.Menu_Rueckgaengig);
   EXPECT_EQ(F().ListBox_Messr->ItemIndex(), 1);
   EXPECT_TRUE(F().Button_WertLoe->Visible());
   KlickeZeile(*F().ListBox_Messr, 0);
   Klicke(*F().Button_WertLoe);
-  Menue(F().Menu_Rueckgaengig);
+  Menue(Z().bearbeitung.Menu_Rueckgaengig);
   KlickeZeile(*F().ListBox_Messr, 1);
-  Menue(F().Menu_Rueckgaengig);  // the take-over of the selected line
+  Menue(Z().bearbeitung.Menu_Rueckgaengig);  // the take-over of the selected line
   EXPECT_EQ(F().ListBox_Messr->ItemIndex(), -1);
   EXPECT_FALSE(F().Button_WertLoe->Visible());
 }
 
 TEST_F(Rueckgaengig, MenueBearbeiten) {
-  TMenuItem* menue = F().Menu_Bearbeiten;
+  TMenuItem* menue = Z().bearbeitung.Menu_Bearbeiten;
   std::vector<std::string> eintraege;
   for (int i = 0; i < menue->Count(); ++i) eintraege.push_back(menue->Items(i)->Caption());
   EXPECT_EQ(eintraege, (std::vector<std::string>{"&Rückgängig", "&Wiederholen", "-", "gew. Messwert löschen",
                                                  "alle Messwerte löschen"}));
-  EXPECT_EQ(F().MainMenu_Haupt->Items()->Items(1), menue);  // after "Datei"
-  EXPECT_FALSE(F().Menu_Rueckgaengig->Enabled());
-  EXPECT_FALSE(F().Menu_Wiederholen->Enabled());
+  EXPECT_EQ(F().Menu()->Items()->Items(1), menue);  // after "Datei"
+  EXPECT_FALSE(Z().bearbeitung.Menu_Rueckgaengig->Enabled());
+  EXPECT_FALSE(Z().bearbeitung.Menu_Wiederholen->Enabled());
 
   // The deletions are offered while their buttons are.
   Uebernimm("998");
-  Menue(F().Menu_WertLoe);
-  EXPECT_FALSE(F().Menu_WertLoe->Enabled());
+  Menue(Z().bearbeitung.Menu_WertLoe);
+  EXPECT_FALSE(Z().bearbeitung.Menu_WertLoe->Enabled());
   EXPECT_EQ(Zeilen().size(), 1u);
   dialoge.Antworte("&Ja");
-  Menue(F().Menu_alleMesswLoe);
+  Menue(Z().bearbeitung.Menu_alleMesswLoe);
   EXPECT_TRUE(Zeilen().empty());
   ASSERT_EQ(dialoge.Gesehen().size(), 1u);
   EXPECT_EQ(dialoge.Gesehen()[0].text, "Die Messreihe wirklich löschen ?");

@@ -43,9 +43,9 @@ void TippeReihe(TForm_Haupt& f, std::initializer_list<const char*> werte) {
 // The child of the kill test: a window takes three values over, says so, and waits to be killed.
 TEST(SicherungKind, TipptDreiWerteUndWartet) {
   if (qEnvironmentVariableIsEmpty("SICHERUNG_KIND")) GTEST_SKIP() << "runs only as the child of a kill test";
-  TForm_Haupt fenster;
-  fenster.Show();
-  TippeReihe(fenster, {"999", "1000", "1001"});
+  GanzesFenster fenster;
+  fenster->Show();
+  TippeReihe(*fenster, {"999", "1000", "1001"});
   std::printf("bereit\n");
   std::fflush(stdout);
   for (;;) QTest::qWait(100);
@@ -58,9 +58,9 @@ TEST(SicherungKind, TipptDreiWerteUndEndetBeiSignal) {
     GTEST_SKIP() << "runs only as the child of a signal test";
   bool ende = false;
   const Signalende signalende([&ende] { ende = true; });
-  TForm_Haupt fenster;
-  fenster.Show();
-  TippeReihe(fenster, {"999", "1000", "1001"});
+  GanzesFenster fenster;
+  fenster->Show();
+  TippeReihe(*fenster, {"999", "1000", "1001"});
   std::printf("bereit\n");
   std::fflush(stdout);
   while (!ende) QTest::qWait(20);
@@ -123,13 +123,13 @@ TEST_F(Sicherung, NachKillNeunWirdDieReiheZurueckgegeben) {
   // What the killed window left is a series the batch program evaluates.
   QStringList journale = QDir(QString::fromStdString(Ordner())).entryList({"*.journal"});
   journale.removeAll(
-      QString::fromStdString(std::filesystem::path(F().Sicherungsdatei()).filename().string()));
+      QString::fromStdString(std::filesystem::path(Z().dokument.Sicherungsdatei()).filename().string()));
   ASSERT_EQ(journale.size(), 1);
   const Lauf batch =
       Ausfuehren(MESSREIHE_AUSWERTEN, {"--format", "json", Ordner() + "/" + journale[0].toStdString()});
   EXPECT_NE(batch.aus.find("\"textZahlWaeg\": \"3\""), std::string::npos) << batch.aus << batch.fehler;
   dialoge.Antworte("&Ja");
-  F().VerwaisteReiheAnbieten();
+  Z().dokument.VerwaisteReiheAnbieten();
   ASSERT_EQ(dialoge.Gesehen().size(), 1u);
   const std::string& frage = dialoge.Gesehen()[0].text;
   EXPECT_EQ(frage.rfind(
@@ -143,8 +143,8 @@ TEST_F(Sicherung, NachKillNeunWirdDieReiheZurueckgegeben) {
   EXPECT_EQ(F().Label_ZahlWaegZ->Caption(), "3");
   EXPECT_TRUE(F().Button_Protokoll->Visible());
   // Taken over: the series now lives in this window's journal, and nothing is offered twice.
-  EXPECT_EQ(JournalLesen(Inhalt(F().Sicherungsdatei()))->reihe.eintraege.size(), 3u);
-  F().VerwaisteReiheAnbieten();
+  EXPECT_EQ(JournalLesen(Inhalt(Z().dokument.Sicherungsdatei()))->reihe.eintraege.size(), 3u);
+  Z().dokument.VerwaisteReiheAnbieten();
   EXPECT_EQ(dialoge.Gesehen().size(), 1u);
 }
 
@@ -166,7 +166,7 @@ TEST_F(Sicherung, FrageNenntDieZeitAufDieSekunde) {
   const timespec zeiten[2] = {{std::mktime(&teile), 250'000'000}, {std::mktime(&teile), 250'000'000}};
   ASSERT_EQ(utimensat(AT_FDCWD, pfad.c_str(), zeiten, 0), 0);
   dialoge.Antworte("&Ja");
-  F().VerwaisteReiheAnbieten();
+  Z().dokument.VerwaisteReiheAnbieten();
   ASSERT_EQ(dialoge.Gesehen().size(), 1u);
   EXPECT_EQ(
       dialoge.Gesehen()[0].text,
@@ -178,28 +178,28 @@ TEST_F(Sicherung, NeinLegtDieReiheBeiseiteOhneZuLoeschen) {
   ASSERT_NO_FATAL_FAILURE(KindTippenUndToeten());
   const auto start = F().ListBox_Messr->Count();
   dialoge.Antworte("&Nein");
-  F().VerwaisteReiheAnbieten();
+  Z().dokument.VerwaisteReiheAnbieten();
   EXPECT_EQ(F().ListBox_Messr->Count(), start);
   const QStringList verworfen = QDir(QString::fromStdString(Ordner() + "/verworfen")).entryList(QDir::Files);
   ASSERT_EQ(verworfen.size(), 1);
   const auto stand = JournalLesen(Inhalt(Ordner() + "/verworfen/" + verworfen[0].toStdString()));
   ASSERT_TRUE(stand);
   EXPECT_EQ(stand->reihe.eintraege.size(), 3u);
-  F().VerwaisteReiheAnbieten();  // asked once: nothing more to offer
+  Z().dokument.VerwaisteReiheAnbieten();  // asked once: nothing more to offer
   EXPECT_EQ(dialoge.Gesehen().size(), 1u);
 }
 
 TEST_F(Sicherung, ZweiFensterHabenGetrennteJournale) {
-  auto zweites = std::make_unique<TForm_Haupt>();
+  GanzesFenster zweites;
   zweites->Show();
-  ASSERT_NE(F().Sicherungsdatei(), zweites->Sicherungsdatei());
+  ASSERT_NE(Z().dokument.Sicherungsdatei(), zweites.zusaetze.dokument.Sicherungsdatei());
   TippeReihe(F(), {"999"});
   TippeReihe(*zweites, {"1001", "1002"});
-  EXPECT_EQ(JournalLesen(Inhalt(F().Sicherungsdatei()))->reihe.eintraege, F().ListBox_Messr->Items());
-  EXPECT_EQ(JournalLesen(Inhalt(zweites->Sicherungsdatei()))->reihe.eintraege,
+  EXPECT_EQ(JournalLesen(Inhalt(Z().dokument.Sicherungsdatei()))->reihe.eintraege, F().ListBox_Messr->Items());
+  EXPECT_EQ(JournalLesen(Inhalt(zweites.zusaetze.dokument.Sicherungsdatei()))->reihe.eintraege,
             zweites->ListBox_Messr->Items());
   // A running window's journal is no orphan.
-  F().VerwaisteReiheAnbieten();
+  Z().dokument.VerwaisteReiheAnbieten();
   EXPECT_TRUE(dialoge.Gesehen().empty());
 }
 
@@ -207,24 +207,24 @@ TEST_F(Sicherung, SchliessenBehaeltNurWasNirgendsGespeichertIst) {
   QTemporaryDir dateien;
   for (const bool speichern : {false, true}) {
     SCOPED_TRACE(speichern ? "gespeichert" : "ungespeichert");
-    auto fenster = std::make_unique<TForm_Haupt>();
-    fenster->Show();
-    TippeReihe(*fenster, {"999", "1000"});
+    auto fenster = std::make_unique<GanzesFenster>();
+    (*fenster)->Show();
+    TippeReihe(**fenster, {"999", "1000"});
     if (speichern) {
-      ASSERT_TRUE(fenster->Speichern(dateien.filePath("reihe.messreihe").toStdString()));
+      ASSERT_TRUE(fenster->zusaetze.dokument.Speichern(dateien.filePath("reihe.messreihe").toStdString()));
     }
-    const std::string journal = fenster->Sicherungsdatei();
+    const std::string journal = fenster->zusaetze.dokument.Sicherungsdatei();
     fenster.reset();  // closing asks nothing
     EXPECT_EQ(std::filesystem::exists(journal), !speichern);
   }
 }
 
 TEST_F(Sicherung, LeereReiheHinterlaesstNichts) {
-  const std::string journal = F().Sicherungsdatei();
+  const std::string journal = Z().dokument.Sicherungsdatei();
   ASSERT_TRUE(std::filesystem::exists(journal));
   Ueberschreibe(*F().Edit_maxLast, "2000");
-  auto zweites = std::make_unique<TForm_Haupt>();
-  const std::string zweitesJournal = zweites->Sicherungsdatei();
+  auto zweites = std::make_unique<GanzesFenster>();
+  const std::string zweitesJournal = zweites->zusaetze.dokument.Sicherungsdatei();
   zweites.reset();
   EXPECT_FALSE(std::filesystem::exists(zweitesJournal));
 }
@@ -302,7 +302,7 @@ TEST_F(Sicherung, UebernahmeBeiHunderttausendWerten) {
   }
   Ueberschreibe(*F().Edit_maxLast, "2000");
   const auto anfang = std::chrono::steady_clock::now();
-  ASSERT_TRUE(F().Oeffnen(pfad));
+  ASSERT_TRUE(Z().dokument.Oeffnen(pfad));
   const auto oeffnen = std::chrono::steady_clock::now() - anfang;
   ASSERT_EQ(F().ListBox_Messr->Count(), 100'000);
   std::vector<double> ms;
@@ -315,7 +315,7 @@ TEST_F(Sicherung, UebernahmeBeiHunderttausendWerten) {
   std::sort(ms.begin(), ms.end());
   std::printf("Öffnen von 100000 Werten: %.0f ms; Übernahme bei 100000 Werten (Median): %.2f ms\n",
               std::chrono::duration<double, std::milli>(oeffnen).count(), ms[ms.size() / 2]);
-  EXPECT_EQ(JournalLesen(Inhalt(F().Sicherungsdatei()))->reihe.eintraege.size(), 100'020u);
+  EXPECT_EQ(JournalLesen(Inhalt(Z().dokument.Sicherungsdatei()))->reihe.eintraege.size(), 100'020u);
 }
 
 }  // namespace

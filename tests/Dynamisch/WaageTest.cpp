@@ -19,16 +19,16 @@ class WaageImFenster : public FensterTest {
     Ueberschreibe(*F().Edit_maxLast, "2000");
     KlickePfeil(*F().UpDown_NkStellen, +1);
     ASSERT_TRUE(F().Edit_Messw->Visible());
-    F().Waage = Waageneinstellungen{};
-    F().Waage.geraet = pty.Geraet();
+    Z().waage.Einstellungen = Waageneinstellungen{};
+    Z().waage.Einstellungen.geraet = pty.Geraet();
   }
   void TearDown() override {
-    F().WaageTrennen();
+    Z().waage.Trennen();
     FensterTest::TearDown();
   }
   void Verbinde(Sendeart art) {
-    F().Waage.sendeart = art;
-    ASSERT_TRUE(F().WaageVerbinden());
+    Z().waage.Einstellungen.sendeart = art;
+    ASSERT_TRUE(Z().waage.Verbinden());
   }
   bool WarteAufZeilen(int n) {
     return QTest::qWaitFor([&] { return F().ListBox_Messr->Count() >= n; }, 5000);
@@ -50,7 +50,7 @@ TEST_F(WaageImFenster, DrucktasteUebernimmtJedeZeile) {
                                       "    1002.0 g            2.0 g"}));
   EXPECT_EQ(F().Label_ZahlWaegZ->Caption(), "3");
   // Taken over like typed values, they are in the journal that outlives a killed window.
-  std::ifstream journal(F().Sicherungsdatei(), std::ios::binary);
+  std::ifstream journal(Z().dokument.Sicherungsdatei(), std::ios::binary);
   const std::string inhalt{std::istreambuf_iterator<char>(journal), {}};
   const auto stand = JournalLesen(inhalt);
   ASSERT_TRUE(stand.has_value());
@@ -68,7 +68,7 @@ TEST_F(WaageImFenster, FortlaufendFuelltNurDasFeld) {
 }
 
 TEST_F(WaageImFenster, AnfrageBeimUebernehmenUndDieAntwortGiltAlsUebernahme) {
-  F().Waage.anfrage = "SI\r\n";
+  Z().waage.Einstellungen.anfrage = "SI\r\n";
   Verbinde(Sendeart::aufAnfrage);
   Klicke(*F().Button_uebern);
   std::string gesendet;
@@ -83,7 +83,7 @@ TEST_F(WaageImFenster, AnfrageBeimUebernehmenUndDieAntwortGiltAlsUebernahme) {
 
 TEST_F(WaageImFenster, GetrenntUebernimmtDerKnopfWieImmer) {
   Verbinde(Sendeart::aufAnfrage);
-  F().WaageTrennen();
+  Z().waage.Trennen();
   Klicke(*F().Button_uebern);
   EXPECT_EQ(F().ListBox_Messr->Count(), 1);
 }
@@ -125,24 +125,24 @@ TEST_F(WaageImFenster, GezogenesGeraetWirdGemeldetDasFensterBleibtBedienbarNeuVe
   EXPECT_EQ(dialoge.Gesehen()[0].text,
             "Die Verbindung zur Waage an „" + pty.Geraet() +
                 "“ ist unterbrochen: das Gerät wurde entfernt oder antwortet nicht mehr.");
-  EXPECT_FALSE(F().WaageVerbunden());
+  EXPECT_FALSE(Z().waage.Verbunden());
 
   Ueberschreibe(*F().Edit_Messw, "999");
   Klicke(*F().Button_uebern);
   EXPECT_EQ(F().ListBox_Messr->Count(), 1);
 
   Pty neu;
-  F().Waage.geraet = neu.Geraet();
-  WaehleMenue(F(), *F().Menu_Waage, *F().Menu_WaageVerbinden);
-  ASSERT_TRUE(F().WaageVerbunden());
+  Z().waage.Einstellungen.geraet = neu.Geraet();
+  WaehleMenue(F(), *Z().waage.Menu_Waage, *Z().waage.Menu_WaageVerbinden);
+  ASSERT_TRUE(Z().waage.Verbunden());
   neu.Sende("+ 1001.0 g\r\n");
   ASSERT_TRUE(WarteAufZeilen(2));
 }
 
 TEST_F(WaageImFenster, GeraetDasEsNichtGibtWirdGemeldet) {
-  F().Waage.geraet = "/dev/gibt-es-nicht";
+  Z().waage.Einstellungen.geraet = "/dev/gibt-es-nicht";
   dialoge.Antworte("OK");
-  EXPECT_FALSE(F().WaageVerbinden());
+  EXPECT_FALSE(Z().waage.Verbinden());
   ASSERT_EQ(dialoge.Gesehen().size(), 1u);
   EXPECT_EQ(dialoge.Gesehen()[0].text,
             "Die Waage an „/dev/gibt-es-nicht“ ist nicht zu finden: das Gerät gibt es nicht.");
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WaageImFenster, AufAnfrageNurDieErsteAntwortAufEineOffeneAnfrage) {
-  F().Waage.anfrage = "SI\r\n";
+  Z().waage.Einstellungen.anfrage = "SI\r\n";
   Verbinde(Sendeart::aufAnfrage);
   const std::string ohneAnfrage =
       "Die Waage sendet ohne Anfrage: solche Zeilen werden nicht übernommen. Einen Messwert fragt „übernehmen“ an.";
@@ -255,12 +255,12 @@ TEST_F(WaageImFenster, WertDerWaageNimmtDemBedienerDenFokusNicht) {
 
 TEST_F(WaageImFenster, VerbindenIstWaehrendDerVerbindungGesperrt) {
   Verbinde(Sendeart::druckTaste);
-  WaehleMenue(F(), *F().Menu_Waage, *F().Menu_WaageVerbinden);  // disabled: the menu closes
-  EXPECT_FALSE(F().Menu_WaageVerbinden->Enabled());
-  EXPECT_TRUE(F().Menu_WaageTrennen->Enabled());
-  F().WaageTrennen();
-  WaehleMenue(F(), *F().Menu_Waage, *F().Menu_WaageTrennen);
-  EXPECT_TRUE(F().Menu_WaageVerbinden->Enabled());
+  WaehleMenue(F(), *Z().waage.Menu_Waage, *Z().waage.Menu_WaageVerbinden);  // disabled: the menu closes
+  EXPECT_FALSE(Z().waage.Menu_WaageVerbinden->Enabled());
+  EXPECT_TRUE(Z().waage.Menu_WaageTrennen->Enabled());
+  Z().waage.Trennen();
+  WaehleMenue(F(), *Z().waage.Menu_Waage, *Z().waage.Menu_WaageTrennen);
+  EXPECT_TRUE(Z().waage.Menu_WaageVerbinden->Enabled());
 }
 
 }  // namespace
@@ -269,14 +269,14 @@ class WaageOhneReihe : public FensterTest {};
 
 TEST_F(WaageOhneReihe, OhneSichtbaresMessfeldKeinWert) {
   Pty pty;
-  F().Waage = Waageneinstellungen{};
-  F().Waage.geraet = pty.Geraet();
-  ASSERT_TRUE(F().WaageVerbinden());
+  Z().waage.Einstellungen = Waageneinstellungen{};
+  Z().waage.Einstellungen.geraet = pty.Geraet();
+  ASSERT_TRUE(Z().waage.Verbinden());
   dialoge.Antworte("OK");
   pty.Sende("+ 5 g\r\n");
   ASSERT_TRUE(QTest::qWaitFor([&] { return !dialoge.Gesehen().empty(); }, 5000));
   EXPECT_EQ(dialoge.Gesehen()[0].text,
             "Messwert der Waage nicht übernommen: erst Höchstlast und Last eingeben.");
   EXPECT_EQ(F().ListBox_Messr->Count(), 0);
-  F().WaageTrennen();
+  Z().waage.Trennen();
 }

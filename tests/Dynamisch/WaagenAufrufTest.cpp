@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Dynamisch/WaagenAufruf.h"
+#include "Dynamisch/Programm/WaagenAufruf.h"
 
 namespace {
 

@@ -20,10 +20,10 @@ class WaagenDialog : public FensterTest {
  protected:
   void SetUp() override {
     FensterTest::SetUp();
-    F().Waage = Waageneinstellungen{};
+    Z().waage.Einstellungen = Waageneinstellungen{};
   }
   void TearDown() override {
-    F().WaageTrennen();
+    Z().waage.Trennen();
     FensterTest::TearDown();
   }
 
@@ -41,7 +41,7 @@ class WaagenDialog : public FensterTest {
       if (dialog->isVisible()) dialog->reject();
     });
     warten.start();
-    WaehleMenue(F(), *F().Menu_Waage, *F().Menu_WaageEinstellen);
+    WaehleMenue(F(), *Z().waage.Menu_Waage, *Z().waage.Menu_WaageEinstellen);
     EXPECT_TRUE(gelaufen);
   }
 
@@ -91,13 +91,13 @@ TEST_F(WaagenDialog, OkUebernimmtUndMerktDieEinstellungen) {
   erwartet.sendeart = Sendeart::aufAnfrage;
   erwartet.anfrage = "SI\r\n";
   erwartet.unruheMarken = {"US", "S D", "?"};
-  EXPECT_EQ(F().Waage, erwartet);
+  EXPECT_EQ(Z().waage.Einstellungen, erwartet);
   EXPECT_EQ(WaageneinstellungenLaden(), erwartet);
-  EXPECT_FALSE(F().WaageVerbunden());
+  EXPECT_FALSE(Z().waage.Verbunden());
 }
 
 TEST_F(WaagenDialog, AbgelehnteTexteHaltenDenDialogOffen) {
-  const Waageneinstellungen vorher = F().Waage;
+  const Waageneinstellungen vorher = Z().waage.Einstellungen;
   ImDialog([](QDialog& d) {
     Tippe(d, "ComboBox_Geraet", "/dev/ttyUSB0");
     for (const auto& [feld, text, hinweis] :
@@ -114,7 +114,7 @@ TEST_F(WaagenDialog, AbgelehnteTexteHaltenDenDialogOffen) {
     }
     Druecke(d, "Abbrechen");
   });
-  EXPECT_EQ(F().Waage, vorher);
+  EXPECT_EQ(Z().waage.Einstellungen, vorher);
 }
 
 TEST_F(WaagenDialog, VerbindenUndTrennenImDialog) {
@@ -124,10 +124,10 @@ TEST_F(WaagenDialog, VerbindenUndTrennenImDialog) {
     Tippe(d, "ComboBox_Geraet", QString::fromStdString(pty.Geraet()));
     Druecke(d, "Button_Verbinden");
     EXPECT_EQ(Hinweis(d), "Verbunden mit „" + pty.Geraet() + "“.");
-    EXPECT_TRUE(F().WaageVerbunden());
+    EXPECT_TRUE(Z().waage.Verbunden());
     Druecke(d, "Button_Trennen");
     EXPECT_EQ(Hinweis(d), "Getrennt.");
-    EXPECT_FALSE(F().WaageVerbunden());
+    EXPECT_FALSE(Z().waage.Verbunden());
     Tippe(d, "ComboBox_Geraet", "/dev/gibt-es-nicht");
     Druecke(d, "Button_Verbinden");
     EXPECT_EQ(Hinweis(d), "Die Waage an „/dev/gibt-es-nicht“ ist nicht zu finden: das Gerät gibt es nicht.");
@@ -135,7 +135,7 @@ TEST_F(WaagenDialog, VerbindenUndTrennenImDialog) {
     Druecke(d, "Button_Verbinden");
     Druecke(d, "OK");
   });
-  EXPECT_TRUE(F().WaageVerbunden());
+  EXPECT_TRUE(Z().waage.Verbunden());
   Ueberschreibe(*F().Edit_maxLast, "10");
   pty.Sende("+ 5 g\r\n");
   EXPECT_TRUE(QTest::qWaitFor([&] { return F().ListBox_Messr->Count() == 1; }, 5000));

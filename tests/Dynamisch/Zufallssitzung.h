@@ -182,7 +182,7 @@ inline void Zufall::Aktion(Referenzmodell& m, std::mt19937& zufall, std::string&
     case 17: {
       const bool zurueck = art == 16;
       zurueck ? m.Rueckgaengig() : m.Wiederholen();
-      TMenuItem* eintrag = zurueck ? f.Menu_Rueckgaengig : f.Menu_Wiederholen;
+      TMenuItem* eintrag = zurueck ? Z().bearbeitung.Menu_Rueckgaengig : Z().bearbeitung.Menu_Wiederholen;
       Fehlerberichte(m, vorher, [&] {
         const bool mitTaste = m.gruppeMessreihe && wuerfel(2);
         verlauf += mitTaste ? "(Taste) " : "(Menü) ";
@@ -199,7 +199,7 @@ inline void Zufall::Aktion(Referenzmodell& m, std::mt19937& zufall, std::string&
           else
             Taste(*f.ListBox_Messr, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         } else {
-          WaehleMenue(f, *f.Menu_Bearbeiten, *eintrag);
+          WaehleMenue(f, *Z().bearbeitung.Menu_Bearbeiten, *eintrag);
         }
       });
       break;
