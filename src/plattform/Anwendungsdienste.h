@@ -15,7 +15,7 @@ class Anwendungsdienste {
  public:
   // Runs a bound event inside the error guard (see TApplication.h).
   virtual void HandleEvent(const TNotifyEvent& event, TObject* sender) = 0;
-  // The caption of messages that have none of their own type.
+  // The title: the caption of messages whose type gives them none.
   virtual std::string Title() const = 0;
   // The window that modal dialogs stand over: the main form while it is shown, else none.
   virtual QWidget* DialogParent() const = 0;
