@@ -7,7 +7,6 @@
 #include <map>
 
 #include "plattform/QtBruecke.h"
-#include "plattform/TApplication.h"
 
 namespace {
 
@@ -25,16 +24,11 @@ class ZentrierteMeldung : public QMessageBox {
   }
 };
 
-QWidget* Hauptfenster() {
-  TForm* form = Application.MainForm();
-  return form && form->Visible() ? form->Widget() : nullptr;
-}
-
 }  // namespace
 
-int ZeigeMeldung(std::string_view titel, std::string_view text, QMessageBox::Icon symbol,
+int ZeigeMeldung(QWidget* eltern, std::string_view titel, std::string_view text, QMessageBox::Icon symbol,
                  const std::vector<Meldungsknopf>& knoepfe, int standardKnopf, int escapeKnopf) {
-  ZentrierteMeldung box(symbol, ZuQString(titel), ZuQString(text), QMessageBox::NoButton, Hauptfenster());
+  ZentrierteMeldung box(symbol, ZuQString(titel), ZuQString(text), QMessageBox::NoButton, eltern);
   box.setWindowModality(Qt::ApplicationModal);
   box.setTextFormat(Qt::PlainText);
   std::map<QAbstractButton*, int> ergebnisse;

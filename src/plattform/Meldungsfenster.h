@@ -10,7 +10,7 @@ struct Meldungsknopf {
   int ergebnis;
 };
 
-// Shows a modal box centred on the screen and returns the result of the button pressed; Esc and
-// closing the box press the escape button.
-int ZeigeMeldung(std::string_view titel, std::string_view text, QMessageBox::Icon symbol,
+// Shows a modal box over `eltern` (nullptr: none), centred on the screen, and returns the result of
+// the button pressed; Esc and closing the box press the escape button.
+int ZeigeMeldung(QWidget* eltern, std::string_view titel, std::string_view text, QMessageBox::Icon symbol,
                  const std::vector<Meldungsknopf>& knoepfe, int standardKnopf, int escapeKnopf);

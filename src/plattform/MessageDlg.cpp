@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "plattform/Anwendungsdienste.h"
 #include "plattform/Meldungsfenster.h"
-#include "plattform/TApplication.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ TModalResult MessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons 
       symbol = QMessageBox::Question;
       break;
     case mtCustom:
-      titel = Application.Title();
+      if (Anwendung) titel = Anwendung->Title();
       break;
   }
   std::vector<Meldungsknopf> knoepfe;
@@ -72,5 +72,6 @@ TModalResult MessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons 
   else if (buttons.Contains(mbOK))
     escape = mrOk;
 
-  return ZeigeMeldung(titel, text, symbol, knoepfe, standard, escape);
+  return ZeigeMeldung(Anwendung ? Anwendung->DialogParent() : nullptr, titel, text, symbol, knoepfe, standard,
+                      escape);
 }

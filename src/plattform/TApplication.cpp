@@ -36,8 +36,11 @@ std::string TitleFromExecutablePath(std::string_view path) {
   return ZuUtf8(text.left(1) + text.mid(1).toLower());
 }
 
-TApplication::TApplication() = default;
-TApplication::~TApplication() = default;
+TApplication::TApplication() { Anwendung = this; }
+
+TApplication::~TApplication() {
+  if (Anwendung == this) Anwendung = nullptr;
+}
 
 void TApplication::Initialize() {
   if (!QCoreApplication::instance()) {
@@ -82,6 +85,14 @@ void TApplication::Terminate() {
   QCoreApplication::quit();
 }
 
+void TApplication::FormClosed(const TForm& form) {
+  if (&form == mainForm_) Terminate();
+}
+
+QWidget* TApplication::DialogParent() const {
+  return mainForm_ && mainForm_->Visible() ? mainForm_->Widget() : nullptr;
+}
+
 std::string TApplication::Title() const { return title_ ? *title_ : TitleFromExecutablePath(ProgrammPfad()); }
 
 void TApplication::SetTitle(std::string_view title) { title_ = std::string(title); }
@@ -96,7 +107,7 @@ void TApplication::ShowException(std::string_view message) {
     std::fprintf(stderr, "%s\n", text.c_str());
     return;
   }
-  ZeigeMeldung(Title(), text, QMessageBox::Critical, {{QStringLiteral("OK"), 1}}, 1, 1);
+  ZeigeMeldung(DialogParent(), Title(), text, QMessageBox::Critical, {{QStringLiteral("OK"), 1}}, 1, 1);
 }
 
 namespace {

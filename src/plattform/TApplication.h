@@ -16,13 +16,14 @@
 #include <utility>
 #include <vector>
 
-#include "plattform/TControl.h"
+#include "plattform/Anwendungsdienste.h"
 #include "plattform/TForm.h"
 
 class QApplication;
 class QTranslator;
 
-class TApplication {
+// Serves the layer's objects as `Anwendung` while it lives.
+class TApplication : public Anwendungsdienste {
  public:
   TApplication();
   ~TApplication();
@@ -47,7 +48,7 @@ class TApplication {
 
   // The title: set by SetTitle, else made from the executable's file name (TitleFromExecutablePath).
   // The error report uses it as its caption.
-  std::string Title() const;
+  std::string Title() const override;
   void SetTitle(std::string_view title);
 
   TForm* MainForm() const { return mainForm_; }
@@ -58,7 +59,7 @@ class TApplication {
   void ShowException(std::string_view message);
 
   // Runs a bound event inside the error guard.
-  void HandleEvent(const TNotifyEvent& event, TObject* sender);
+  void HandleEvent(const TNotifyEvent& event, TObject* sender) override;
 
   // Watchers told after every event handled by the guard, once its outermost handler has finished
   // (events nested in it do not count): the place to note what the event changed. A watcher runs in
@@ -68,6 +69,8 @@ class TApplication {
 
  private:
   void AdoptForm(std::unique_ptr<TForm> form);
+  QWidget* DialogParent() const override;
+  void FormClosed(const TForm& form) override;
 
   std::unique_ptr<QApplication> ownQt_;
   std::unique_ptr<QTranslator> qtTexte_;

@@ -4,9 +4,9 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "plattform/Anwendungsdienste.h"
+#include "plattform/Besitzer.h"
 #include "plattform/QtBruecke.h"
-#include "plattform/TApplication.h"
-#include "plattform/TForm.h"
 
 TControl::TControl(TWinControl* parent, std::string name)
     : TComponent(std::move(name)), parent_(parent), owner_(parent ? parent->OwningForm() : nullptr) {}
@@ -89,14 +89,14 @@ void TControl::SetHint(std::string_view hint) {
 void TControl::SetAccessibleName(std::string_view name) { widget_->setAccessibleName(ZuQString(name)); }
 
 void TControl::Fire(const TNotifyEvent& event) {
-  if (!event || (owner_ && owner_->Destroying())) return;
-  Application.HandleEvent(event, this);
+  if (owner_ && owner_->Destroying()) return;
+  BewachtAusfuehren(event, this);
 }
 
 TWinControl::TWinControl(TWinControl* parent, std::string name, bool tabStop, TColor color)
     : TControl(parent, std::move(name)), tabStop_(tabStop), color_(color) {}
 
-TForm* TWinControl::OwningForm() { return Owner(); }
+Besitzer* TWinControl::OwningForm() { return Owner(); }
 
 void TWinControl::SetTabStop(bool tabStop) {
   tabStop_ = tabStop;

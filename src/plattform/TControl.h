@@ -9,17 +9,11 @@
 #include <string_view>
 
 #include "plattform/TFont.h"
+#include "plattform/TObject.h"
 
+class Besitzer;
 class QWidget;
-class TForm;
 class TWinControl;
-
-class TObject {
- public:
-  virtual ~TObject() = default;
-};
-
-using TNotifyEvent = std::function<void(TObject* Sender)>;
 
 // Keys as the window code sees them: the virtual-key codes of the few keys it handles, whatever the
 // keyboard layout. The keypad's decimal key is VK_DECIMAL also where the layout types a comma with it.
@@ -50,7 +44,8 @@ class TComponent : public TObject {
 class TControl : public TComponent {
  public:
   TWinControl* Parent() const { return parent_; }
-  TForm* Owner() const { return owner_; }
+  // The form that owns the control.
+  Besitzer* Owner() const { return owner_; }
 
   int Left() const { return left_; }
   int Top() const { return top_; }
@@ -96,7 +91,7 @@ class TControl : public TComponent {
 
  private:
   TWinControl* parent_;
-  TForm* owner_;
+  Besitzer* owner_;
   QWidget* widget_ = nullptr;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = true;
@@ -130,7 +125,7 @@ class TWinControl : public TControl {
   // The widget that holds the children of this control.
   virtual QWidget* ContainerWidget() const;
   // The form that owns the children of this control.
-  virtual TForm* OwningForm();
+  virtual Besitzer* OwningForm();
 
  protected:
   TWinControl(TWinControl* parent, std::string name, bool tabStop, TColor color);

@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "plattform/Anwendungsdienste.h"
 #include "plattform/Fokusrahmen.h"
 #include "plattform/QtBruecke.h"
-#include "plattform/TApplication.h"
 #include "plattform/TMenu.h"
 
 namespace {
@@ -282,7 +282,7 @@ void TForm::Close() { Widget()->close(); }
 
 void TForm::Closed() {
   SetVisibleFlag(false);
-  if (Application.MainForm() == this) Application.Terminate();
+  if (Anwendung) Anwendung->FormClosed(*this);
 }
 
 TWinControl* TForm::ActiveControl() const {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "plattform/Besitzer.h"
 #include "plattform/TControl.h"
 
 class QMenuBar;
@@ -30,7 +31,7 @@ enum TPosition { poDesigned, poDesktopCenter };
 // halves truncated towards zero, a negative result replaced by 0.
 TPoint DesktopCenterPosition(int desktopWidth, int desktopHeight, int width, int height);
 
-class TForm : public TWinControl {
+class TForm : public TWinControl, public Besitzer {
  public:
   explicit TForm(std::string name = "");
   ~TForm() override;
@@ -77,11 +78,11 @@ class TForm : public TWinControl {
   TWinControl* ActiveControl() const;
 
   QWidget* ContainerWidget() const override;
-  TForm* OwningForm() override { return this; }
-  bool Destroying() const { return destroying_; }
+  Besitzer* OwningForm() override { return this; }
+  bool Destroying() const override { return destroying_; }
 
   // Layer-internal: a control changed its place, size or visibility.
-  void ControlChanged(const TControl& control);
+  void ControlChanged(const TControl& control) override;
   // Layer-internal: the window system closed the window or reported its frame.
   void Closed();
   void FrameKnown();

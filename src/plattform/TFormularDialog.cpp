@@ -10,13 +10,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "plattform/Anwendungsdienste.h"
 #include "plattform/QtBruecke.h"
-#include "plattform/TApplication.h"
 
 namespace {
 
 void Geschuetzt(const std::function<void()>& was) {
-  if (was) Application.HandleEvent([&was](TObject*) { was(); }, nullptr);
+  if (was) BewachtAusfuehren([&was](TObject*) { was(); }, nullptr);
 }
 
 }  // namespace
@@ -106,8 +106,7 @@ void TFormularDialog::SetHinweis(std::string_view text) { fenster_->hinweis->set
 std::string TFormularDialog::Hinweis() const { return ZuUtf8(fenster_->hinweis->text()); }
 
 bool TFormularDialog::Execute() {
-  TForm* form = Application.MainForm();
   QDialog& d = fenster_->dialog;
-  d.setParent(form && form->Visible() ? form->Widget() : nullptr, d.windowFlags() | Qt::Dialog);
+  d.setParent(Anwendung ? Anwendung->DialogParent() : nullptr, d.windowFlags() | Qt::Dialog);
   return d.exec() == QDialog::Accepted;
 }

@@ -5,8 +5,8 @@
 #include <QMenu>
 #include <QWidget>
 
+#include "plattform/Anwendungsdienste.h"
 #include "plattform/QtBruecke.h"
-#include "plattform/TApplication.h"
 
 namespace {
 
@@ -40,9 +40,7 @@ TMenuItem::TMenuItem(std::string name, std::string_view caption, QWidget* shortc
     : TComponent(std::move(name)), caption_(caption), shortcutWindow_(shortcutWindow) {
   action_ = new QAction(ZuQString(caption_), shortcutWindow);
   action_->setSeparator(caption_ == "-");
-  QObject::connect(action_, &QAction::triggered, action_, [this] {
-    if (OnClick) Application.HandleEvent(OnClick, this);
-  });
+  QObject::connect(action_, &QAction::triggered, action_, [this] { BewachtAusfuehren(OnClick, this); });
 }
 
 TMenuItem::TMenuItem(std::string name, QWidget* bar, QWidget* shortcutWindow)
@@ -85,9 +83,7 @@ void TMenuItem::UpdateShortCuts() {
 QWidget* TMenuItem::Container() {
   if (!container_) {
     auto* menu = new QMenu(shortcutWindow_);
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [this] {
-      if (OnClick) Application.HandleEvent(OnClick, this);
-    });
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [this] { BewachtAusfuehren(OnClick, this); });
     action_->setMenu(menu);
     container_ = menu;
   }

@@ -17,7 +17,6 @@
 
 class QAction;
 class QWidget;
-class TForm;
 
 // The platform's standard keys for common commands (Ctrl+Z for undo, ...), as the desktop has them.
 enum TStandardShortCut { scNone, scNew, scOpen, scSave, scSaveAs, scPrint, scQuit, scUndo, scRedo };

@@ -2,13 +2,12 @@
 
 #include <QTimer>
 
-#include "plattform/TApplication.h"
+#include "plattform/Anwendungsdienste.h"
 
 TTimer::TTimer() : timer_(std::make_unique<QTimer>()) {
   timer_->setInterval(1000);
-  QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] {
-    if (OnTimer) Application.HandleEvent(OnTimer, this);
-  });
+  QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(),
+                   [this] { BewachtAusfuehren(OnTimer, this); });
 }
 
 TTimer::~TTimer() = default;
