@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Finds circles of #include among the files of the given folders. A header and the source of the
+"""Finds circles of #include among the files of the given folders and their subfolders. A header and the source of the
 same stem in the same folder are one unit (TForm.h and TForm.cpp); a unit that includes another
 depends on it. Every group of units that depend on each other in a circle is printed with the
 includes that close it (strongly connected components, Tarjan); the exit status is then 1.
@@ -37,7 +37,7 @@ def includes(datei, quellen):
 
 def abhaengigkeiten(ordner, quellen):
     """unit -> {included unit: [(including file, included file)]}, units of the given folders only."""
-    dateien = sorted(d.resolve() for o in ordner for d in Path(o).iterdir() if d.suffix in ENDUNGEN)
+    dateien = sorted(d.resolve() for o in ordner for d in Path(o).rglob("*") if d.suffix in ENDUNGEN)
     einheiten = {einheit(d) for d in dateien}
     kanten = {e: {} for e in einheiten}
     for datei in dateien:

@@ -50,7 +50,7 @@ TModalResult MessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons 
       symbol = QMessageBox::Question;
       break;
     case mtCustom:
-      if (Anwendung) titel = Anwendung->Title();
+      if (Anwendung().titel) titel = Anwendung().titel();
       break;
   }
   std::vector<Meldungsknopf> knoepfe;
@@ -72,6 +72,6 @@ TModalResult MessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons 
   else if (buttons.Contains(mbOK))
     escape = mrOk;
 
-  return ZeigeMeldung(Anwendung ? Anwendung->DialogParent() : nullptr, titel, text, symbol, knoepfe, standard,
+  return ZeigeMeldung(Anwendung().dialogEltern ? Anwendung().dialogEltern() : nullptr, titel, text, symbol, knoepfe, standard,
                       escape);
 }

@@ -36,11 +36,13 @@ std::string TitleFromExecutablePath(std::string_view path) {
   return ZuUtf8(text.left(1) + text.mid(1).toLower());
 }
 
-TApplication::TApplication() { Anwendung = this; }
-
-TApplication::~TApplication() {
-  if (Anwendung == this) Anwendung = nullptr;
+TApplication::TApplication() {
+  Anwendung() = {[this](const TNotifyEvent& event, TObject* sender) { HandleEvent(event, sender); },
+                 [this] { return Title(); }, [this] { return DialogParent(); },
+                 [this](const TForm& form) { FormClosed(form); }};
 }
+
+TApplication::~TApplication() { Anwendung() = {}; }
 
 void TApplication::Initialize() {
   if (!QCoreApplication::instance()) {

@@ -22,8 +22,8 @@
 class QApplication;
 class QTranslator;
 
-// Serves the layer's objects as `Anwendung` while it lives.
-class TApplication : public Anwendungsdienste {
+// Serves the layer's objects through Anwendung() while it lives.
+class TApplication {
  public:
   TApplication();
   ~TApplication();
@@ -48,7 +48,7 @@ class TApplication : public Anwendungsdienste {
 
   // The title: set by SetTitle, else made from the executable's file name (TitleFromExecutablePath).
   // The error report uses it as its caption.
-  std::string Title() const override;
+  std::string Title() const;
   void SetTitle(std::string_view title);
 
   TForm* MainForm() const { return mainForm_; }
@@ -59,7 +59,7 @@ class TApplication : public Anwendungsdienste {
   void ShowException(std::string_view message);
 
   // Runs a bound event inside the error guard.
-  void HandleEvent(const TNotifyEvent& event, TObject* sender) override;
+  void HandleEvent(const TNotifyEvent& event, TObject* sender);
 
   // Watchers told after every event handled by the guard, once its outermost handler has finished
   // (events nested in it do not count): the place to note what the event changed. A watcher runs in
@@ -69,8 +69,8 @@ class TApplication : public Anwendungsdienste {
 
  private:
   void AdoptForm(std::unique_ptr<TForm> form);
-  QWidget* DialogParent() const override;
-  void FormClosed(const TForm& form) override;
+  QWidget* DialogParent() const;
+  void FormClosed(const TForm& form);
 
   std::unique_ptr<QApplication> ownQt_;
   std::unique_ptr<QTranslator> qtTexte_;

@@ -39,7 +39,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   width_ = width;
   height_ = height;
   PlaceWidget();
-  if (owner_) owner_->ControlChanged(*this);
+  if (owner_) owner_->steuerelementGeaendert(*this);
 }
 
 void TControl::PlaceWidget() {
@@ -50,7 +50,7 @@ void TControl::SetVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;
   if (widget_) widget_->setVisible(visible);
-  if (owner_) owner_->ControlChanged(*this);
+  if (owner_) owner_->steuerelementGeaendert(*this);
 }
 
 void TControl::SetEnabled(bool enabled) {
@@ -89,7 +89,7 @@ void TControl::SetHint(std::string_view hint) {
 void TControl::SetAccessibleName(std::string_view name) { widget_->setAccessibleName(ZuQString(name)); }
 
 void TControl::Fire(const TNotifyEvent& event) {
-  if (owner_ && owner_->Destroying()) return;
+  if (owner_ && owner_->wirdZerstoert()) return;
   BewachtAusfuehren(event, this);
 }
 

@@ -282,7 +282,7 @@ void TForm::Close() { Widget()->close(); }
 
 void TForm::Closed() {
   SetVisibleFlag(false);
-  if (Anwendung) Anwendung->FormClosed(*this);
+  if (Anwendung().formGeschlossen) Anwendung().formGeschlossen(*this);
 }
 
 TWinControl* TForm::ActiveControl() const {

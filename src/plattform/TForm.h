@@ -31,7 +31,7 @@ enum TPosition { poDesigned, poDesktopCenter };
 // halves truncated towards zero, a negative result replaced by 0.
 TPoint DesktopCenterPosition(int desktopWidth, int desktopHeight, int width, int height);
 
-class TForm : public TWinControl, public Besitzer {
+class TForm : public TWinControl {
  public:
   explicit TForm(std::string name = "");
   ~TForm() override;
@@ -78,11 +78,11 @@ class TForm : public TWinControl, public Besitzer {
   TWinControl* ActiveControl() const;
 
   QWidget* ContainerWidget() const override;
-  Besitzer* OwningForm() override { return this; }
-  bool Destroying() const override { return destroying_; }
+  Besitzer* OwningForm() override { return &besitzer_; }
+  bool Destroying() const { return destroying_; }
 
   // Layer-internal: a control changed its place, size or visibility.
-  void ControlChanged(const TControl& control) override;
+  void ControlChanged(const TControl& control);
   // Layer-internal: the window system closed the window or reported its frame.
   void Closed();
   void FrameKnown();
@@ -98,6 +98,8 @@ class TForm : public TWinControl, public Besitzer {
   TWinControl* FirstTabStop() const;
   int MenuHeight() const;
 
+  // Before the controls, which report to it until they are gone.
+  Besitzer besitzer_{[this](const TControl& control) { ControlChanged(control); }, [this] { return destroying_; }};
   std::vector<std::unique_ptr<TComponent>> components_;
   QScrollArea* scrollArea_ = nullptr;
   QWidget* client_ = nullptr;

@@ -107,6 +107,6 @@ std::string TFormularDialog::Hinweis() const { return ZuUtf8(fenster_->hinweis->
 
 bool TFormularDialog::Execute() {
   QDialog& d = fenster_->dialog;
-  d.setParent(Anwendung ? Anwendung->DialogParent() : nullptr, d.windowFlags() | Qt::Dialog);
+  d.setParent(Anwendung().dialogEltern ? Anwendung().dialogEltern() : nullptr, d.windowFlags() | Qt::Dialog);
   return d.exec() == QDialog::Accepted;
 }

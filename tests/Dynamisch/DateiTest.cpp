@@ -356,16 +356,16 @@ TEST_F(Datei, CsvFuerTabellenMitKommaOderPunkt) {
   Ueberschreibe(*F().Edit_Messw, "1000.5");
   Klicke(*F().Button_uebern);
   const struct {
-    Reihendokument::Exportart art;
+    Reihenexport::Art art;
     const char* trenner;
     const char* erwartet;
   } faelle[] = {
-      {Reihendokument::Exportart::csvKomma, ";",
+      {Reihenexport::Art::csvKomma, ";",
        "Nr.|Messwert|Abweichung|Einheit\n1|999,5|-0,5|g\n2|1000,5|0,5|k;g\n\n"
        "Zahl der Wägungen:|2|\nmin. Anzeige:|999,5|k;g\nmax. Anzeige:|1000,5|k;g\nMittelwert:|1000,00|k;g\n"
        "Abw. des Mittelw.:|0,00|k;g\nmath. Abweichung.:|0,50|k;g\nStandardabweichung (s):|0,71|k;g\n"
        "Standardabweichung (s) in %|0,035|%\n"},
-      {Reihendokument::Exportart::csvPunkt, ",",
+      {Reihenexport::Art::csvPunkt, ",",
        "Nr.|Messwert|Abweichung|Einheit\n1|999.5|-0.5|g\n2|1000.5|0.5|k;g\n\n"
        "Zahl der Wägungen:|2|\nmin. Anzeige:|999.5|k;g\nmax. Anzeige:|1000.5|k;g\nMittelwert:|1000.00|k;g\n"
        "Abw. des Mittelw.:|0.00|k;g\nmath. Abweichung.:|0.50|k;g\nStandardabweichung (s):|0.71|k;g\n"
@@ -373,7 +373,7 @@ TEST_F(Datei, CsvFuerTabellenMitKommaOderPunkt) {
   };
   for (const auto& fall : faelle) {
     const std::string pfad = ordner.filePath("reihe.csv").toStdString();
-    ASSERT_TRUE(Z().dokument.Exportieren(pfad, fall.art));
+    ASSERT_TRUE(Z().dokument.Export().Exportieren(pfad, fall.art));
     EXPECT_EQ(CsvGelesen(pfad, fall.trenner), fall.erwartet);
   }
 }
@@ -434,7 +434,7 @@ TEST_F(Datei, CsvEinheitNebenDerZahlUndKeineFormel) {
       Klicke(*F().Button_uebern);
     }
     const std::string pfad = ordner.filePath("reihe.csv").toStdString();
-    ASSERT_TRUE(Z().dokument.Exportieren(pfad, Reihendokument::Exportart::csvKomma));
+    ASSERT_TRUE(Z().dokument.Export().Exportieren(pfad, Reihenexport::Art::csvKomma));
     EXPECT_EQ(CsvGelesen(pfad, ";"), std::string("Nr.|Messwert|Abweichung|Einheit\n") + fall.erwartet);
   }
 }
@@ -448,7 +448,7 @@ TEST_F(Datei, WerteExportGibtDemStapelprogrammDieseReihe) {
     Klicke(*F().Button_uebern);
   }
   const std::string pfad = ordner.filePath("werte.txt").toStdString();
-  ASSERT_TRUE(Z().dokument.Exportieren(pfad, Reihendokument::Exportart::werte));
+  ASSERT_TRUE(Z().dokument.Export().Exportieren(pfad, Reihenexport::Art::werte));
   const Lauf batch = Ausfuehren(MESSREIHE_AUSWERTEN, {"--format", "csv", "--nachkommastellen", "1",
                                                       "--hoechstlast", "2000", "--last", "1000", pfad});
   EXPECT_EQ(batch.status, 0) << batch.fehler;

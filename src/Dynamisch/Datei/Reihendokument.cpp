@@ -6,12 +6,11 @@
 
 #include <algorithm>
 #include <ctime>
-#include <filesystem>
 #include <variant>
 
+#include "Dynamisch/Datei/Dateiablage.h"
 #include "Dynamisch/Hauptfenster/Ereigniskette.h"
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
-#include "dateien/AtomareDatei.h"
 #include "dateien/DateiLesen.h"
 #include "dateien/Textform.h"
 #include "messreihe/Wertedatei.h"
@@ -21,12 +20,8 @@ namespace {
 constexpr const char* kFilterReihe = "Messreihen (*.messreihe)";
 constexpr const char* kFilterOeffnen =
     "Messreihen (*.messreihe);;Messwerte (*.txt *.csv *.dat);;Alle Dateien (*)";
-constexpr const char* kOrdnerSchluessel = "Dateien/Ordner";
 constexpr const char* kZuletztSchluessel = "Dateien/ZuletztGeoeffnet";
 constexpr std::size_t kZuletztAnzahl = 8;
-
-std::string NurName(const std::string& pfad) { return std::filesystem::path(pfad).filename().string(); }
-std::string Ordner(const std::string& pfad) { return std::filesystem::path(pfad).parent_path().string(); }
 
 std::string Jetzt() {
   const std::time_t zeit = std::time(nullptr);
@@ -36,8 +31,6 @@ std::string Jetzt() {
   std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S%z", &teile);
   return text;
 }
-
-void Melden(const std::string& text) { MessageDlg(text, mtError, {mbOK}, 0); }
 
 std::string Zeitpunkt(std::time_t zeit) {
   std::tm teile{};
@@ -58,7 +51,7 @@ bool KannUebernehmen(const TForm_Haupt& f) {
 }  // namespace
 
 Reihendokument::Reihendokument(TForm_Haupt& fenster, std::vector<Reihenzustand::Kopfteil> kopfteile)
-    : f_(fenster), zustand_(fenster, std::move(kopfteile)), sicherung_(fenster, zustand_) {
+    : f_(fenster), zustand_(fenster, std::move(kopfteile)), sicherung_(fenster, zustand_), export_(fenster) {
   MenueLesen();
 }
 
@@ -101,7 +94,7 @@ void Reihendokument::MenueLesen() {
       Speichern(dateiname_);
   };
   Menu_SpeichernUnter->OnClick = [this](TObject*) { SpeichernUnter(); };
-  Menu_Exportieren->OnClick = [this](TObject*) { ExportDialog(); };
+  Menu_Exportieren->OnClick = [this](TObject*) { export_.Dialog(); };
   // The protocol is the button's, offered while the button is.
   Menu_Protokoll->OnClick = [this](TObject*) { KlickeWennSichtbar(f_.Button_Protokoll); };
   Menu_Beenden->OnClick = [this](TObject*) { f_.Close(); };
@@ -111,16 +104,6 @@ void Reihendokument::MenueLesen() {
     Menu_Exportieren->SetEnabled(f_.ListBox_Messr->Count() > 0);
   });
   ZuletztAnzeigen();
-}
-
-std::string Reihendokument::LetzterOrdner() const { return TSettings().ReadString(kOrdnerSchluessel); }
-
-bool Reihendokument::DateiSchreiben(const std::string& pfad, std::string_view inhalt) {
-  if (auto fehler = AtomarSpeichern(pfad, inhalt)) {
-    Melden("Die Datei „" + NurName(pfad) + "“ kann nicht gespeichert werden: " + fehler->grund);
-    return false;
-  }
-  return true;
 }
 
 void Reihendokument::ZuletztAnzeigen() {
@@ -143,7 +126,7 @@ void Reihendokument::ZuletztMerken(const std::string& pfad) {
   zuletzt.insert(zuletzt.begin(), pfad);
   if (zuletzt.size() > kZuletztAnzahl) zuletzt.resize(kZuletztAnzahl);
   einstellungen.WriteStrings(kZuletztSchluessel, zuletzt);
-  einstellungen.WriteString(kOrdnerSchluessel, Ordner(pfad));
+  OrdnerMerken(pfad);
   ZuletztAnzeigen();
 }
 

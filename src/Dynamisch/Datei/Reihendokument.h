@@ -3,15 +3,15 @@
 // quit), the file the series lives in, its journal and its recovery after a crash.
 //
 // Owns: the file name and creation time of the series, the window's state as a series file
-// (Reihenzustand, with the identification of the test), the journal (Sicherung), the menu "Datei" and
-// the list of recent files (remembered between runs).
+// (Reihenzustand, with the identification of the test), the journal (Sicherung), the export
+// (Reihenexport), the menu "Datei" and the list of recent files (remembered between runs).
 // Touches of the window: through Reihenzustand and Sicherung; clicks Button_Protokoll for the menu,
 // closes the window for "Beenden".
 
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "Dynamisch/Datei/Reihenexport.h"
 #include "Dynamisch/Datei/Reihenzustand.h"
 #include "Dynamisch/Datei/Sicherung.h"
 #include "Dynamisch/Hauptfenster/TForm_Haupt.h"
@@ -37,9 +37,7 @@ class Reihendokument : public Begleiter {
   bool Oeffnen(const std::string& pfad);
   bool Speichern(const std::string& pfad);
   const std::string& Dateiname() const { return dateiname_; }
-  // Exports the series: CSV for spreadsheets (with decimal comma or point) or a plain values file.
-  enum class Exportart { csvKomma, csvPunkt, werte };
-  bool Exportieren(const std::string& pfad, Exportart art);
+  const Reihenexport& Export() const { return export_; }
 
   // At program start: offers once the newest series that a window gone before left unsaved.
   void VerwaisteReiheAnbieten();
@@ -50,18 +48,15 @@ class Reihendokument : public Begleiter {
 
  private:
   void MenueLesen();
-  std::string LetzterOrdner() const;
-  // Writes all or nothing; a failure is reported to the operator.
-  bool DateiSchreiben(const std::string& pfad, std::string_view inhalt);
   void ZuletztAnzeigen();
   void ZuletztMerken(const std::string& pfad);
   void SpeichernUnter();
-  void ExportDialog();
   bool Verwerfen();
 
   TForm_Haupt& f_;
   Reihenzustand zustand_;
   Sicherung sicherung_;
+  Reihenexport export_;
   std::string dateiname_;
   std::string erstellt_;
 };

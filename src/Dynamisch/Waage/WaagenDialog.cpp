@@ -61,7 +61,7 @@ void Fuellen(TFormularDialog& d, const Waageneinstellungen& e) {
 }
 
 // The settings the dialog shows, or nullopt with the reason as the dialog's note.
-std::optional<Waageneinstellungen> Gelesen(TFormularDialog& d) {
+std::optional<Waageneinstellungen> AusDialog(TFormularDialog& d) {
   Waageneinstellungen e;
   e.geraet = d.Text("ComboBox_Geraet");
   const std::optional<int> baud = BaudrateLesen(d.Text("ComboBox_Baud"));
@@ -96,7 +96,7 @@ void Waagenanbindung::DialogZeigen() {
   Fuellen(dialog, Einstellungen);
   dialog.SetHinweis(Verbunden() ? "Verbunden." : "Nicht verbunden.");
   const auto uebernehmen = [this, &dialog] {
-    const std::optional<Waageneinstellungen> gelesen = Gelesen(dialog);
+    const std::optional<Waageneinstellungen> gelesen = AusDialog(dialog);
     if (gelesen) {
       Einstellungen = *gelesen;
       WaageneinstellungenSpeichern(Einstellungen);

@@ -1,12 +1,10 @@
-// Export of the series: CSV for spreadsheets (decimal comma or point), or a plain values file for the
-// batch program. The results are those of the series evaluated with the window's settings, as the
-// protocol evaluates them: the figures and the unit are never taken apart from a label's text.
+#include "Dynamisch/Datei/Reihenexport.h"
 
-#include "messreihe/Export.h"
-
+#include <algorithm>
 #include <filesystem>
 
-#include "Dynamisch/Datei/Reihendokument.h"
+#include "Dynamisch/Datei/Dateiablage.h"
+#include "messreihe/Export.h"
 #include "messreihe/MessreiheAuswerten.h"
 
 namespace {
@@ -16,10 +14,10 @@ constexpr const char* kFilter =
 
 }  // namespace
 
-bool Reihendokument::Exportieren(const std::string& pfad, Exportart art) {
+bool Reihenexport::Exportieren(const std::string& pfad, Art art) const {
   const std::vector<std::string>& zeilen = f_.ListBox_Messr->Items();
   std::string inhalt;
-  if (art == Exportart::werte) {
+  if (art == Art::werte) {
     inhalt = WerteExport(zeilen, "Dynamisches Wägen: Einheit " + f_.ComboBox_Einheit->Text() +
                                      ", Nachkommastellen " + std::to_string(f_.UpDown_NkStellen->Position()) +
                                      ", Höhstlast " + f_.Edit_maxLast->Text() + ", Last " + f_.Edit_Last->Text());
@@ -35,19 +33,19 @@ bool Reihendokument::Exportieren(const std::string& pfad, Exportart art) {
                         f_.Label_StandardAbw->Caption(), "Standardabweichung (s) in %"},
                        f_.ComboBox_Einheit->Text());
     inhalt = CsvExport(zeilen, ergebnisse,
-                       art == Exportart::csvKomma ? Dezimalzeichen::komma : Dezimalzeichen::punkt);
+                       art == Art::csvKomma ? Dezimalzeichen::komma : Dezimalzeichen::punkt);
   }
   return DateiSchreiben(pfad, inhalt);
 }
 
-void Reihendokument::ExportDialog() {
+void Reihenexport::Dialog() const {
   TSaveDialog dialog;
   dialog.Title = "Messreihe exportieren";
   dialog.Filter = kFilter;
   dialog.InitialDir = LetzterOrdner();
   if (!dialog.Execute()) return;
-  const auto art = static_cast<Exportart>(std::max(0, dialog.FilterIndex));
+  const auto art = static_cast<Art>(std::max(0, dialog.FilterIndex));
   std::filesystem::path pfad = dialog.FileName;
-  if (!pfad.has_extension()) pfad += art == Exportart::werte ? ".txt" : ".csv";
+  if (!pfad.has_extension()) pfad += art == Art::werte ? ".txt" : ".csv";
   Exportieren(pfad.string(), art);
 }

@@ -1,0 +1,29 @@
+#include "Dynamisch/Datei/Dateiablage.h"
+
+#include <filesystem>
+
+#include "dateien/AtomareDatei.h"
+#include "plattform/Plattform.h"
+
+namespace {
+
+constexpr const char* kOrdnerSchluessel = "Dateien/Ordner";
+
+}  // namespace
+
+bool DateiSchreiben(const std::string& pfad, std::string_view inhalt) {
+  if (auto fehler = AtomarSpeichern(pfad, inhalt)) {
+    Melden("Die Datei „" + NurName(pfad) + "“ kann nicht gespeichert werden: " + fehler->grund);
+    return false;
+  }
+  return true;
+}
+
+std::string LetzterOrdner() { return TSettings().ReadString(kOrdnerSchluessel); }
+
+void OrdnerMerken(const std::string& pfad) { TSettings().WriteString(kOrdnerSchluessel, Ordner(pfad)); }
+
+std::string NurName(const std::string& pfad) { return std::filesystem::path(pfad).filename().string(); }
+std::string Ordner(const std::string& pfad) { return std::filesystem::path(pfad).parent_path().string(); }
+
+void Melden(const std::string& text) { MessageDlg(text, mtError, {mbOK}, 0); }

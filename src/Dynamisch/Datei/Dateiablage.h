@@ -1,0 +1,19 @@
+#pragma once
+// Where the files of a series go: writing one all or nothing, the folder last used, and the parts of a
+// path that messages and menus show.
+
+#include <string>
+#include <string_view>
+
+// Writes all or nothing; a failure is reported to the operator in German.
+bool DateiSchreiben(const std::string& pfad, std::string_view inhalt);
+
+// The folder of the last file opened or saved, remembered between runs, for the next file dialog.
+std::string LetzterOrdner();
+void OrdnerMerken(const std::string& pfad);
+
+std::string NurName(const std::string& pfad);
+std::string Ordner(const std::string& pfad);
+
+// Reports a failure with a file to the operator.
+void Melden(const std::string& text);
