@@ -1,7 +1,7 @@
 #pragma once
 // What the protocol draws beside the result texts, prepared once from the entry lines, the printed
 // settings and the verdict: the chart's values, the marks of the entry lines and the verdict's texts.
-// Preview, printer and PDF then only lay them out, however often they draw. Standard library only.
+// Preview, printer and PDF then only lay them out, however often they draw. Free of Qt.
 
 #include <cstdint>
 #include <optional>
@@ -60,4 +60,5 @@ DiagrammDaten DiagrammDatenAus(const Messwerte& werte, std::string_view lastText
 Markierungen MarkierungenAus(const std::vector<std::string>& zeilen, std::string_view lastText,
                              std::int32_t d, std::string_view einheit);
 
+// The settings, rows, overall verdict and notes of the verdict as texts.
 Pruefblock PruefblockAus(const Pruefergebnis& ergebnis);
