@@ -1,8 +1,8 @@
 #pragma once
 // What the protocol shows: the settings and the series as the window holds them at the moment the
 // protocol is asked for, the identification of the test, and the results of a fresh evaluation of
-// exactly that series with exactly those settings (never a result label that may be older). Texts are
-// UTF-8, as the controls hold them, blanks included.
+// exactly that series with exactly those settings (never a result label that may be older), prepared
+// for drawing. Texts are UTF-8, as the controls hold them, blanks included.
 
 #include <QDateTime>
 #include <optional>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "messreihe/Pruefkennung.h"
+#include "protokoll/ProtokollAufbereitung.h"
 #include "pruefung/Pruefergebnis.h"
 
 struct ProtokollDaten {
@@ -42,6 +43,11 @@ struct ProtokollDaten {
   std::string standardAbwProzLast;
   std::optional<Pruefergebnis> pruefergebnis;  // when a class is set
 
+  // What the drawing shows beside the texts, made by DarstellungAufbereiten from all of the above.
+  DiagrammDaten diagramm;
+  Markierungen markierungen;
+  std::optional<Pruefblock> pruefblock;  // when there is a verdict
+
   // Set when the window's result labels differed from the fresh evaluation: a setting was changed
   // after the last change of the series.
   bool fensterErgebnisseAelter = false;
@@ -53,4 +59,9 @@ struct ProtokollDaten {
 // Evaluates the series afresh with the settings and sets the result texts. A result that an arithmetic
 // error left without a text shows the error report's text, never a number; one the evaluation does
 // not make (s of a single value) shows "–". With a class set, the series is judged against its limits.
+// Then prepares the drawing as DarstellungAufbereiten does.
 void ErgebnisseAuswerten(ProtokollDaten& daten);
+
+// Prepares the chart, the marks of the entry lines and the verdict's texts from the series, the
+// settings and the verdict as they stand; for results set otherwise than by ErgebnisseAuswerten.
+void DarstellungAufbereiten(ProtokollDaten& daten);

@@ -6,9 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Unit_fuer_ALLE/Fehler.h"
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
-#include "messreihe/Eintragszeile.h"
 #include "protokoll/ProtokollZeilen.h"
 
 namespace {
@@ -99,41 +97,10 @@ void Hinweis(QPainter& p, const QRectF& flaeche, const QString& text) {
 
 }  // namespace
 
-DiagrammDaten DiagrammDatenAus(const ProtokollDaten& daten) {
-  DiagrammDaten ergebnis;
-  for (std::size_t i = 0; i < daten.eintraege.size(); ++i) {
-    try {
-      const double wert = WertAusZeile(daten.eintraege[i]);
-      if (std::isfinite(wert)) ergebnis.punkte.push_back({static_cast<int>(i + 1), wert});
-    } catch (const EMathError&) {
-      // A line of absurd size stays in the table but cannot be drawn.
-    }
-  }
-  try {
-    const double last = ZahlAusTextGetrimmt(daten.last).wert;
-    if (std::isfinite(last)) ergebnis.last = last;
-  } catch (const EMathError&) {
-  }
-
-  const auto n = static_cast<long double>(ergebnis.punkte.size());
-  if (n >= 1) {
-    long double summe = 0;
-    for (const auto& p : ergebnis.punkte) summe += p.wert;
-    const long double mittel = summe / n;
-    ergebnis.mittelwert = mittel;
-    if (n >= 2) {
-      long double quadrate = 0;
-      for (const auto& p : ergebnis.punkte) quadrate += (p.wert - mittel) * (p.wert - mittel);
-      ergebnis.s = std::sqrt(quadrate / (n - 1));
-    }
-  }
-  return ergebnis;
-}
-
 void DiagrammZeichnen(QPainter& p, const QRectF& rahmen, const ProtokollDaten& daten,
                       const Protokollstil& stil) {
   p.save();
-  const DiagrammDaten dd = DiagrammDatenAus(daten);
+  const DiagrammDaten& dd = daten.diagramm;
   const QFont achsenSchrift = Protokollstil::sans(7.5);
   const QFontMetricsF fmAchse(achsenSchrift, p.device());
   const QFont legendenSchrift = Protokollstil::sans(8);

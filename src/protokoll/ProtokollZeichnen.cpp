@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "messreihe/Eintragspruefung.h"
 #include "protokoll/ProtokollDiagramm.h"
 #include "protokoll/ProtokollFluss.h"
 #include "protokoll/ProtokollSeitenplan.h"
@@ -327,17 +326,13 @@ void AnmerkungStuecke(std::vector<Stueck>& stuecke, const Satz& s, const QString
 // The verdict against the limits of the accuracy class: the settings in one line, a row per
 // criterion, the overall verdict in bold, the rule of comparison and the notes. Absent without a
 // class. The columns are as wide as their texts; a text too long for its column wraps in it.
-void PruefStuecke(std::vector<Stueck>& stuecke, const Satz& s, const ProtokollDaten& d, double davor) {
-  const Pruefergebnis& e = *d.pruefergebnis;
+void PruefStuecke(std::vector<Stueck>& stuecke, const Satz& s, const Pruefblock& e, double davor) {
   stuecke.push_back(AbschnittStueck(s, davor, {{0, QStringLiteral("Prüfergebnis")}}, s.breite));
   const double zeile = s.ergebnisZeile();
-  const QString einheit = Q(e.einheit);
-  const std::pair<QString, QString> einstellungen[] = {
-      {QStringLiteral("Klasse:"), Q(e.klasse)},
-      {QStringLiteral("(x):"), e.faktor.empty() ? QStringLiteral("–") : Q(e.faktor)},
-      {QStringLiteral("e:"),
-       e.eichwert.empty() ? QStringLiteral("–") : Q(e.eichwert) + QLatin1Char(' ') + einheit},
-      {QString(), Q(std::string(PruefartText(e.pruefart)))}};
+  const std::pair<QString, QString> einstellungen[] = {{QStringLiteral("Klasse:"), Q(e.klasse)},
+                                                       {QStringLiteral("(x):"), Q(e.faktor)},
+                                                       {QStringLiteral("e:"), Q(e.eichwert)},
+                                                       {QString(), Q(e.pruefart)}};
   const auto breiteVon = [&s](const QFont& schrift, const QString& text) {
     return QFontMetricsF(schrift, &s.geraet).horizontalAdvance(text);
   };
@@ -368,18 +363,17 @@ void PruefStuecke(std::vector<Stueck>& stuecke, const Satz& s, const ProtokollDa
   }
 
   // Criterion name, limit (right-aligned), figure (right-aligned), verdict.
-  const QString gesamt = Q(std::string(GesamtText(e)));
+  const QString gesamt = Q(e.gesamt);
   double urteilBreite =
       std::max(breiteVon(s.tabellenKopf, QStringLiteral("Ergebnis")), breiteVon(s.abschnitt, gesamt));
   double grenzeBreite = breiteVon(s.tabellenKopf, QStringLiteral("Grenze"));
   double messwertBreite = breiteVon(s.tabellenKopf, QStringLiteral("Messwert"));
   double nameBreite = breiteVon(s.tabellenKopf, QStringLiteral("Kriterium"));
-  for (const Kriterium& k : e.kriterien) {
+  for (const Pruefzeile& k : e.kriterien) {
     nameBreite = std::max(nameBreite, breiteVon(s.beschriftung, Q(k.name)));
-    urteilBreite =
-        std::max(urteilBreite, breiteVon(s.beschriftungFett, Q(std::string(UrteilText(k.urteil)))));
-    grenzeBreite = std::max(grenzeBreite, breiteVon(s.wert, Q(GrenzeText(k))));
-    messwertBreite = std::max(messwertBreite, breiteVon(s.wert, Q(MesswertText(k))));
+    urteilBreite = std::max(urteilBreite, breiteVon(s.beschriftungFett, Q(k.ergebnis)));
+    grenzeBreite = std::max(grenzeBreite, breiteVon(s.wert, Q(k.grenze)));
+    messwertBreite = std::max(messwertBreite, breiteVon(s.wert, Q(k.messwert)));
   }
   // Figures too wide for the room beside the names share at least a quarter of the line and wrap.
   urteilBreite = std::min(urteilBreite, s.breite / 4);
@@ -413,28 +407,24 @@ void PruefStuecke(std::vector<Stueck>& stuecke, const Satz& s, const ProtokollDa
                          Linie(p, Protokollstil::text(), s.pt(0.6), {0, oben + kopf.hoehe()},
                                {s.breite, oben + kopf.hoehe()});
                        }});
-    for (const Kriterium& k : e.kriterien) {
-      stuecke.push_back(
-          ZeilenStueck(s,
-                       tabellenzeile(s.beschriftung, s.wert, s.beschriftungFett, Q(k.name), Q(GrenzeText(k)),
-                                     Q(MesswertText(k)), Q(std::string(UrteilText(k.urteil))),
-                                     Protokollstil::text(), UrteilFarbe(k.urteil)),
-                       true, true));
+    for (const Pruefzeile& k : e.kriterien) {
+      stuecke.push_back(ZeilenStueck(
+          s,
+          tabellenzeile(s.beschriftung, s.wert, s.beschriftungFett, Q(k.name), Q(k.grenze), Q(k.messwert),
+                        Q(k.ergebnis), Protokollstil::text(), UrteilFarbe(k.urteil)),
+          true, true));
     }
   }
   const Tabellenzeile gesamtZeile(
       s.geraet,
       {{0, urteilLinks - s.mm(2), s.abschnitt, Qt::AlignLeft, QStringLiteral("Gesamtergebnis:")},
        {urteilLinks, s.breite, s.abschnitt, Qt::AlignLeft, gesamt,
-        e.gesamt ? UrteilFarbe(*e.gesamt) : Protokollstil::grau()}},
+        e.gesamtUrteil ? UrteilFarbe(*e.gesamtUrteil) : Protokollstil::grau()}},
       zeile + s.mm(1));
   stuecke.push_back(ZeilenStueck(s, gesamtZeile, false, false, e.kriterien.empty() ? s.mm(1) : 0));
-  QStringList anmerkungen;
-  if (e.gesamt) anmerkungen << Q(std::string(kVergleichsregel));
-  for (const std::string& hinweis : e.hinweise) anmerkungen << Q(hinweis);
-  for (int i = 0; i < anmerkungen.size(); ++i) {
+  for (std::size_t i = 0; i < e.anmerkungen.size(); ++i) {
     const std::size_t erstes = stuecke.size();
-    AnmerkungStuecke(stuecke, s, anmerkungen[i]);
+    AnmerkungStuecke(stuecke, s, Q(e.anmerkungen[i]));
     if (i == 0) stuecke[erstes].abstand = s.mm(1);
   }
 }
@@ -453,56 +443,25 @@ Stueck DiagrammStueck(const Satz& s, const ProtokollDaten& d, double davor) {
 
 double TabellenKopfHoehe(const Satz& s) { return s.abschnittsKopf() + s.tabellenZeile() + s.mm(0.6); }
 
-// Lines taken over under other settings than the printed ones, with a note that says which.
-struct Markierungen {
-  std::vector<bool> zeile;
-  AndereEinstellungen welche;
-
-  QString Fussnote() const {
-    QStringList namen;
-    if (welche.last) namen << QStringLiteral("Last");
-    if (welche.einheit) namen << QStringLiteral("Einheit");
-    if (welche.nachkommastellen) namen << QStringLiteral("Nachkomma-Stellen");
-    if (namen.isEmpty()) return {};
-    const QString letzter = namen.takeLast();
-    const QString liste =
-        namen.isEmpty() ? letzter : namen.join(QStringLiteral(", ")) + QStringLiteral(" oder ") + letzter;
-    return QStringLiteral("* mit anderer %1 übernommen als oben angegeben").arg(liste);
-  }
-};
-
-Markierungen MarkierungenFinden(const ProtokollDaten& d) {
-  Markierungen m;
-  m.zeile.reserve(d.eintraege.size());
-  for (const std::string& zeile : d.eintraege) {
-    const AndereEinstellungen andere = EintragPruefen(zeile, d.last, d.nachkommastellen, d.einheit);
-    m.zeile.push_back(andere.Irgendeine());
-    m.welche.last |= andere.last;
-    m.welche.einheit |= andere.einheit;
-    m.welche.nachkommastellen |= andere.nachkommastellen;
-  }
-  return m;
-}
-
 // Entry line `nr` with its mark, in as many lines as its column needs.
-QStringList Eintragszeilen(const Satz& s, const ProtokollDaten& d, const Markierungen& m, const Spalten& sp,
-                           std::size_t nr) {
+QStringList Eintragszeilen(const Satz& s, const ProtokollDaten& d, const Spalten& sp, std::size_t nr) {
+  const std::vector<bool>& markiert = d.markierungen.zeile;  // shorter when the data was never prepared
   QString eintrag = Q(d.eintraege[nr]);
-  if (m.zeile[nr]) eintrag += QStringLiteral(" *");
+  if (nr < markiert.size() && markiert[nr]) eintrag += QStringLiteral(" *");
   const double breite = sp.blockBreite - sp.zeileLinks;
   if (s.fmTabelle.horizontalAdvance(eintrag) <= breite) return {eintrag};
   return Zeilenumbruch(s.geraet, s.tabelle, breite, eintrag);
 }
 
-int ZeilenJeEintrag(const Satz& s, const ProtokollDaten& d, const Markierungen& m, const Spalten& sp) {
+int ZeilenJeEintrag(const Satz& s, const ProtokollDaten& d, const Spalten& sp) {
   int zeilen = 1;
   for (std::size_t nr = 0; nr < d.eintraege.size(); ++nr)
-    zeilen = std::max(zeilen, static_cast<int>(Eintragszeilen(s, d, m, sp, nr).size()));
+    zeilen = std::max(zeilen, static_cast<int>(Eintragszeilen(s, d, sp, nr).size()));
   return zeilen;
 }
 
-void TabellenblockZeichnen(QPainter& p, const Satz& s, const ProtokollDaten& d, const Markierungen& m,
-                           const Spalten& sp, double x, double y, const Tabellenblock& block) {
+void TabellenblockZeichnen(QPainter& p, const Satz& s, const ProtokollDaten& d, const Spalten& sp, double x,
+                           double y, const Tabellenblock& block) {
   p.save();
   p.setClipRect(QRectF(x, y - s.mm(1), sp.blockBreite, s.hoehe - y + s.mm(1)));
   const double zh = s.tabellenZeile();
@@ -528,7 +487,7 @@ void TabellenblockZeichnen(QPainter& p, const Satz& s, const ProtokollDaten& d, 
     if (nr % 2 == 1) p.fillRect(zeile, Protokollstil::hell());
     Text(p, s.tabelle, QRectF(x, y, sp.nummerBreite, zh), Qt::AlignRight | Qt::AlignVCenter,
          QString::number(nr + 1), grau);
-    for (const QString& teil : Eintragszeilen(s, d, m, sp, static_cast<std::size_t>(nr))) {
+    for (const QString& teil : Eintragszeilen(s, d, sp, static_cast<std::size_t>(nr))) {
       Text(p, s.tabelle, QRectF(x + sp.zeileLinks, y, sp.blockBreite - sp.zeileLinks, zh),
            Qt::AlignLeft | Qt::AlignVCenter, teil);
       y += zh;
@@ -539,8 +498,8 @@ void TabellenblockZeichnen(QPainter& p, const Satz& s, const ProtokollDaten& d, 
   p.restore();
 }
 
-void TabelleZeichnen(QPainter& p, const Satz& s, const ProtokollDaten& d, const Markierungen& m,
-                     const Spalten& sp, const Seitenplan& seite) {
+void TabelleZeichnen(QPainter& p, const Satz& s, const ProtokollDaten& d, const Spalten& sp,
+                     const Seitenplan& seite) {
   const QString titel =
       seite.ersteSeite || seite.bloecke.front().erste == 0
           ? (d.eintraege.size() == 1 ? QStringLiteral("Messreihe (1 Wert)")
@@ -548,9 +507,9 @@ void TabelleZeichnen(QPainter& p, const Satz& s, const ProtokollDaten& d, const 
           : QStringLiteral("Messreihe (Fortsetzung)");
   const double y = AbschnittZeichnen(p, s, 0, seite.tabelleOben, s.breite, titel);
   Text(p, s.klein, QRectF(0, seite.tabelleOben, s.breite, s.fmAbschnitt.height()),
-       Qt::AlignRight | Qt::AlignVCenter, m.Fussnote(), Protokollstil::grau());
+       Qt::AlignRight | Qt::AlignVCenter, Q(d.markierungen.fussnote), Protokollstil::grau());
   for (const auto& block : seite.bloecke) {
-    TabellenblockZeichnen(p, s, d, m, sp, block.spalte == 0 ? 0 : sp.zweiteSpalteLinks, y, block);
+    TabellenblockZeichnen(p, s, d, sp, block.spalte == 0 ? 0 : sp.zweiteSpalteLinks, y, block);
   }
 }
 
@@ -584,16 +543,15 @@ bool ProtokollZeichnen(QPagedPaintDevice& geraet, const ProtokollDaten& d) {
   if (const auto* drucker = dynamic_cast<const QPrinter*>(&geraet))
     s.gedruckt = drucker->outputFileName().isEmpty();
   Spalten sp = SpaltenMessen(s, d);
-  const Markierungen markierungen = MarkierungenFinden(d);
-  sp.zeilenJeEintrag = ZeilenJeEintrag(s, d, markierungen, sp);
+  sp.zeilenJeEintrag = ZeilenJeEintrag(s, d, sp);
 
   // Everything above the series table flows over as many pages as it needs; the table follows.
   const double kopfEnde = s.fmBanner.height() + s.mm(0.6) + s.fmTitel.height() + s.mm(2.5) + s.mm(6);
   std::vector<Stueck> stuecke;
   KennungStuecke(stuecke, s, d);
   EinstellungenUndErgebnisse(stuecke, s, d, s.mm(5));
-  if (d.pruefergebnis) PruefStuecke(stuecke, s, d, s.mm(7));
-  stuecke.push_back(DiagrammStueck(s, d, d.pruefergebnis ? s.mm(5) : s.mm(7)));
+  if (d.pruefblock) PruefStuecke(stuecke, s, *d.pruefblock, s.mm(7));
+  stuecke.push_back(DiagrammStueck(s, d, d.pruefblock ? s.mm(5) : s.mm(7)));
   const Flussplan fluss = FlussPlanen(stuecke, kopfEnde, s.hoehe);
 
   Tabellenmass mass;
@@ -619,7 +577,7 @@ bool ProtokollZeichnen(QPagedPaintDevice& geraet, const ProtokollDaten& d) {
       if (fluss.stellen[k].seite == i) stuecke[k].zeichnen(p, fluss.stellen[k].y);
     if (i < tabelleAb) continue;
     const Seitenplan& seite = tabelle[static_cast<std::size_t>(i - tabelleAb)];
-    if (!seite.bloecke.empty()) TabelleZeichnen(p, s, d, markierungen, sp, seite);
+    if (!seite.bloecke.empty()) TabelleZeichnen(p, s, d, sp, seite);
     if (seite.unterschriftOben) UnterschriftZeichnen(p, s, *seite.unterschriftOben);
   }
   ok = p.end() && ok;

@@ -33,6 +33,7 @@ ProtokollDaten DreiWerte() {
   d.standardAbwProzLast = Blanks("···0.076·%");
   d.mathAbw = Blanks("····0.71g");
   d.zeitpunkt = QDateTime(QDate(2026, 12, 15), QTime(14, 32));
+  DarstellungAufbereiten(d);
   return d;
 }
 
@@ -56,6 +57,7 @@ ProtokollDaten VieleWerte(int anzahl) {
     d.eintraege.push_back(zeile.toStdString());
   }
   d.zahlWaeg = std::to_string(anzahl);
+  DarstellungAufbereiten(d);
   return d;
 }
 

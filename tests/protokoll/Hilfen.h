@@ -21,6 +21,7 @@ std::string Blanks(const char* text);
 
 // The series of 999.5, 1000.5 and 1001.0 taken over with one decimal, load 1000, maximum capacity
 // 2000, unit g, and the result texts the window shows for it; requested on 15.12.2026 at 14:32.
+// Prepared for drawing: a test that changes the series, the settings or the verdict prepares anew.
 ProtokollDaten DreiWerte();
 
 // A series of `anzahl` lines with distinct values 900.1, 900.2, … (one decimal, load 1000, unit g).

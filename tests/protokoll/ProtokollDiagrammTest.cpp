@@ -1,5 +1,5 @@
-// The chart reads the values back from the entry lines; a line it cannot read is left out of the
-// chart but stays in the table.
+// The chart's values are read back from the entry lines; a line that cannot be read is left out of
+// the chart but stays in the table.
 
 #include <gtest/gtest.h>
 
@@ -15,11 +15,12 @@ ProtokollDaten MitAbsurderZeile() {
   ProtokollDaten d = DreiWerte();
   // 9.9E+9999 lies beyond the double range: reading it raises EOverflow.
   d.eintraege.insert(d.eintraege.begin() + 2, Blanks("·9.9E+9999·g·····9.9E+9999·g"));
+  DarstellungAufbereiten(d);
   return d;
 }
 
 TEST(ProtokollDiagramm, UeberlaufzeileWirdAusgelassen) {
-  const DiagrammDaten dd = DiagrammDatenAus(MitAbsurderZeile());
+  const DiagrammDaten dd = MitAbsurderZeile().diagramm;
   ASSERT_EQ(dd.punkte.size(), 3u);
   EXPECT_EQ(dd.punkte[0].nummer, 1);
   EXPECT_EQ(dd.punkte[0].wert, 999.5);
@@ -39,7 +40,8 @@ TEST(ProtokollDiagramm, UeberlaufzeileWirdAusgelassen) {
 TEST(ProtokollDiagramm, EinzelnerWertHatKeinBand) {
   ProtokollDaten d = DreiWerte();
   d.eintraege.resize(1);
-  const DiagrammDaten dd = DiagrammDatenAus(d);
+  DarstellungAufbereiten(d);
+  const DiagrammDaten& dd = d.diagramm;
   EXPECT_EQ(dd.punkte.size(), 1u);
   EXPECT_FALSE(dd.s.has_value());
 }
@@ -61,6 +63,7 @@ TEST(ProtokollDiagramm, NichtDarstellbareWerteErgebenHinweis) {
   ProtokollDaten d = DreiWerte();
   d.eintraege = {"1000000000000000.0 g     0.0 g", "1000000000000000.2 g     0.2 g"};
   d.last = "1000000000000000.0";
+  DarstellungAufbereiten(d);
   QTemporaryDir ordner;
   const QString pfad = ordner.filePath(QStringLiteral("Protokoll.pdf"));
   ASSERT_EQ(ProtokollAlsPdfSpeichern(pfad, d), std::nullopt);

@@ -237,6 +237,7 @@ TEST_P(Satzspiegel, ProtokollIstVollstaendigUndInnerhalbDerRaender) {
   }
   d.pruefergebnis = f.urteil;
   if (f.langeZahlen) LangeZahlenSetzen(d);
+  DarstellungAufbereiten(d);
   QTemporaryDir ordner;
   const QString pfad = ordner.filePath(QStringLiteral("Protokoll.pdf"));
   ASSERT_EQ(ProtokollAlsPdfSpeichern(pfad, d), std::nullopt);
