@@ -36,6 +36,8 @@ Zusaetze ZusaetzeAnhaengen(TForm_Haupt& fenster) {
     daten.kennung = dokument.Zustand().Kennung;
     daten.pruefung = pruefung.Einstellungen;
   };
-  fenster.KennungBearbeitet = [&dokument](const Pruefkennung& kennung) { dokument.Zustand().Kennung = kennung; };
+  fenster.KennungBearbeitet = [&dokument](const Pruefkennung& kennung) {
+    dokument.Zustand().Kennung = kennung;
+  };
   return {bearbeitung, tastatur, hinweise, waage, pruefung, dokument};
 }

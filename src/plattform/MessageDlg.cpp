@@ -72,6 +72,6 @@ TModalResult MessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons 
   else if (buttons.Contains(mbOK))
     escape = mrOk;
 
-  return ZeigeMeldung(Anwendung().dialogEltern ? Anwendung().dialogEltern() : nullptr, titel, text, symbol, knoepfe, standard,
-                      escape);
+  return ZeigeMeldung(Anwendung().dialogEltern ? Anwendung().dialogEltern() : nullptr, titel, text, symbol,
+                      knoepfe, standard, escape);
 }

@@ -99,7 +99,8 @@ class TForm : public TWinControl {
   int MenuHeight() const;
 
   // Before the controls, which report to it until they are gone.
-  Besitzer besitzer_{[this](const TControl& control) { ControlChanged(control); }, [this] { return destroying_; }};
+  Besitzer besitzer_{[this](const TControl& control) { ControlChanged(control); },
+                     [this] { return destroying_; }};
   std::vector<std::unique_ptr<TComponent>> components_;
   QScrollArea* scrollArea_ = nullptr;
   QWidget* client_ = nullptr;

@@ -113,7 +113,8 @@ TEST_F(Allein, WaagenanbindungTraegtWerteDerWaageEin) {
 
 TEST_F(Allein, KlassenpruefungUrteiltUeberDieReihe) {
   auto& pruefung = F().Anhaengen<Klassenpruefung>();
-  pruefung.Einstellungen = {.klasse = "XIII(1)", .eichwert = "0.5", .pruefart = Pruefart::erst, .mindestzahl = "2"};
+  pruefung.Einstellungen = {
+      .klasse = "XIII(1)", .eichwert = "0.5", .pruefart = Pruefart::erst, .mindestzahl = "2"};
   pruefung.FensterZeigen();
   ASSERT_NE(pruefung.Fenster(), nullptr);
   const std::string vorher = pruefung.Fenster()->Label_Gesamt->Caption();

@@ -60,14 +60,18 @@ TEST_F(Datei, MenueDateiStehtVorBearbeitenMitDenStandardtasten) {
   ASSERT_EQ(leiste->Items(0), Z().dokument.Menu_Datei);
   EXPECT_EQ(leiste->Items(1), Z().bearbeitung.Menu_Bearbeiten);
   std::vector<std::string> eintraege;
-  for (int i = 0; i < Z().dokument.Menu_Datei->Count(); ++i) eintraege.push_back(Z().dokument.Menu_Datei->Items(i)->Caption());
+  for (int i = 0; i < Z().dokument.Menu_Datei->Count(); ++i)
+    eintraege.push_back(Z().dokument.Menu_Datei->Items(i)->Caption());
   EXPECT_EQ(eintraege, (std::vector<std::string>{"&Neu", "Ö&ffnen…", "&Zuletzt geöffnet", "-", "&Speichern",
                                                  "Speichern &unter…", "&Exportieren…", "-", "&Protokoll…",
                                                  "-", "&Beenden"}));
   const std::pair<TMenuItem*, QKeySequence> tasten[] = {
-      {Z().dokument.Menu_Neu, QKeySequence("Ctrl+N")},       {Z().dokument.Menu_Oeffnen, QKeySequence("Ctrl+O")},
-      {Z().dokument.Menu_Speichern, QKeySequence("Ctrl+S")}, {Z().dokument.Menu_SpeichernUnter, QKeySequence("Ctrl+Shift+S")},
-      {Z().dokument.Menu_Protokoll, QKeySequence("Ctrl+P")}, {Z().dokument.Menu_Beenden, QKeySequence("Ctrl+Q")}};
+      {Z().dokument.Menu_Neu, QKeySequence("Ctrl+N")},
+      {Z().dokument.Menu_Oeffnen, QKeySequence("Ctrl+O")},
+      {Z().dokument.Menu_Speichern, QKeySequence("Ctrl+S")},
+      {Z().dokument.Menu_SpeichernUnter, QKeySequence("Ctrl+Shift+S")},
+      {Z().dokument.Menu_Protokoll, QKeySequence("Ctrl+P")},
+      {Z().dokument.Menu_Beenden, QKeySequence("Ctrl+Q")}};
   for (const auto& [eintrag, taste] : tasten)
     EXPECT_TRUE(eintrag->Action()->shortcuts().contains(taste)) << eintrag->Caption();
 }

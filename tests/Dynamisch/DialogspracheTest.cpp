@@ -20,7 +20,8 @@ struct Dateiangaben {
 
 // Opens "Öffnen…", shows the folder in the dialog's detail view with the files of values, reads the row of
 // the file as the operator sees it once the dialog has looked the file up, and closes the dialog.
-Dateiangaben ImDateidialog(TForm_Haupt& f, Reihendokument& dokument, const QString& ordner, const QString& name) {
+Dateiangaben ImDateidialog(TForm_Haupt& f, Reihendokument& dokument, const QString& ordner,
+                           const QString& name) {
   Dateiangaben angaben;
   auto* timer = new QTimer;
   timer->setInterval(5);

@@ -195,7 +195,8 @@ TEST_F(Sicherung, ZweiFensterHabenGetrennteJournale) {
   ASSERT_NE(Z().dokument.Sicherungsdatei(), zweites.zusaetze.dokument.Sicherungsdatei());
   TippeReihe(F(), {"999"});
   TippeReihe(*zweites, {"1001", "1002"});
-  EXPECT_EQ(JournalLesen(Inhalt(Z().dokument.Sicherungsdatei()))->reihe.eintraege, F().ListBox_Messr->Items());
+  EXPECT_EQ(JournalLesen(Inhalt(Z().dokument.Sicherungsdatei()))->reihe.eintraege,
+            F().ListBox_Messr->Items());
   EXPECT_EQ(JournalLesen(Inhalt(zweites.zusaetze.dokument.Sicherungsdatei()))->reihe.eintraege,
             zweites->ListBox_Messr->Items());
   // A running window's journal is no orphan.

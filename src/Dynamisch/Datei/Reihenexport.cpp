@@ -18,22 +18,23 @@ bool Reihenexport::Exportieren(const std::string& pfad, Art art) const {
   const std::vector<std::string>& zeilen = f_.ListBox_Messr->Items();
   std::string inhalt;
   if (art == Art::werte) {
-    inhalt = WerteExport(zeilen, "Dynamisches Wägen: Einheit " + f_.ComboBox_Einheit->Text() +
-                                     ", Nachkommastellen " + std::to_string(f_.UpDown_NkStellen->Position()) +
-                                     ", Höhstlast " + f_.Edit_maxLast->Text() + ", Last " + f_.Edit_Last->Text());
+    inhalt =
+        WerteExport(zeilen, "Dynamisches Wägen: Einheit " + f_.ComboBox_Einheit->Text() +
+                                ", Nachkommastellen " + std::to_string(f_.UpDown_NkStellen->Position()) +
+                                ", Höhstlast " + f_.Edit_maxLast->Text() + ", Last " + f_.Edit_Last->Text());
   } else {
     // The results of the series as the window evaluates it, number and unit each from its own part.
     const Auswertung a = MessreiheAuswerten(
-        f_.Werte(), [&zeilen](std::size_t i) { return zeilen[i]; }, f_.Edit_Last->Text(), f_.Edit_maxLast->Text(),
-        f_.UpDown_NkStellen->Position(), "");
-    const std::vector<Ergebniszeile> ergebnisse =
-        Ergebniszeilen(a,
-                       {f_.Label_ZahlWaeg->Caption(), f_.Label_minAnz->Caption(), f_.Label_maxAnz->Caption(),
-                        f_.Label_Mittelwert->Caption(), f_.Label_AbwMittelw->Caption(), f_.Label_mathAbw->Caption(),
-                        f_.Label_StandardAbw->Caption(), "Standardabweichung (s) in %"},
-                       f_.ComboBox_Einheit->Text());
-    inhalt = CsvExport(zeilen, ergebnisse,
-                       art == Art::csvKomma ? Dezimalzeichen::komma : Dezimalzeichen::punkt);
+        f_.Werte(), [&zeilen](std::size_t i) { return zeilen[i]; }, f_.Edit_Last->Text(),
+        f_.Edit_maxLast->Text(), f_.UpDown_NkStellen->Position(), "");
+    const std::vector<Ergebniszeile> ergebnisse = Ergebniszeilen(
+        a,
+        {f_.Label_ZahlWaeg->Caption(), f_.Label_minAnz->Caption(), f_.Label_maxAnz->Caption(),
+         f_.Label_Mittelwert->Caption(), f_.Label_AbwMittelw->Caption(), f_.Label_mathAbw->Caption(),
+         f_.Label_StandardAbw->Caption(), "Standardabweichung (s) in %"},
+        f_.ComboBox_Einheit->Text());
+    inhalt =
+        CsvExport(zeilen, ergebnisse, art == Art::csvKomma ? Dezimalzeichen::komma : Dezimalzeichen::punkt);
   }
   return DateiSchreiben(pfad, inhalt);
 }

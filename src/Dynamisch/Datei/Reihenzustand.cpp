@@ -111,10 +111,12 @@ Reihendatei Reihenzustand::Reihe(bool mitEintraegen) const {
   Reihendatei d;
   const std::string nk = f_.Edit_NkStellen->Text();
   const std::string position = GanzzahlAlsText(f_.UpDown_NkStellen->Position());
-  d.kopf = {
-      {std::string(K::einheit), f_.ComboBox_Einheit->Text()},     {std::string(K::nachkommastellen), position},
-      {std::string(K::hoechstlast), f_.Edit_maxLast->Text()},     {std::string(K::last), f_.Edit_Last->Text()},
-      {std::string(K::statAnzeige), f_.Edit_statAnzeige->Text()}, {std::string(kMesswert), f_.Edit_Messw->Text()}};
+  d.kopf = {{std::string(K::einheit), f_.ComboBox_Einheit->Text()},
+            {std::string(K::nachkommastellen), position},
+            {std::string(K::hoechstlast), f_.Edit_maxLast->Text()},
+            {std::string(K::last), f_.Edit_Last->Text()},
+            {std::string(K::statAnzeige), f_.Edit_statAnzeige->Text()},
+            {std::string(kMesswert), f_.Edit_Messw->Text()}};
   if (nk != position) d.Setzen(kNkFeld, nk);
   std::string farben;
   for (TEdit* feld : Zahlenfelder(f_)) farben += (farben.empty() ? "" : " ") + FarbWort(feld->Color());

@@ -92,7 +92,8 @@ void Sicherung::Beiseitelegen() {
   if (auto fehler = journal_->Beiseitelegen()) Fehler(fehler->grund);
 }
 
-void Sicherung::Ersetzen(const std::function<void()>& ersetzen, bool gespeichert, const std::string& dateiname) {
+void Sicherung::Ersetzen(const std::function<void()>& ersetzen, bool gespeichert,
+                         const std::string& dateiname) {
   aus_ = true;
   ersetzen();
   aus_ = false;

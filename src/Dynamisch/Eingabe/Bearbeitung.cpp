@@ -4,10 +4,10 @@
 // "Bearbeiten" holds undo, redo and the two deletions of the series; a menu for files may come
 // before it.
 
+#include "Dynamisch/Eingabe/Bearbeitung.h"
+
 #include <functional>
 #include <optional>
-
-#include "Dynamisch/Eingabe/Bearbeitung.h"
 
 #include "Dynamisch/Hauptfenster/Ereigniskette.h"
 

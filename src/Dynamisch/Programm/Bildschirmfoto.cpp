@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
   ok &= Speichern(form.Widget(), ordner, "drei-werte.png");
 
   // The verdict window beside it: two criteria passed, the minimum number of weighings not reached.
-  zusaetze.pruefung.Einstellungen = {.klasse = "XIII(1)", .eichwert = "0.5", .pruefart = Pruefart::erst, .mindestzahl = "5"};
+  zusaetze.pruefung.Einstellungen = {
+      .klasse = "XIII(1)", .eichwert = "0.5", .pruefart = Pruefart::erst, .mindestzahl = "5"};
   zusaetze.pruefung.FensterZeigen();
   ok &= Speichern(zusaetze.pruefung.Fenster()->Widget(), ordner, "pruefung.png");
   zusaetze.pruefung.Fenster()->Close();

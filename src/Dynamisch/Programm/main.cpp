@@ -21,7 +21,9 @@ int main(int argc, char** argv) {
     MessageDlg(*fehler, mtError, {mbOK}, 0);
     return 1;
   }
-  const Signalende signalende([] { if (Form_Haupt) Form_Haupt->Close(); });  // as "Beenden" does
+  const Signalende signalende([] {
+    if (Form_Haupt) Form_Haupt->Close();
+  });  // as "Beenden" does
   Application.CreateForm(Form_Haupt);
   const Zusaetze zusaetze = ZusaetzeAnhaengen(*Form_Haupt);
   zusaetze.dokument.VerwaisteReiheAnbieten();

@@ -64,10 +64,10 @@ void Klassenpruefung::Auffrischen() {
   if (Einstellungen.Gesetzt()) {
     // Evaluated afresh: the result labels wait for the next change of the series, the verdict does not.
     const Auswertung a = MessreiheAuswerten(
-        f_.Werte(), [&zeilen](std::size_t i) { return zeilen[i]; }, f_.Edit_Last->Text(), f_.Edit_maxLast->Text(),
-        f_.UpDown_NkStellen->Position(), f_.ComboBox_Einheit->Text());
-    ergebnis = Pruefen(Einstellungen, zeilen, f_.Edit_Last->Text(), f_.Edit_maxLast->Text(), f_.UpDown_NkStellen->Position(),
-                       f_.ComboBox_Einheit->Text(), a);
+        f_.Werte(), [&zeilen](std::size_t i) { return zeilen[i]; }, f_.Edit_Last->Text(),
+        f_.Edit_maxLast->Text(), f_.UpDown_NkStellen->Position(), f_.ComboBox_Einheit->Text());
+    ergebnis = Pruefen(Einstellungen, zeilen, f_.Edit_Last->Text(), f_.Edit_maxLast->Text(),
+                       f_.UpDown_NkStellen->Position(), f_.ComboBox_Einheit->Text(), a);
   }
   fenster_->Anzeigen(ergebnis, zeilen.size(), f_.ComboBox_Einheit->Text());
 }

@@ -81,13 +81,15 @@ void Waagenanbindung::VorgemerkteAnzeigenEintragen() {
     f_.AlsEreignis(&f_, [this, &anzeige] { AnzeigeEintragen(anzeige); });
   }
   if (!meldungOffen_ && verworfeneAnzeigen_ > 0)
-    Melden(std::to_string(std::exchange(verworfeneAnzeigen_, 0)) +
-                " weitere Messwerte der Waage kamen, während eine Meldung offen war, und wurden nicht übernommen.");
+    Melden(
+        std::to_string(std::exchange(verworfeneAnzeigen_, 0)) +
+        " weitere Messwerte der Waage kamen, während eine Meldung offen war, und wurden nicht übernommen.");
 }
 
 void Waagenanbindung::AnzeigeEintragen(const Waagenanzeige& anzeige) {
   if (meldungOffen_) {
-    if (Einstellungen.sendeart == Sendeart::fortlaufend) vorgemerkteAnzeigen_.clear();  // the field shows the latest
+    if (Einstellungen.sendeart == Sendeart::fortlaufend)
+      vorgemerkteAnzeigen_.clear();  // the field shows the latest
     if (vorgemerkteAnzeigen_.size() < kVorgemerkteAnzeigen)
       vorgemerkteAnzeigen_.push_back(anzeige);
     else
@@ -101,12 +103,13 @@ void Waagenanbindung::AnzeigeEintragen(const Waagenanzeige& anzeige) {
   }
   if (!anzeige.einheit.empty() && anzeige.einheit != f_.ComboBox_Einheit->Text()) {
     Melden("Die Waage sendet in „" + Zitat(anzeige.einheit) + "“, eingestellt ist „" +
-                Zitat(f_.ComboBox_Einheit->Text()) + "“: Messwert nicht übernommen.");
+           Zitat(f_.ComboBox_Einheit->Text()) + "“: Messwert nicht übernommen.");
     return;
   }
   if (Einstellungen.sendeart == Sendeart::aufAnfrage && !std::exchange(anfrageOffen_, false)) {
-    Melden("Die Waage sendet ohne Anfrage: solche Zeilen werden nicht übernommen. Einen Messwert fragt "
-                "„übernehmen“ an.");
+    Melden(
+        "Die Waage sendet ohne Anfrage: solche Zeilen werden nicht übernommen. Einen Messwert fragt "
+        "„übernehmen“ an.");
     return;
   }
   letzteMeldung_.clear();

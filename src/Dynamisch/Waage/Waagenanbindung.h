@@ -53,6 +53,6 @@ class Waagenanbindung : public Begleiter {
   // Values that came while a message of the link was open, in order, taken over once it is closed.
   std::deque<Waagenanzeige> vorgemerkteAnzeigen_;
   std::size_t verworfeneAnzeigen_ = 0;  // beyond kVorgemerkteAnzeigen, said once the message is closed
-  bool antwortUebernehmen_ = false;  // the take-over button pressed for the instrument's answer
-  bool anfrageOffen_ = false;        // request mode: a request sent, its answer not yet taken over
+  bool antwortUebernehmen_ = false;     // the take-over button pressed for the instrument's answer
+  bool anfrageOffen_ = false;           // request mode: a request sent, its answer not yet taken over
 };
