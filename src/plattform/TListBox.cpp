@@ -172,12 +172,11 @@ void TListBox::ScrollIntoView(int index) {
 void TListBox::Delete(int index) {
   if (index < 0 || index >= Count()) return;
   ProgrammAenderung programm(programmAendert_);
-  const bool warGewaehlt = index == ItemIndex();
+  const int gewaehlt = ItemIndex();
   zeilen_->Loeschen(index);
-  if (warGewaehlt) {
-    // The deleted line took the selection with it; no other line becomes selected.
-    list_->selectionModel()->clear();
-  }
+  // The deleted line took the selection with it, and no other line becomes selected: Qt would select
+  // the neighbour of a deleted line under the cursor.
+  if (gewaehlt == index || gewaehlt < 0) list_->selectionModel()->clear();
   if (OnItemsChange) OnItemsChange({Change::deleted, index, nullptr});
 }
 

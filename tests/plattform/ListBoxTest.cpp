@@ -77,6 +77,19 @@ TEST_F(ListBoxTest, LoeschenDerGewaehltenZeileHebtDieAuswahlAuf) {
   EXPECT_EQ(protokoll, (std::vector<std::string>{"Klick 1", "Klick 0"}));
 }
 
+// With the focus the list's cursor rests on a line without selecting it; deleting that line, as undo
+// does, selects no other.
+TEST_F(ListBoxTest, LoeschenDerZeileUnterDemCursorWaehltKeineAndere) {
+  Fuelle();
+  for (const int zeile : {0, 1}) {
+    liste->SetFocus();
+    ASSERT_EQ(liste->ItemIndex(), -1);
+    liste->Delete(zeile);
+    EXPECT_EQ(liste->ItemIndex(), -1) << zeile;
+  }
+  EXPECT_TRUE(protokoll.empty());
+}
+
 // Every change of the lines is reported after it was made, by whatever means, for a watcher that keeps
 // a copy of them.
 TEST_F(ListBoxTest, AenderungenDerZeilenWerdenGemeldet) {
