@@ -1,0 +1,48 @@
+#pragma once
+// The test report: several series of one instrument, each with its caption ("Prüfpunkt"), under one
+// identification and one accuracy class; one overall verdict. Free of Qt, shared by the window and
+// the batch program.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "messreihe/MessreiheAuswerten.h"
+#include "messreihe/Pruefkennung.h"
+#include "messreihe/Reihendatei.h"
+#include "pruefung/Pruefeinstellungen.h"
+#include "pruefung/Pruefergebnis.h"
+
+// One series of the report, embedded whole.
+struct Pruefpunkt {
+  std::string bezeichnung;  // free text: "nahe Min", "nahe Max, 60 m/min"
+  Reihendatei reihe;
+};
+
+struct Pruefbericht {
+  Pruefkennung kennung;
+  Pruefeinstellungen pruefung;  // without a class the report has no verdicts
+  std::vector<Pruefpunkt> punkte;
+};
+
+// One series evaluated with its own settings (unit, decimals, loads) and judged by the report's class.
+struct Punktergebnis {
+  Auswertung auswertung;
+  std::optional<Pruefergebnis> pruefergebnis;  // when the report has a class
+};
+
+enum class Gesamturteil { bestanden, nichtBestanden, keinePruefung };
+
+struct Berichtsergebnis {
+  std::vector<Punktergebnis> punkte;  // in the report's order
+  Gesamturteil gesamt = Gesamturteil::keinePruefung;
+  // Why there is no overall verdict, or which series failed; German, one sentence each.
+  std::vector<std::string> gruende;
+};
+
+// Evaluates every series and gives the overall verdict: "bestanden" only when every series has a
+// verdict and passes every criterion; a series without one makes it "keine Prüfung".
+Berichtsergebnis BerichtAuswerten(const Pruefbericht& bericht);
+
+// "bestanden", "nicht bestanden", "keine Prüfung".
+std::string_view GesamturteilText(Gesamturteil urteil);
