@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "messreihe/MessreiheAuswerten.h"
@@ -46,3 +47,8 @@ Berichtsergebnis BerichtAuswerten(const Pruefbericht& bericht);
 
 // "bestanden", "nicht bestanden", "keine Prüfung".
 std::string_view GesamturteilText(Gesamturteil urteil);
+
+// Why a series does not belong into the report: another Seriennummer or Prüfling, both values named
+// (German). A field left empty, in the report or in the series, says nothing and accepts the other;
+// unit and decimals may differ from series to series.
+std::optional<std::string> PasstZumBericht(const Pruefbericht& bericht, const Reihendatei& reihe);
