@@ -1,5 +1,8 @@
 #include "pruefung/Pruefbericht.h"
 
+#include <cstdint>
+#include <utility>
+
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
 #include "dateien/Zitat.h"
 

@@ -42,7 +42,8 @@ struct Berichtsergebnis {
 };
 
 // Evaluates every series and gives the overall verdict: "bestanden" only when every series has a
-// verdict and passes every criterion; a series without one makes it "keine Prüfung".
+// verdict and passes every criterion; a series without one (or one not yet to be judged) makes it
+// "keine Prüfung", as does a report without a class or without series. The reasons name the captions.
 Berichtsergebnis BerichtAuswerten(const Pruefbericht& bericht);
 
 // "bestanden", "nicht bestanden", "keine Prüfung".

@@ -81,6 +81,16 @@ TEST(BerichtAuswerten, EineReiheOhneUrteilGibtKeinePruefung) {
              "Prüfpunkt „nahe Max“ ist nicht bestanden: Zahl der Wägungen."}));
 }
 
+TEST(BerichtAuswerten, ReiheOhneWaegungenIstNochNichtBestimmbar) {
+  Pruefbericht bericht = Gelesen(kDreiLasten);
+  bericht.pruefung.mindestzahl.clear();
+  bericht.punkte[1].reihe.eintraege.clear();
+  const Berichtsergebnis e = BerichtAuswerten(bericht);
+  EXPECT_EQ(GesamtText(*e.punkte[1].pruefergebnis), "noch nicht bestimmbar");
+  EXPECT_EQ(GesamturteilText(e.gesamt), "keine Prüfung");
+  EXPECT_EQ(e.gruende, Texte{"Prüfpunkt „zwischen“ ist noch nicht bestimmbar."});
+}
+
 TEST(BerichtAuswerten, LastAusserhalbDerKlasseGibtKeinePruefung) {
   Pruefbericht bericht = Gelesen(kDreiLasten);
   bericht.punkte[1].reihe.Setzen("Höhstlast", "100000");
