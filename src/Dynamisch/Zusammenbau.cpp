@@ -39,5 +39,11 @@ Zusaetze ZusaetzeAnhaengen(TForm_Haupt& fenster) {
   fenster.KennungBearbeitet = [&dokument](const Pruefkennung& kennung) {
     dokument.Zustand().Kennung = kennung;
   };
-  return {bearbeitung, tastatur, hinweise, waage, pruefung, dokument};
+
+  // The test report under "Prüfung": it takes the window's series as the document writes it, and puts
+  // one back as if opened.
+  auto& berichte = fenster.Anhaengen<Pruefberichte>(*pruefung.Menu_Pruefung);
+  berichte.AktuelleReihe = [&dokument] { return dokument.Zustand().Reihe(); };
+  berichte.InsHauptfenster = [&dokument](const Reihendatei& reihe) { return dokument.Einsetzen(reihe); };
+  return {bearbeitung, tastatur, hinweise, waage, pruefung, dokument, berichte};
 }

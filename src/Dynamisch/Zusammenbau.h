@@ -1,6 +1,7 @@
 #pragma once
 // The main window with its additions: which are attached, in which order, and where they meet.
 
+#include "Dynamisch/Bericht/Pruefberichte.h"
 #include "Dynamisch/Datei/Reihendokument.h"
 #include "Dynamisch/Eingabe/Bearbeitung.h"
 #include "Dynamisch/Eingabe/Hinweise.h"
@@ -17,6 +18,7 @@ struct Zusaetze {
   Waagenanbindung& waage;
   Klassenpruefung& pruefung;
   Reihendokument& dokument;
+  Pruefberichte& berichte;
 };
 
 Zusaetze ZusaetzeAnhaengen(TForm_Haupt& fenster);

@@ -5,6 +5,7 @@
 // separated by ";;"; FilterIndex() names the one chosen (0-based).
 
 #include <string>
+#include <vector>
 
 class TFileDialog {
  public:
@@ -16,12 +17,15 @@ class TFileDialog {
   int FilterIndex = 0;
 
  protected:
-  bool Run(bool speichern);
+  bool Run(bool speichern, bool mehrere = false, std::vector<std::string>* alle = nullptr);
 };
 
 class TOpenDialog : public TFileDialog {
  public:
-  bool Execute() { return Run(false); }
+  bool MultiSelect = false;  // several files may be chosen at once
+  std::vector<std::string> Files;  // every file chosen, in order; FileName is the first
+
+  bool Execute() { return Run(false, MultiSelect, &Files); }
 };
 
 // Asks before replacing an existing file.

@@ -1,6 +1,7 @@
 #include "plattform/TStringGrid.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QTableWidget>
 
 #include "plattform/QtBruecke.h"
@@ -22,6 +23,23 @@ TStringGrid::TStringGrid(TWinControl* parent, std::string name) : TWinControl(pa
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->setWordWrap(false);
   AttachWindowed(table_);
+  QObject::connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, table_, [this] {
+    if (!programmWaehlt_) Fire(OnClick);
+  });
+}
+
+int TStringGrid::Row() const {
+  const QModelIndexList gewaehlt = table_->selectionModel()->selectedRows();
+  return gewaehlt.isEmpty() ? -1 : gewaehlt.front().row();
+}
+
+void TStringGrid::SetRow(int row) {
+  programmWaehlt_ = true;
+  if (row >= 0 && row < RowCount())
+    table_->selectRow(row);
+  else
+    table_->clearSelection();
+  programmWaehlt_ = false;
 }
 
 void TStringGrid::SetColumns(const std::vector<std::string>& captions) {
@@ -45,7 +63,11 @@ std::string TStringGrid::ColumnCaption(int col) const {
 
 int TStringGrid::RowCount() const { return table_->rowCount(); }
 
-void TStringGrid::SetRowCount(int rows) { table_->setRowCount(std::max(0, rows)); }
+void TStringGrid::SetRowCount(int rows) {
+  programmWaehlt_ = true;
+  table_->setRowCount(std::max(0, rows));
+  programmWaehlt_ = false;
+}
 
 std::string TStringGrid::Cell(int col, int row) const {
   const QTableWidgetItem* zelle = table_->item(row, col);

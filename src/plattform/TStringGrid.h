@@ -33,10 +33,17 @@ class TStringGrid : public TWinControl {
   TColor CellColor(int col, int row) const;
   void SetCellColor(int col, int row, TColor color);
 
+  // The selected row, -1 when none; SetRow(-1) selects none. OnClick fires when the operator selects
+  // another row, never when the program does.
+  int Row() const;
+  void SetRow(int row);
+  TNotifyEvent OnClick;
+
  protected:
   void ApplyColor() override;
 
  private:
   QTableWidget* table_;
+  bool programmWaehlt_ = false;
   std::vector<TAlignment> alignments_;
 };

@@ -198,6 +198,14 @@ bool Reihendokument::Oeffnen(const std::string& pfad) {
   return true;
 }
 
+bool Reihendokument::Einsetzen(const Reihendatei& reihe) {
+  if (!Verwerfen()) return false;
+  dateiname_.clear();
+  erstellt_.clear();
+  sicherung_.Ersetzen([this, &reihe] { zustand_.ReiheEinsetzen(reihe); }, false, dateiname_);
+  return true;
+}
+
 bool Reihendokument::Speichern(const std::string& pfad) {
   Reihendatei d = zustand_.Reihe();
   const std::string jetzt = Jetzt();

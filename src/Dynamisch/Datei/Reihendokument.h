@@ -36,6 +36,8 @@ class Reihendokument : public Begleiter {
   bool NeueMessreihe();
   bool Oeffnen(const std::string& pfad);
   bool Speichern(const std::string& pfad);
+  // Puts a series into the window as if opened, but from no file (a series of a test report).
+  bool Einsetzen(const Reihendatei& reihe);
   const std::string& Dateiname() const { return dateiname_; }
   const Reihenexport& Export() const { return export_; }
 

@@ -1,5 +1,6 @@
 #include "Dynamisch/Pruefung/Pruefungsfenster.h"
 
+#include "Dynamisch/Pruefung/Urteilsfarbe.h"
 
 namespace {
 
@@ -8,24 +9,8 @@ const TFont kFett{"Arial", -13, fsBold, clWindowText};
 const TFont kKlein{"Arial", -11, 0, clGray};
 const TFont kGesamt{"Arial", -16, fsBold, clWindowText};
 
-// Dark enough to read on white, as the printed protocol uses them.
-constexpr TColor kGruen = FarbeAusRGB(0x1b, 0x6e, 0x20);
-constexpr TColor kRot = FarbeAusRGB(0xb0, 0x10, 0x20);
-
 const std::vector<std::string> kKlassen{"XIII(1)", "XIII(0.5)", "XIIII(2)", "XII(0.5)", "XI(0.5)", "X(1)",
                                         "X(2)",    "Y(I)",      "Y(II)",    "Y(a)",     "Y(b)"};
-
-TColor Farbe(Urteil urteil) {
-  switch (urteil) {
-    case Urteil::bestanden:
-      return kGruen;
-    case Urteil::nichtBestanden:
-      return kRot;
-    case Urteil::offen:
-      break;
-  }
-  return clGray;
-}
 
 template <class T>
 T* Neu(TForm& form, const char* name, int left, int top, int width, int height, const TFont& font) {

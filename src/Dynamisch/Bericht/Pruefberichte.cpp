@@ -1,0 +1,252 @@
+// Every step changes the report in memory and shows it evaluated afresh; the file is written only by
+// "Speichern", all or nothing. A step that would lose a series asks first.
+
+#include "Dynamisch/Bericht/Pruefberichte.h"
+
+#include <filesystem>
+#include <utility>
+#include <variant>
+
+#include "Dynamisch/Datei/Dateiablage.h"
+#include "dateien/DateiLesen.h"
+#include "dateien/Textform.h"
+#include "pruefung/Pruefberichtsdatei.h"
+
+namespace {
+
+constexpr const char* kFilterBericht = "Prüfberichte (*.pruefbericht)";
+constexpr const char* kFilterReihen = "Messreihen (*.messreihe)";
+
+std::string OhneEndung(const std::string& pfad) { return std::filesystem::path(pfad).stem().string(); }
+
+// The text of a file, or nothing after its failure was said.
+std::optional<std::string> Lesen(const std::string& pfad) {
+  const auto inhalt = DateiLesen(pfad);
+  if (const auto* fehler = std::get_if<Lesefehlschlag>(&inhalt)) {
+    Melden("Die Datei „" + NurName(pfad) + "“ kann nicht geöffnet werden: " + fehler->grund);
+    return std::nullopt;
+  }
+  const std::string& text = std::get<std::string>(inhalt);
+  if (const auto form = TextformPruefen(text)) {
+    Melden("Die Datei „" + NurName(pfad) + "“ kann nicht geöffnet werden. Sie " + TextformGrund(*form));
+    return std::nullopt;
+  }
+  return text;
+}
+
+}  // namespace
+
+Pruefberichte::Pruefberichte(TForm_Haupt& fenster, TMenuItem& menue) : f_(fenster) {
+  Menu_Pruefbericht = menue.Add("Menu_Pruefbericht", "Prüfbericht…");
+  Menu_Pruefbericht->OnClick = [this](TObject*) { FensterZeigen(); };
+}
+
+void Pruefberichte::FensterZeigen() {
+  if (!fenster_) {
+    fenster_ = std::make_unique<TForm_Bericht>();
+    KnoepfeBinden();
+    Auffrischen();
+  }
+  fenster_->Show();
+}
+
+int Pruefberichte::GewaehlteZeile() const { return fenster_ ? fenster_->Grid_Reihen->Row() : -1; }
+
+void Pruefberichte::KnoepfeBinden() {
+  TForm_Bericht& b = *fenster_;
+  const auto mitZeile = [this](const std::function<void(std::size_t)>& schritt) {
+    return [this, schritt](TObject*) {
+      if (const int zeile = GewaehlteZeile(); zeile >= 0) schritt(static_cast<std::size_t>(zeile));
+    };
+  };
+  b.Button_Hinzufuegen->OnClick = [this](TObject*) {
+    if (const auto pruefpunkt = PruefpunktErfragen("")) ReiheHinzufuegen(*pruefpunkt);
+  };
+  b.Button_Dateien->OnClick = [this](TObject*) {
+    TOpenDialog dialog;
+    dialog.Title = "Messreihen zum Prüfbericht hinzufügen";
+    dialog.Filter = kFilterReihen;
+    dialog.InitialDir = LetzterOrdner();
+    dialog.MultiSelect = true;
+    if (!dialog.Execute()) return;
+    for (const std::string& pfad : dialog.Files)
+      if (!DateiHinzufuegen(pfad, OhneEndung(pfad))) break;
+  };
+  b.Button_Ersetzen->OnClick = mitZeile([this](std::size_t i) { Ersetzen(i); });
+  b.Button_Hauptfenster->OnClick = mitZeile([this](std::size_t i) { ZumHauptfenster(i); });
+  b.Button_Umbenennen->OnClick = mitZeile([this](std::size_t i) {
+    if (const auto pruefpunkt = PruefpunktErfragen(bericht_.punkte[i].bezeichnung)) Umbenennen(i, *pruefpunkt);
+  });
+  b.Button_Hoch->OnClick = mitZeile([this](std::size_t i) { Verschieben(i, -1); });
+  b.Button_Runter->OnClick = mitZeile([this](std::size_t i) { Verschieben(i, +1); });
+  b.Button_Entfernen->OnClick = mitZeile([this](std::size_t i) { Entfernen(i); });
+
+  b.Menu_Neu->OnClick = [this](TObject*) { Neu(); };
+  b.Menu_Oeffnen->OnClick = [this](TObject*) {
+    TOpenDialog dialog;
+    dialog.Title = "Prüfbericht öffnen";
+    dialog.Filter = kFilterBericht;
+    dialog.InitialDir = LetzterOrdner();
+    if (dialog.Execute()) Oeffnen(dialog.FileName);
+  };
+  const auto speichernUnter = [this] {
+    TSaveDialog dialog;
+    dialog.Title = "Prüfbericht speichern unter";
+    dialog.Filter = kFilterBericht;
+    dialog.DefaultExt = "pruefbericht";
+    dialog.InitialDir = LetzterOrdner();
+    dialog.FileName = dateiname_;
+    if (dialog.Execute()) Speichern(dialog.FileName);
+  };
+  b.Menu_Speichern->OnClick = [this, speichernUnter](TObject*) {
+    if (dateiname_.empty())
+      speichernUnter();
+    else
+      Speichern(dateiname_);
+  };
+  b.Menu_SpeichernUnter->OnClick = [speichernUnter](TObject*) { speichernUnter(); };
+  b.Menu_Schliessen->OnClick = [this](TObject*) { fenster_->Close(); };
+}
+
+std::optional<std::string> Pruefberichte::PruefpunktErfragen(const std::string& vorschlag) {
+  TFormularDialog dialog("Dialog_Pruefpunkt", "Prüfpunkt");
+  dialog.AddText("Edit_Pruefpunkt", "Prüfpunkt (z. B. „nahe Min“, „nahe Max, 60 m/min“):", vorschlag);
+  dialog.BeiOk = [&dialog] {
+    if (!dialog.Text("Edit_Pruefpunkt").empty()) return true;
+    dialog.SetHinweis("Bitte den Prüfpunkt angeben.");
+    return false;
+  };
+  if (!dialog.Execute()) return std::nullopt;
+  return dialog.Text("Edit_Pruefpunkt");
+}
+
+bool Pruefberichte::Aufnehmen(Pruefpunkt punkt, std::size_t stelle) {
+  if (bericht_.punkte.empty() && stelle == 0) {
+    // A new report is the report of this series' instrument, under its class.
+    bericht_.kennung = PruefkennungAusKopf(punkt.reihe);
+    if (auto klasse = PruefeinstellungenAusKopf(punkt.reihe)) bericht_.pruefung = *klasse;
+  } else if (const auto grund = PasstZumBericht(bericht_, punkt.reihe)) {
+    Melden(*grund);
+    return false;
+  }
+  if (stelle < bericht_.punkte.size())
+    bericht_.punkte[stelle] = std::move(punkt);
+  else
+    bericht_.punkte.push_back(std::move(punkt));
+  Veraendert();
+  if (fenster_) fenster_->Grid_Reihen->SetRow(static_cast<int>(std::min(stelle, bericht_.punkte.size() - 1)));
+  return true;
+}
+
+bool Pruefberichte::ReiheHinzufuegen(const std::string& pruefpunkt) {
+  if (!AktuelleReihe) return false;
+  return Aufnehmen({pruefpunkt, AktuelleReihe()}, bericht_.punkte.size());
+}
+
+bool Pruefberichte::DateiHinzufuegen(const std::string& pfad, const std::string& pruefpunkt) {
+  const std::optional<std::string> text = Lesen(pfad);
+  if (!text) return false;
+  auto reihe = ReihendateiLesen(*text);
+  if (const auto* fehler = std::get_if<Reihendateifehler>(&reihe)) {
+    Melden("Die Datei „" + NurName(pfad) + "“ kann nicht hinzugefügt werden. " + FehlerText(*fehler));
+    return false;
+  }
+  return Aufnehmen({pruefpunkt, std::move(std::get<Reihendatei>(reihe))}, bericht_.punkte.size());
+}
+
+bool Pruefberichte::Ersetzen(std::size_t index) {
+  if (index >= bericht_.punkte.size() || !AktuelleReihe) return false;
+  const std::string frage = "Die Messreihe des Prüfpunkts „" + bericht_.punkte[index].bezeichnung +
+                            "“ durch die Messreihe des Hauptfensters ersetzen?";
+  if (MessageDlg(frage, mtConfirmation, {mbYes, mbNo}, 0) != mrYes) return false;
+  const bool einzige = bericht_.punkte.size() == 1;
+  Pruefpunkt neu{bericht_.punkte[index].bezeichnung, AktuelleReihe()};
+  if (einzige) {
+    bericht_.punkte.clear();  // the only series: the report follows it
+    return Aufnehmen(std::move(neu), 0);
+  }
+  return Aufnehmen(std::move(neu), index);
+}
+
+bool Pruefberichte::Entfernen(std::size_t index) {
+  if (index >= bericht_.punkte.size()) return false;
+  const std::string frage = "Den Prüfpunkt „" + bericht_.punkte[index].bezeichnung + "“ mit " +
+                            std::to_string(bericht_.punkte[index].reihe.eintraege.size()) +
+                            " Messwerten aus dem Prüfbericht entfernen?";
+  if (MessageDlg(frage, mtConfirmation, {mbYes, mbNo}, 0) != mrYes) return false;
+  bericht_.punkte.erase(bericht_.punkte.begin() + static_cast<std::ptrdiff_t>(index));
+  Veraendert();
+  if (fenster_) fenster_->Grid_Reihen->SetRow(std::min(static_cast<int>(index), static_cast<int>(bericht_.punkte.size()) - 1));
+  return true;
+}
+
+void Pruefberichte::Verschieben(std::size_t index, int richtung) {
+  const auto ziel = static_cast<std::ptrdiff_t>(index) + richtung;
+  if (index >= bericht_.punkte.size() || ziel < 0 || ziel >= static_cast<std::ptrdiff_t>(bericht_.punkte.size())) return;
+  std::swap(bericht_.punkte[index], bericht_.punkte[static_cast<std::size_t>(ziel)]);
+  Veraendert();
+  if (fenster_) fenster_->Grid_Reihen->SetRow(static_cast<int>(ziel));
+}
+
+void Pruefberichte::Umbenennen(std::size_t index, const std::string& pruefpunkt) {
+  if (index >= bericht_.punkte.size() || bericht_.punkte[index].bezeichnung == pruefpunkt) return;
+  bericht_.punkte[index].bezeichnung = pruefpunkt;
+  Veraendert();
+}
+
+bool Pruefberichte::ZumHauptfenster(std::size_t index) {
+  if (index >= bericht_.punkte.size() || !InsHauptfenster) return false;
+  return InsHauptfenster(bericht_.punkte[index].reihe);
+}
+
+bool Pruefberichte::Verwerfen() {
+  if (!geaendert_ || bericht_.punkte.empty()) return true;
+  return MessageDlg("Der Prüfbericht ist nicht gespeichert. Trotzdem verwerfen?", mtConfirmation, {mbYes, mbNo}, 0) ==
+         mrYes;
+}
+
+bool Pruefberichte::Neu() {
+  if (!Verwerfen()) return false;
+  bericht_ = Pruefbericht();
+  dateiname_.clear();
+  geaendert_ = false;
+  Auffrischen();
+  return true;
+}
+
+bool Pruefberichte::Oeffnen(const std::string& pfad) {
+  const std::optional<std::string> text = Lesen(pfad);
+  if (!text) return false;
+  auto gelesen = PruefberichtLesen(*text);
+  if (const auto* fehler = std::get_if<Reihendateifehler>(&gelesen)) {
+    Melden("Die Datei „" + NurName(pfad) + "“ kann nicht geöffnet werden. " + FehlerText(*fehler));
+    return false;
+  }
+  if (!Verwerfen()) return false;
+  bericht_ = std::move(std::get<Pruefbericht>(gelesen));
+  dateiname_ = pfad;
+  geaendert_ = false;
+  OrdnerMerken(pfad);
+  Auffrischen();
+  return true;
+}
+
+bool Pruefberichte::Speichern(const std::string& pfad) {
+  if (!DateiSchreiben(pfad, PruefberichtText(bericht_))) return false;
+  dateiname_ = pfad;
+  geaendert_ = false;
+  OrdnerMerken(pfad);
+  Auffrischen();
+  return true;
+}
+
+void Pruefberichte::Veraendert() {
+  geaendert_ = true;
+  Auffrischen();
+}
+
+void Pruefberichte::Auffrischen() {
+  if (!fenster_) return;
+  const std::string titel = dateiname_.empty() ? "nicht gespeichert" : NurName(dateiname_);
+  fenster_->Anzeigen(bericht_, BerichtAuswerten(bericht_), geaendert_ ? titel + " (geändert)" : titel);
+}

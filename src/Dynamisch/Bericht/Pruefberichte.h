@@ -1,0 +1,69 @@
+#pragma once
+// The test report: several series of one instrument, each with its caption ("Prüfpunkt"), one
+// identification, one class, one overall verdict. The menu "Prüfung" gets "Prüfbericht…", which opens
+// the report's window; the report is kept as a file of its own (.pruefbericht), every series embedded
+// whole.
+//
+// Owns: the report, its file name, whether it changed since it was saved or opened, its window.
+// Touches of the main window: nothing directly. The current series comes through AktuelleReihe, and a
+// series goes into the main window through InsHauptfenster; both are set where the additions are
+// put together.
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Dynamisch/Bericht/Berichtsfenster.h"
+#include "Dynamisch/Hauptfenster/TForm_Haupt.h"
+#include "pruefung/Pruefbericht.h"
+
+class Pruefberichte : public Begleiter {
+ public:
+  // `menue`: the menu that gets the entry "Prüfbericht…".
+  Pruefberichte(TForm_Haupt& fenster, TMenuItem& menue);
+
+  TMenuItem* Menu_Pruefbericht;
+
+  // The main window's series as a series file, and a series to be put into the main window (false
+  // when the operator kept the series there).
+  std::function<Reihendatei()> AktuelleReihe;
+  std::function<bool(const Reihendatei&)> InsHauptfenster;
+
+  // Opens the report's window (not modal); nullptr until it was opened once.
+  void FensterZeigen();
+  TForm_Bericht* Fenster() const { return fenster_.get(); }
+
+  const Pruefbericht& Bericht() const { return bericht_; }
+  const std::string& Dateiname() const { return dateiname_; }
+  bool Geaendert() const { return geaendert_; }
+
+  // The steps of the window; each reports a refusal or failure to the operator in German and returns
+  // false then. A new report takes its identification and class from its first series.
+  bool ReiheHinzufuegen(const std::string& pruefpunkt);
+  bool DateiHinzufuegen(const std::string& pfad, const std::string& pruefpunkt);
+  bool Ersetzen(std::size_t index);
+  bool Entfernen(std::size_t index);  // asks first
+  void Verschieben(std::size_t index, int richtung);
+  void Umbenennen(std::size_t index, const std::string& pruefpunkt);
+  bool ZumHauptfenster(std::size_t index);
+  // Neu and Oeffnen ask first when the report has changes saved nowhere.
+  bool Neu();
+  bool Oeffnen(const std::string& pfad);
+  bool Speichern(const std::string& pfad);
+
+ private:
+  bool Aufnehmen(Pruefpunkt punkt, std::size_t stelle);
+  void Veraendert();
+  void Auffrischen();
+  bool Verwerfen();
+  void KnoepfeBinden();
+  std::optional<std::string> PruefpunktErfragen(const std::string& vorschlag);
+  int GewaehlteZeile() const;
+
+  TForm_Haupt& f_;
+  Pruefbericht bericht_;
+  std::string dateiname_;
+  bool geaendert_ = false;
+  std::unique_ptr<TForm_Bericht> fenster_;
+};

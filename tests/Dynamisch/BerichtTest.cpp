@@ -1,0 +1,144 @@
+// The test report in the window: series added from the main window with their captions, the summary
+// and the overall verdict, a series of another instrument refused, the steps that ask first, a series
+// brought back into the main window, the report saved and opened again.
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <string>
+
+#include "FensterTest.h"
+#include "pruefung/Pruefberichtsdatei.h"
+
+namespace {
+
+class Bericht : public FensterTest {
+ protected:
+  void SetUp() override {
+    FensterTest::SetUp();
+    Z().pruefung.Einstellungen = {.klasse = "XIII(1)", .eichwert = "0.5", .pruefart = Pruefart::erst, .mindestzahl = ""};
+    Z().dokument.Zustand().Kennung.pruefling = "Kontrollwaage KW-3";
+    Z().dokument.Zustand().Kennung.seriennummer = "4711";
+    Ueberschreibe(*F().Edit_maxLast, "1000");
+    KlickePfeil(*F().UpDown_NkStellen, +1);
+  }
+  Pruefberichte& B() { return Z().berichte; }
+  // A series at `last`, typed as the operator does.
+  void TippeReihe(const char* last, std::initializer_list<const char*> werte) {
+    Ueberschreibe(*F().Edit_Last, last);
+    for (const char* wert : werte) {
+      Ueberschreibe(*F().Edit_Messw, wert);
+      Klicke(*F().Button_uebern);
+    }
+  }
+  // Clicks a button of the report window that opens the caption's dialog, and types the caption in.
+  void MitPruefpunkt(TButton& knopf, const QString& pruefpunkt) {
+    bool gesehen = false;
+    QTimer warten;
+    warten.setInterval(5);
+    QObject::connect(&warten, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog || dialog->objectName() != "Dialog_Pruefpunkt") return;
+      warten.stop();
+      gesehen = true;
+      auto* feld = dialog->findChild<QLineEdit*>("Edit_Pruefpunkt");
+      feld->selectAll();
+      QTest::keyClicks(feld, pruefpunkt);
+      QTest::keyClick(feld, Qt::Key_Return);
+    });
+    warten.start();
+    Klicke(knopf);
+    EXPECT_TRUE(gesehen);
+  }
+  TForm_Bericht& Fenster() { return *B().Fenster(); }
+};
+
+TEST_F(Bericht, ZweiReihenMitPruefpunktenErgebenDieZusammenfassung) {
+  WaehleMenue(F(), *Z().pruefung.Menu_Pruefung, *B().Menu_Pruefbericht);
+  ASSERT_NE(B().Fenster(), nullptr);
+  TippeReihe("500", {"500", "500", "500.5", "499.5"});
+  MitPruefpunkt(*Fenster().Button_Hinzufuegen, "nahe Max/2");
+  dialoge.Antworte("&Ja");
+  Klicke(*F().Button_alleMesswLoe);
+  EXPECT_EQ(B().Bericht().punkte.size(), 1u);
+  EXPECT_EQ(B().Bericht().kennung.seriennummer, "4711");
+  EXPECT_EQ(B().Bericht().pruefung.klasse, "XIII(1)");
+  TippeReihe("1000", {"1000", "1000.5", "999.5"});
+  MitPruefpunkt(*Fenster().Button_Hinzufuegen, "nahe Max");
+
+  ASSERT_EQ(Fenster().Grid_Reihen->RowCount(), 2);
+  EXPECT_EQ(Fenster().Grid_Reihen->Cell(0, 0), "nahe Max/2");
+  EXPECT_EQ(Fenster().Grid_Reihen->Cell(1, 1), "1000 g");
+  EXPECT_EQ(Fenster().Grid_Reihen->Cell(2, 1), "3");
+  EXPECT_EQ(Fenster().Label_Gesamt->Caption(), "Gesamturteil: bestanden");
+  EXPECT_TRUE(B().Geaendert());
+}
+
+TEST_F(Bericht, ReiheEinesAnderenPrueflingsWirdAbgelehnt) {
+  TippeReihe("500", {"500", "500.5"});
+  ASSERT_TRUE(B().ReiheHinzufuegen("nahe Max/2"));
+  Z().dokument.Zustand().Kennung.seriennummer = "0815";
+  dialoge.Antworte("OK");
+  EXPECT_FALSE(B().ReiheHinzufuegen("nahe Max"));
+  ASSERT_EQ(dialoge.Gesehen().size(), 1u);
+  EXPECT_NE(dialoge.Gesehen()[0].text.find("4711"), std::string::npos) << dialoge.Gesehen()[0].text;
+  EXPECT_NE(dialoge.Gesehen()[0].text.find("0815"), std::string::npos) << dialoge.Gesehen()[0].text;
+  EXPECT_EQ(B().Bericht().punkte.size(), 1u);
+}
+
+TEST_F(Bericht, EntfernenFragtUndVerschiebenUndUmbenennenAendernDieReihenfolge) {
+  TippeReihe("500", {"500", "500.5"});
+  ASSERT_TRUE(B().ReiheHinzufuegen("A"));
+  ASSERT_TRUE(B().ReiheHinzufuegen("B"));
+  ASSERT_TRUE(B().ReiheHinzufuegen("C"));
+  B().Verschieben(2, -1);
+  B().Umbenennen(0, "A2");
+  const auto namen = [&] {
+    std::string text;
+    for (const Pruefpunkt& p : B().Bericht().punkte) text += p.bezeichnung + " ";
+    return text;
+  };
+  EXPECT_EQ(namen(), "A2 C B ");
+  dialoge.Antworte("&Nein");
+  EXPECT_FALSE(B().Entfernen(1));
+  dialoge.Antworte("&Ja");
+  EXPECT_TRUE(B().Entfernen(1));
+  EXPECT_EQ(namen(), "A2 B ");
+}
+
+TEST_F(Bericht, GespeichertUndWiederGeoeffnetUndEineReiheZurueckInsHauptfenster) {
+  TippeReihe("500", {"500", "500.5", "499.5"});
+  const auto zeilen = F().ListBox_Messr->Items();
+  ASSERT_TRUE(B().ReiheHinzufuegen("nahe Max/2"));
+  QTemporaryDir ordner;
+  const std::string pfad = ordner.filePath("bericht.pruefbericht").toStdString();
+  ASSERT_TRUE(B().Speichern(pfad));
+  EXPECT_FALSE(B().Geaendert());
+  ASSERT_TRUE(B().Neu());  // saved: no question
+  EXPECT_TRUE(B().Bericht().punkte.empty());
+  ASSERT_TRUE(B().Oeffnen(pfad));
+  ASSERT_EQ(B().Bericht().punkte.size(), 1u);
+  EXPECT_EQ(B().Bericht().punkte[0].reihe.eintraege, zeilen);
+
+  // The main window's series, one value longer now, has been saved nowhere: bringing the report's
+  // back asks first.
+  TippeReihe("500", {"501"});
+  dialoge.Antworte("&Ja");
+  ASSERT_TRUE(B().ZumHauptfenster(0));
+  EXPECT_EQ(dialoge.Gesehen().size(), 1u);
+  EXPECT_EQ(F().ListBox_Messr->Items(), zeilen);
+  EXPECT_EQ(F().Label_ZahlWaegZ->Caption(), "3");
+}
+
+TEST_F(Bericht, GeaenderterBerichtFragtVorNeu) {
+  TippeReihe("500", {"500"});
+  ASSERT_TRUE(B().ReiheHinzufuegen("nahe Max/2"));
+  dialoge.Antworte("&Nein");
+  EXPECT_FALSE(B().Neu());
+  EXPECT_EQ(B().Bericht().punkte.size(), 1u);
+}
+
+}  // namespace
