@@ -116,8 +116,9 @@ std::string Snapshot(const Journalstand& stand) {
   return text;
 }
 
-// Opens and locks the file without waiting; -1 when another process holds it.
-int Sperren(const std::string& pfad, int flags) {
+}  // namespace
+
+int JournalSperren(const std::string& pfad, int flags) {
   const int fd = ::open(pfad.c_str(), flags | O_CLOEXEC, 0600);
   if (fd < 0) return -1;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -127,7 +128,7 @@ int Sperren(const std::string& pfad, int flags) {
   return fd;
 }
 
-std::optional<Speicherfehler> InVerworfene(const std::string& journal) {
+std::optional<Speicherfehler> JournalBeiseitelegen(const std::string& journal) {
   const fs::path ordner = fs::path(journal).parent_path() / "verworfen";
   std::error_code fehler;
   fs::create_directories(ordner, fehler);
@@ -147,8 +148,6 @@ std::optional<Speicherfehler> InVerworfene(const std::string& journal) {
   for (std::size_t i = kVerworfeneBehalten; i < alle.size(); ++i) fs::remove(alle[i], fehler);
   return std::nullopt;
 }
-
-}  // namespace
 
 std::optional<Journalstand> JournalLesen(std::string_view inhalt) {
   if (!inhalt.starts_with(kJournalKennung) || inhalt.size() == kJournalKennung.size() ||
@@ -179,7 +178,7 @@ std::variant<std::unique_ptr<Reihenjournal>, Speicherfehler> Reihenjournal::Anle
         ordner + "/reihe-" + Zahl(static_cast<std::size_t>(::getpid())) + "-" + Zahl(zaehler++);
     const std::string pfad = stamm + std::string(kEndung);
     if (fs::exists(pfad)) continue;
-    const int fd = Sperren(stamm + std::string(kSperrEndung), O_RDWR | O_CREAT | O_EXCL);
+    const int fd = JournalSperren(stamm + std::string(kSperrEndung), O_RDWR | O_CREAT | O_EXCL);
     if (fd < 0) {
       if (errno == EEXIST) continue;
       return Speicherfehler{"Die Sperrdatei der Sicherung kann nicht angelegt werden: " +
@@ -283,7 +282,7 @@ std::optional<Speicherfehler> Reihenjournal::Verdichten(const Journalstand& stan
 std::optional<Speicherfehler> Reihenjournal::Beiseitelegen() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  return InVerworfene(pfad_);
+  return JournalBeiseitelegen(pfad_);
 }
 
 void Reihenjournal::Beenden() {
@@ -304,7 +303,7 @@ VerwaisteJournale::VerwaisteJournale(const std::string& ordner) {
   for (const auto& eintrag : fs::directory_iterator(ordner, fehler)) {
     const std::string pfad = eintrag.path().string();
     if (!pfad.ends_with(kEndung) || !eintrag.is_regular_file(fehler)) continue;
-    const int sperre = Sperren(SperrPfad(pfad), O_RDWR | O_CREAT);
+    const int sperre = JournalSperren(SperrPfad(pfad), O_RDWR | O_CREAT);
     if (sperre < 0) continue;  // its window is running
     std::ifstream datei(pfad, std::ios::binary);
     std::ostringstream inhalt;
@@ -337,7 +336,7 @@ void VerwaisteJournale::Entfernen(const VerwaistesJournal& journal) {
 }
 
 std::optional<Speicherfehler> VerwaisteJournale::Verwerfen(const VerwaistesJournal& journal) {
-  auto fehler = InVerworfene(journal.pfad);
+  auto fehler = JournalBeiseitelegen(journal.pfad);
   std::error_code f;
   if (!fehler) fs::remove(SperrPfad(journal.pfad), f);
   return fehler;

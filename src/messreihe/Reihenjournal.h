@@ -101,6 +101,13 @@ class Reihenjournal {
   std::size_t saetze_ = 0;
 };
 
+// Opens and locks the file without waiting (flock, held until closed); -1 when another process holds it.
+// The lock beside a journal tells a running window's journal from one left by a window that is gone.
+int JournalSperren(const std::string& pfad, int flags);
+
+// Moves a journal into the folder "verworfen" beside it, which keeps the latest kVerworfeneBehalten.
+std::optional<Speicherfehler> JournalBeiseitelegen(const std::string& journal);
+
 struct VerwaistesJournal {
   std::string pfad;
   Journalstand stand;

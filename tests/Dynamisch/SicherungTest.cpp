@@ -66,6 +66,19 @@ TEST(SicherungKind, TipptDreiWerteUndEndetBeiSignal) {
   while (!ende) QTest::qWait(20);
 }
 
+// The child of the report's kill test: a window puts its series into a report twice, says so, and waits.
+TEST(SicherungKind, BerichtMitZweiPruefpunktenUndWartet) {
+  if (qEnvironmentVariableIsEmpty("SICHERUNG_KIND")) GTEST_SKIP() << "runs only as the child of a kill test";
+  GanzesFenster fenster;
+  fenster->Show();
+  TippeReihe(*fenster, {"999", "1000", "1001"});
+  fenster.zusaetze.berichte.ReiheHinzufuegen("nahe Max/2");
+  fenster.zusaetze.berichte.ReiheHinzufuegen("nahe Max");
+  std::printf("bereit\n");
+  std::fflush(stdout);
+  for (;;) QTest::qWait(100);
+}
+
 class Sicherung : public FensterTest {
  protected:
   // Each test gets a data folder of its own, so that no other window's journal is offered.
@@ -117,6 +130,27 @@ class Sicherung : public FensterTest {
  private:
   QTemporaryDir daten_;
 };
+
+TEST_F(Sicherung, NachKillNeunWirdDerPruefberichtZurueckgegeben) {
+  int status = 0;
+  ASSERT_NO_FATAL_FAILURE(KindTippenUndSignal("BerichtMitZweiPruefpunktenUndWartet", SIGKILL, status));
+  ASSERT_TRUE(WIFSIGNALED(status));
+  dialoge.Antworte("&Ja");
+  Z().berichte.VerwaistenBerichtAnbieten();
+  ASSERT_EQ(dialoge.Gesehen().size(), 1u);
+  EXPECT_EQ(dialoge.Gesehen()[0].text,
+            "Ein nicht gespeicherter Prüfbericht mit 2 Prüfpunkten wurde gefunden. Soll er wiederhergestellt werden?");
+  ASSERT_EQ(Z().berichte.Bericht().punkte.size(), 2u);
+  EXPECT_EQ(Z().berichte.Bericht().punkte[1].bezeichnung, "nahe Max");
+  EXPECT_EQ(Z().berichte.Bericht().punkte[0].reihe.eintraege.size(), 3u);
+  EXPECT_TRUE(Z().berichte.Geaendert());
+  ASSERT_NE(Z().berichte.Fenster(), nullptr);
+  EXPECT_TRUE(Z().berichte.Fenster()->Visible());
+  // Taken: offered no more, and this window's journal holds it now.
+  Z().berichte.VerwaistenBerichtAnbieten();
+  EXPECT_EQ(dialoge.Gesehen().size(), 1u);
+  Z().berichte.Fenster()->Close();
+}
 
 TEST_F(Sicherung, NachKillNeunWirdDieReiheZurueckgegeben) {
   ASSERT_NO_FATAL_FAILURE(KindTippenUndToeten());

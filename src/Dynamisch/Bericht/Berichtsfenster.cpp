@@ -20,7 +20,7 @@ T* Neu(TForm& form, const char* name, int left, int top, int width, int height, 
 }
 
 TButton* Knopf(TForm& form, const char* name, int left, int top, const char* text, int tabOrder) {
-  TButton* knopf = Neu<TButton>(form, name, left, top, 166, 28, kSchrift);
+  TButton* knopf = Neu<TButton>(form, name, left, top, 194, 28, kSchrift);
   knopf->SetCaption(text);
   knopf->SetTabOrder(tabOrder);
   return knopf;
@@ -42,7 +42,7 @@ std::string KlasseText(const Pruefeinstellungen& e) {
 
 TForm_Bericht::TForm_Bericht() : TForm("Form_Bericht") {
   SetCaption("Prüfbericht");
-  SetBounds(0, 0, 760, 600);
+  SetBounds(0, 0, 840, 600);
   SetBorderIcons(biSystemMenu | biMinimize | biMaximize);
   SetPosition(poDesktopCenter);
 
@@ -60,7 +60,7 @@ TForm_Bericht::TForm_Bericht() : TForm("Form_Bericht") {
 
   Label_Kennung = Neu<TLabel>(*this, "Label_Kennung", 16, 12, 0, 0, kFett);
   Label_Klasse = Neu<TLabel>(*this, "Label_Klasse", 16, 36, 0, 0, kSchrift);
-  Grid_Reihen = Neu<TStringGrid>(*this, "Grid_Reihen", 16, 64, 728, 250, kSchrift);
+  Grid_Reihen = Neu<TStringGrid>(*this, "Grid_Reihen", 16, 64, 808, 250, kSchrift);
   Grid_Reihen->SetColumns({"Prüfpunkt", "Last", "n", "Abw. des Mittelwerts", "Grenze", "s", "Grenze", "Ergebnis"});
   for (const int spalte : {kLast, kAnzahl, kAbw, kAbwGrenze, kS, kSGrenze})
     Grid_Reihen->SetColumnAlignment(spalte, taRightJustify);
@@ -68,16 +68,16 @@ TForm_Bericht::TForm_Bericht() : TForm("Form_Bericht") {
   Grid_Reihen->SetAccessibleName("Prüfpunkte");
 
   Button_Hinzufuegen = Knopf(*this, "Button_Hinzufuegen", 16, 326, "Aktuelle Reihe hinzufügen…", 1);
-  Button_Dateien = Knopf(*this, "Button_Dateien", 204, 326, "Reihendateien hinzufügen…", 2);
-  Button_Ersetzen = Knopf(*this, "Button_Ersetzen", 392, 326, "Durch aktuelle Reihe ersetzen", 3);
-  Button_Hauptfenster = Knopf(*this, "Button_Hauptfenster", 578, 326, "Ins Hauptfenster", 4);
+  Button_Dateien = Knopf(*this, "Button_Dateien", 220, 326, "Reihendateien hinzufügen…", 2);
+  Button_Ersetzen = Knopf(*this, "Button_Ersetzen", 424, 326, "Durch aktuelle Reihe ersetzen", 3);
+  Button_Hauptfenster = Knopf(*this, "Button_Hauptfenster", 628, 326, "Ins Hauptfenster", 4);
   Button_Umbenennen = Knopf(*this, "Button_Umbenennen", 16, 360, "Prüfpunkt ändern…", 5);
-  Button_Hoch = Knopf(*this, "Button_Hoch", 204, 360, "Nach oben", 6);
-  Button_Runter = Knopf(*this, "Button_Runter", 392, 360, "Nach unten", 7);
-  Button_Entfernen = Knopf(*this, "Button_Entfernen", 578, 360, "Entfernen", 8);
+  Button_Hoch = Knopf(*this, "Button_Hoch", 220, 360, "Nach oben", 6);
+  Button_Runter = Knopf(*this, "Button_Runter", 424, 360, "Nach unten", 7);
+  Button_Entfernen = Knopf(*this, "Button_Entfernen", 628, 360, "Entfernen", 8);
 
   Label_Gesamt = Neu<TLabel>(*this, "Label_Gesamt", 16, 404, 0, 0, kGesamt);
-  ListBox_Gruende = Neu<TListBox>(*this, "ListBox_Gruende", 16, 434, 728, 120, kSchrift);
+  ListBox_Gruende = Neu<TListBox>(*this, "ListBox_Gruende", 16, 434, 808, 120, kSchrift);
   ListBox_Gruende->SetTabOrder(9);
   ListBox_Gruende->SetAccessibleName("Gründe");
 

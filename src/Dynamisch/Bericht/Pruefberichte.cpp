@@ -39,6 +39,49 @@ std::optional<std::string> Lesen(const std::string& pfad) {
 Pruefberichte::Pruefberichte(TForm_Haupt& fenster, TMenuItem& menue) : f_(fenster) {
   Menu_Pruefbericht = menue.Add("Menu_Pruefbericht", "Prüfbericht…");
   Menu_Pruefbericht->OnClick = [this](TObject*) { FensterZeigen(); };
+  if (const std::string ordner = Sicherungsordner(); !ordner.empty()) {
+    auto angelegt = Berichtsjournal::Anlegen(ordner);
+    if (auto* journal = std::get_if<std::unique_ptr<Berichtsjournal>>(&angelegt)) journal_ = std::move(*journal);
+  }
+}
+
+Pruefberichte::~Pruefberichte() {
+  if (journal_) journal_->Beenden();
+}
+
+std::string Pruefberichte::Sicherungsdatei() const { return journal_ ? journal_->Pfad() : std::string(); }
+
+// The report as it stands now; a failing journal is said once.
+void Pruefberichte::Sichern() {
+  if (!journal_) return;
+  if (auto fehler = journal_->Schreiben({bericht_, geaendert_ ? std::string() : dateiname_})) {
+    if (!std::exchange(sicherungsfehlerGemeldet_, true))
+      Melden("Die laufende Sicherung des Prüfberichts ist gestört: " + fehler->grund +
+             " Speichern Sie den Prüfbericht mit „Speichern unter…“.");
+  }
+}
+
+void Pruefberichte::VerwaistenBerichtAnbieten() {
+  const std::string ordner = Sicherungsordner();
+  if (ordner.empty()) return;
+  VerwaisteBerichte verwaist(ordner);
+  if (verwaist.Liste().empty()) return;
+  const VerwaisterBericht& j = verwaist.Liste().front();  // the others wait for the next start
+  const std::size_t punkte = j.stand.bericht.punkte.size();
+  const std::string frage = "Ein nicht gespeicherter Prüfbericht mit " + std::to_string(punkte) +
+                            (punkte == 1 ? " Prüfpunkt" : " Prüfpunkten") +
+                            " wurde gefunden. Soll er wiederhergestellt werden?";
+  if (MessageDlg(frage, mtConfirmation, {mbYes, mbNo}, 0) == mrYes) {
+    bericht_ = j.stand.bericht;
+    dateiname_.clear();
+    geaendert_ = true;
+    Sichern();
+    verwaist.Entfernen(j);
+    FensterZeigen();
+    Auffrischen();
+  } else if (auto fehler = verwaist.Verwerfen(j)) {
+    Melden("Der Prüfbericht kann nicht beiseitegelegt werden: " + fehler->grund);
+  }
 }
 
 void Pruefberichte::FensterZeigen() {
@@ -210,6 +253,7 @@ bool Pruefberichte::Neu() {
   bericht_ = Pruefbericht();
   dateiname_.clear();
   geaendert_ = false;
+  Sichern();
   Auffrischen();
   return true;
 }
@@ -227,6 +271,7 @@ bool Pruefberichte::Oeffnen(const std::string& pfad) {
   dateiname_ = pfad;
   geaendert_ = false;
   OrdnerMerken(pfad);
+  Sichern();
   Auffrischen();
   return true;
 }
@@ -236,12 +281,14 @@ bool Pruefberichte::Speichern(const std::string& pfad) {
   dateiname_ = pfad;
   geaendert_ = false;
   OrdnerMerken(pfad);
+  Sichern();
   Auffrischen();
   return true;
 }
 
 void Pruefberichte::Veraendert() {
   geaendert_ = true;
+  Sichern();
   Auffrischen();
 }
 

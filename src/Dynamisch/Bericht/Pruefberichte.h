@@ -4,7 +4,9 @@
 // the report's window; the report is kept as a file of its own (.pruefbericht), every series embedded
 // whole.
 //
-// Owns: the report, its file name, whether it changed since it was saved or opened, its window.
+// Owns: the report, its file name, whether it changed since it was saved or opened, its window, and
+// its journal (a report with changes saved nowhere survives a kill and is offered back at the next
+// start).
 // Touches of the main window: nothing directly. The current series comes through AktuelleReihe, and a
 // series goes into the main window through InsHauptfenster; both are set where the additions are
 // put together.
@@ -16,12 +18,14 @@
 
 #include "Dynamisch/Bericht/Berichtsfenster.h"
 #include "Dynamisch/Hauptfenster/TForm_Haupt.h"
+#include "pruefung/Berichtsjournal.h"
 #include "pruefung/Pruefbericht.h"
 
 class Pruefberichte : public Begleiter {
  public:
   // `menue`: the menu that gets the entry "Prüfbericht…".
   Pruefberichte(TForm_Haupt& fenster, TMenuItem& menue);
+  ~Pruefberichte() override;
 
   TMenuItem* Menu_Pruefbericht;
 
@@ -52,9 +56,15 @@ class Pruefberichte : public Begleiter {
   bool Oeffnen(const std::string& pfad);
   bool Speichern(const std::string& pfad);
 
+  // At program start: offers once the newest report that a window gone before left unsaved.
+  void VerwaistenBerichtAnbieten();
+  // The journal of this report, for tests; empty without one.
+  std::string Sicherungsdatei() const;
+
  private:
   bool Aufnehmen(Pruefpunkt punkt, std::size_t stelle);
   void Veraendert();
+  void Sichern();
   void Auffrischen();
   bool Verwerfen();
   void KnoepfeBinden();
@@ -66,4 +76,6 @@ class Pruefberichte : public Begleiter {
   std::string dateiname_;
   bool geaendert_ = false;
   std::unique_ptr<TForm_Bericht> fenster_;
+  std::unique_ptr<Berichtsjournal> journal_;  // none when the data folder cannot be written
+  bool sicherungsfehlerGemeldet_ = false;
 };

@@ -23,6 +23,15 @@ std::string LetzterOrdner() { return TSettings().ReadString(kOrdnerSchluessel); 
 
 void OrdnerMerken(const std::string& pfad) { TSettings().WriteString(kOrdnerSchluessel, Ordner(pfad)); }
 
+std::string Sicherungsordner() {
+  const std::string ordner = AppDataFolder();
+  if (ordner.empty()) return {};
+  const std::string sicherung = ordner + "/Sicherung";
+  std::error_code fehler;
+  std::filesystem::create_directories(sicherung, fehler);
+  return std::filesystem::is_directory(sicherung, fehler) ? sicherung : std::string();
+}
+
 std::string NurName(const std::string& pfad) { return std::filesystem::path(pfad).filename().string(); }
 std::string Ordner(const std::string& pfad) { return std::filesystem::path(pfad).parent_path().string(); }
 

@@ -12,6 +12,9 @@ bool DateiSchreiben(const std::string& pfad, std::string_view inhalt);
 std::string LetzterOrdner();
 void OrdnerMerken(const std::string& pfad);
 
+// The folder of the journals in the user's data, made if missing; empty when it cannot be written.
+std::string Sicherungsordner();
+
 std::string NurName(const std::string& pfad);
 std::string Ordner(const std::string& pfad);
 

@@ -230,7 +230,7 @@ void Reihendokument::SpeichernUnter() {
 }
 
 void Reihendokument::VerwaisteReiheAnbieten() {
-  const std::string ordner = Sicherung::Ordner();
+  const std::string ordner = Sicherungsordner();
   if (ordner.empty()) return;
   VerwaisteJournale verwaist(ordner);
   bool gefragt = false;

@@ -4,9 +4,9 @@
 
 #include "Dynamisch/Datei/Sicherung.h"
 
-#include <filesystem>
 #include <utility>
 
+#include "Dynamisch/Datei/Dateiablage.h"
 #include "Dynamisch/Hauptfenster/Listenaenderung.h"
 
 namespace {
@@ -17,17 +17,8 @@ constexpr std::size_t kVerdichtenAb = 10'000;
 
 }  // namespace
 
-std::string Sicherung::Ordner() {
-  const std::string ordner = AppDataFolder();
-  if (ordner.empty()) return {};
-  const std::string sicherung = ordner + "/Sicherung";
-  std::error_code fehler;
-  std::filesystem::create_directories(sicherung, fehler);
-  return std::filesystem::is_directory(sicherung, fehler) ? sicherung : std::string();
-}
-
 Sicherung::Sicherung(TForm_Haupt& fenster, const Reihenzustand& zustand) : f_(fenster), zustand_(zustand) {
-  const std::string ordner = Ordner();
+  const std::string ordner = Sicherungsordner();
   if (ordner.empty()) {
     anlegefehler_ = "Im Datenordner des Benutzers kann kein Ordner angelegt werden.";
   } else {

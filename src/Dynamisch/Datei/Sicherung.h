@@ -29,9 +29,6 @@ class Sicherung {
   Sicherung(const Sicherung&) = delete;
   Sicherung& operator=(const Sicherung&) = delete;
 
-  // The folder of the journals, made if missing; empty when the data folder cannot be written.
-  static std::string Ordner();
-
   // Values saved nowhere: in the journal's view, or without a journal any value at all.
   bool HatUngesicherteWerte() const;
   // Before the series gives way: its journal is set aside, not deleted.

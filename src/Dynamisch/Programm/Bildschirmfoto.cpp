@@ -82,6 +82,14 @@ int main(int argc, char** argv) {
   ok &= Speichern(zusaetze.pruefung.Fenster()->Widget(), ordner, "pruefung.png");
   zusaetze.pruefung.Fenster()->Close();
 
+  // A test report of two series beside it.
+  zusaetze.dokument.Zustand().Kennung = {.pruefling = "Kontrollwaage KW-3", .seriennummer = "4711", .pruefer = "A. Muster"};
+  zusaetze.berichte.ReiheHinzufuegen("nahe Max/2");
+  zusaetze.berichte.ReiheHinzufuegen("nahe Max, 60 m/min");
+  zusaetze.berichte.FensterZeigen();
+  ok &= Speichern(zusaetze.berichte.Fenster()->Widget(), ordner, "bericht.png");
+  zusaetze.berichte.Fenster()->Close();
+
   form.Edit_Messw->SetText("1,5");
   ok &= MitHinweisSpeichern(form, *form.Edit_Messw, ordner, "fuchsia-hinweis.png");
   form.Edit_Messw->SetText("1000");

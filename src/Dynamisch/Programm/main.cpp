@@ -1,6 +1,6 @@
-// Program entry: `Dynamisch [--waage GERÄT [--baud N]] [--] [DATEI]` (Fensteraufruf.h). A series that a
-// window gone before left unsaved is offered back first; then the file named, a series file or plain
-// values, is opened, and the instrument named is connected.
+// Program entry: `Dynamisch [--waage GERÄT [--baud N]] [--] [DATEI]` (Fensteraufruf.h). A series and a
+// test report that a window gone before left unsaved are offered back first; then the file named, a
+// series file or plain values, is opened, and the instrument named is connected.
 
 #include <cstdio>
 
@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
   Application.CreateForm(Form_Haupt);
   const Zusaetze zusaetze = ZusaetzeAnhaengen(*Form_Haupt);
   zusaetze.dokument.VerwaisteReiheAnbieten();
+  zusaetze.berichte.VerwaistenBerichtAnbieten();
   if (aufruf.datei) zusaetze.dokument.Oeffnen(*aufruf.datei);
   if (waage.geraet) {
     zusaetze.waage.Einstellungen.geraet = *waage.geraet;
