@@ -127,27 +127,30 @@ void TabellenStuecke(std::vector<Stueck>& stuecke, const Satz& s, const Berichts
       texte.push_back(p.pruefblock ? Q(p.pruefblock->gesamt) : QStringLiteral("–"));
       schriften.insert(schriften.end(), {&s.wert, &s.wert, &s.wert, &s.beschriftungFett});
       farben[5] = farben[7] = Protokollstil::grau();
-      if (p.pruefblock && p.pruefblock->gesamtUrteil) farben[8] = UrteilFarbe(*p.pruefblock->gesamtUrteil);
-      else farben[8] = Protokollstil::grau();
+      if (p.pruefblock && p.pruefblock->gesamtUrteil)
+        farben[8] = UrteilFarbe(*p.pruefblock->gesamtUrteil);
+      else
+        farben[8] = Protokollstil::grau();
     } else {
       texte.push_back(Q(p.standardAbw));
       schriften.push_back(&s.wert);
     }
     // A caption of many lines continues line by line below its row, so that it may go on over a page.
-    QStringList bezeichnung = Zeilenumbruch(s.geraet, s.beschriftung, bezeichnungRechts - bezeichnungLinks,
-                                            texte[1]);
+    QStringList bezeichnung =
+        Zeilenumbruch(s.geraet, s.beschriftung, bezeichnungRechts - bezeichnungLinks, texte[1]);
     if (bezeichnung.size() <= kBezeichnungImZeilenblock) bezeichnung = QStringList{texte[1]};
     texte[1] = bezeichnung.front();
-    stuecke.push_back(ZeilenStueck(s, zeile(texte, schriften, farben), bezeichnung.size() > 1,
-                                   bezeichnung.size() == 1));
+    stuecke.push_back(
+        ZeilenStueck(s, zeile(texte, schriften, farben), bezeichnung.size() > 1, bezeichnung.size() == 1));
     for (qsizetype k = 1; k < bezeichnung.size(); ++k) {
       const bool letzte = k + 1 == bezeichnung.size();
       stuecke.push_back({0, s.fmBeschriftung.height() + (letzte ? s.mm(1) : 0), false,
-                         [&s, zeile = bezeichnung[k], letzte, bezeichnungLinks, bezeichnungRechts](QPainter& p,
-                                                                                                  double oben) {
+                         [&s, text = bezeichnung[k], letzte, bezeichnungLinks, bezeichnungRechts](
+                             QPainter& p, double oben) {
                            const double hoehe = s.fmBeschriftung.height();
-                           Text(p, s.beschriftung, QRectF(bezeichnungLinks, oben, bezeichnungRechts - bezeichnungLinks, hoehe),
-                                Qt::AlignLeft | Qt::AlignVCenter, zeile);
+                           Text(p, s.beschriftung,
+                                QRectF(bezeichnungLinks, oben, bezeichnungRechts - bezeichnungLinks, hoehe),
+                                Qt::AlignLeft | Qt::AlignVCenter, text);
                            if (letzte) ZeilenLinie(p, s, 0, s.breite, oben + hoehe + s.mm(1));
                          }});
     }
@@ -177,7 +180,8 @@ Stueck UnterschriftStueck(const Satz& s) {
                                                          {0.58, QStringLiteral("Unterschrift des Prüfers")}};
             for (std::size_t i = 0; i < std::size(felder); ++i) {
               const double links = felder[i].first * s.breite;
-              const double rechts = i + 1 < std::size(felder) ? felder[i + 1].first * s.breite - s.mm(8) : s.breite;
+              const double rechts =
+                  i + 1 < std::size(felder) ? felder[i + 1].first * s.breite - s.mm(8) : s.breite;
               Linie(p, Protokollstil::text(), s.pt(0.6), {links, linie}, {rechts, linie});
               Text(p, s.klein, QRectF(links, linie + s.mm(1), rechts - links, s.fmKlein.height()),
                    Qt::AlignLeft | Qt::AlignTop, felder[i].second, Protokollstil::grau());
@@ -196,10 +200,11 @@ void UebersichtStuecke(std::vector<Stueck>& stuecke, const Satz& s, const Berich
   const double urteilLinks = s.mm(45);
   stuecke.push_back(ZeilenStueck(
       s,
-      Tabellenzeile(s.geraet,
-                    {{0, urteilLinks - s.mm(2), s.abschnitt, Qt::AlignLeft, QStringLiteral("Gesamtergebnis:")},
-                     {urteilLinks, s.breite, s.abschnitt, Qt::AlignLeft, Q(d.gesamt), GesamtFarbe(d.gesamturteil)}},
-                    zeile),
+      Tabellenzeile(
+          s.geraet,
+          {{0, urteilLinks - s.mm(2), s.abschnitt, Qt::AlignLeft, QStringLiteral("Gesamtergebnis:")},
+           {urteilLinks, s.breite, s.abschnitt, Qt::AlignLeft, Q(d.gesamt), GesamtFarbe(d.gesamturteil)}},
+          zeile),
       false, false, s.mm(5)));
   for (std::size_t i = 0; i < d.gruende.size(); ++i) {
     const std::size_t erstes = stuecke.size();
@@ -208,13 +213,12 @@ void UebersichtStuecke(std::vector<Stueck>& stuecke, const Satz& s, const Berich
   }
   const QString datum = QStringLiteral("Datum des Berichts:");
   const double datumLinks = QFontMetricsF(s.beschriftungFett, &s.geraet).horizontalAdvance(datum) + s.mm(2);
-  stuecke.push_back(ZeilenStueck(
-      s,
-      Tabellenzeile(s.geraet,
-                    {{0, datumLinks, s.beschriftungFett, Qt::AlignLeft, datum},
-                     {datumLinks, s.breite, s.beschriftung, Qt::AlignLeft,
-                      d.zeitpunkt.toString(QStringLiteral("dd.MM.yyyy"))}},
-                    s.ergebnisZeile()),
-      true, false, s.mm(6)));
+  stuecke.push_back(ZeilenStueck(s,
+                                 Tabellenzeile(s.geraet,
+                                               {{0, datumLinks, s.beschriftungFett, Qt::AlignLeft, datum},
+                                                {datumLinks, s.breite, s.beschriftung, Qt::AlignLeft,
+                                                 d.zeitpunkt.toString(QStringLiteral("dd.MM.yyyy"))}},
+                                               s.ergebnisZeile()),
+                                 true, false, s.mm(6)));
   stuecke.push_back(UnterschriftStueck(s));
 }

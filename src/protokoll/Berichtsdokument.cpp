@@ -18,7 +18,7 @@ using namespace Satzbau;
 namespace {
 
 // "Prüfling: … · Seriennummer: …" in one line of `breite`. Long values are shortened, the serial
-// number to no less than a third of the line, so that both captions stay; the whole texts stand in
+// number to no less than half of the room, so that both captions stay; the whole texts stand in
 // the identification on the first page.
 QString Kennzeile(const Satz& s, const Pruefkennung& k, double breite) {
   const QString vorn = QStringLiteral("Prüfling: ");
@@ -27,7 +27,8 @@ QString Kennzeile(const Satz& s, const Pruefkennung& k, double breite) {
   const QString seriennummer = Q(k.seriennummer).simplified();
   const QFontMetricsF& fm = s.fmTitel;
   const double frei = breite - fm.horizontalAdvance(vorn + mitte);
-  const double nummer = std::min(fm.horizontalAdvance(seriennummer), std::max(frei / 3, frei - fm.horizontalAdvance(pruefling)));
+  const double nummer = std::min(fm.horizontalAdvance(seriennummer),
+                                 std::max(frei / 2, frei - fm.horizontalAdvance(pruefling)));
   return vorn + fm.elidedText(pruefling, Qt::ElideRight, frei - nummer) + mitte +
          fm.elidedText(seriennummer, Qt::ElideRight, nummer);
 }
@@ -38,12 +39,7 @@ void KopfZeichnen(QPainter& p, const Satz& s, const Berichtsdaten& d, int seite,
   Text(p, s.klein, zeile1, Qt::AlignRight | Qt::AlignVCenter,
        QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten));
   const QRectF zeile2(0, zeile1.bottom() + s.mm(0.6), s.breite, s.fmTitel.height());
-  const QString wann = QStringLiteral("Erstellt am %1 um %2 Uhr")
-                           .arg(d.zeitpunkt.toString(QStringLiteral("dd.MM.yyyy")),
-                                d.zeitpunkt.toString(QStringLiteral("HH:mm")));
-  const double kennBreite = s.breite - s.fmKlein.horizontalAdvance(wann) - s.mm(6);
-  Text(p, s.titel, zeile2, Qt::AlignLeft | Qt::AlignVCenter, Kennzeile(s, d.kennung, kennBreite));
-  Text(p, s.klein, zeile2, Qt::AlignRight | Qt::AlignVCenter, wann, Protokollstil::grau());
+  Text(p, s.titel, zeile2, Qt::AlignLeft | Qt::AlignVCenter, Kennzeile(s, d.kennung, s.breite));
   const double y = zeile2.bottom() + s.mm(2.5);
   Linie(p, Protokollstil::text(), s.pt(0.9), {0, y}, {s.breite, y});
 }
@@ -54,15 +50,23 @@ double FussHoehe(const Satz& s) { return s.fmKlein.height() + s.mm(5); }
 void FussZeichnen(QPainter& p, const Satz& s, const Berichtsdaten& d) {
   const double text = s.hoehe - s.fmKlein.height();
   Linie(p, Protokollstil::linie(), s.pt(0.5), {0, text - s.mm(1.5)}, {s.breite, text - s.mm(1.5)});
-  Text(p, s.klein, QRectF(0, text, s.breite, s.fmKlein.height()), Qt::AlignLeft | Qt::AlignVCenter,
-       QStringLiteral("Prüfsumme der Berichtsdatei (SHA-256, erste 16 Stellen): %1").arg(Q(d.pruefsumme)),
-       Protokollstil::grau());
+  const QRectF zeile(0, text, s.breite, s.fmKlein.height());
+  const QString summe =
+      QStringLiteral("Prüfsumme der Berichtsdatei (SHA-256, erste 16 Stellen): %1").arg(Q(d.pruefsumme));
+  Text(p, s.klein, zeile, Qt::AlignLeft | Qt::AlignVCenter, summe, Protokollstil::grau());
+  // The date only beside the fingerprint; it stands on the first page as well.
+  const QString wann = QStringLiteral("Erstellt am %1 um %2 Uhr")
+                           .arg(d.zeitpunkt.toString(QStringLiteral("dd.MM.yyyy")),
+                                d.zeitpunkt.toString(QStringLiteral("HH:mm")));
+  if (s.fmKlein.horizontalAdvance(summe + wann) + s.mm(6) <= s.breite)
+    Text(p, s.klein, zeile, Qt::AlignRight | Qt::AlignVCenter, wann, Protokollstil::grau());
 }
 
 // The title of a series' section, line by line across the page; it stays with what follows.
 std::vector<Stueck> TitelStuecke(const Satz& s, const QFont& schrift, int nr, int anzahl,
                                  const std::string& bezeichnung) {
-  const QString titel = QStringLiteral("Prüfpunkt %1 von %2: %3").arg(nr).arg(anzahl).arg(Q(bezeichnung).trimmed());
+  const QString titel =
+      QStringLiteral("Prüfpunkt %1 von %2: %3").arg(nr).arg(anzahl).arg(Q(bezeichnung).trimmed());
   const QStringList zeilen = Zeilenumbruch(s.geraet, schrift, s.breite, titel);
   const double hoehe = QFontMetricsF(schrift, &s.geraet).height();
   std::vector<Stueck> stuecke;

@@ -29,7 +29,7 @@ struct Berichtsdaten {
   Gesamturteil gesamturteil = Gesamturteil::keinePruefung;  // colours the overall verdict
   std::string gesamt;                                       // its text
   std::vector<std::string> gruende;                         // one German sentence each
-  QDateTime zeitpunkt;     // when the report was made
+  QDateTime zeitpunkt;                                      // when the report was made
   std::string pruefsumme;  // the first 16 hex digits of the report file's SHA-256
 };
 

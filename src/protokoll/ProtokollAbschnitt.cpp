@@ -339,7 +339,9 @@ Protokollabschnitt::Protokollabschnitt(const Satz& s, const ProtokollDaten& d, s
 
 Protokollabschnitt::~Protokollabschnitt() = default;
 
-int Protokollabschnitt::seiten() const { return plan_->fluss.ende.seite + static_cast<int>(plan_->tabelle.size()); }
+int Protokollabschnitt::seiten() const {
+  return plan_->fluss.ende.seite + static_cast<int>(plan_->tabelle.size());
+}
 
 void Protokollabschnitt::seiteZeichnen(QPainter& p, int i) const {
   const Plan& plan = *plan_;
@@ -349,5 +351,6 @@ void Protokollabschnitt::seiteZeichnen(QPainter& p, int i) const {
   if (i < tabelleAb) return;
   const Seitenplan& seite = plan.tabelle[static_cast<std::size_t>(i - tabelleAb)];
   if (!seite.bloecke.empty()) TabelleZeichnen(p, plan.s, plan.d, plan.sp, seite);
-  if (plan.mitUnterschrift && seite.unterschriftOben) UnterschriftZeichnen(p, plan.s, *seite.unterschriftOben);
+  if (plan.mitUnterschrift && seite.unterschriftOben)
+    UnterschriftZeichnen(p, plan.s, *seite.unterschriftOben);
 }

@@ -95,15 +95,19 @@ TEST_P(Berichtsdokument, JederAbschnittAufEigenerSeiteMitKopfFussUndInnerhalbDer
   // where a caption of many lines goes on below the rest of its row (so in two runs of text).
   // Each page draws its head and foot before its content: what follows the foot is the content.
   QString alles;
-  for (const QString& seite : QString::fromUtf8(PdfToText({QStringLiteral("-raw"), pfad, QStringLiteral("-")}))
-                                  .split(QLatin1Char('\f'), Qt::SkipEmptyParts)) {
+  for (const QString& seite :
+       QString::fromUtf8(PdfToText({QStringLiteral("-raw"), pfad, QStringLiteral("-")}))
+           .split(QLatin1Char('\f'), Qt::SkipEmptyParts)) {
     const QString text = OhneBlanks(seite);
-    const qsizetype fuss = text.indexOf(QString::fromLatin1(kPruefsumme));
-    if (fuss >= 0) alles += text.mid(fuss + qstrlen(kPruefsumme));
+    const QString fuss = QString::fromLatin1(kPruefsumme) + QStringLiteral("Erstelltam15.12.2026um14:32Uhr");
+    const qsizetype stelle = text.indexOf(fuss);
+    EXPECT_GE(stelle, 0) << "foot not whole";
+    if (stelle >= 0) alles += text.mid(stelle + fuss.size());
   }
   const int anzahl = static_cast<int>(f.bezeichnungen.size());
   for (int k = 0; k < anzahl; ++k) {
-    const QString bezeichnung = OhneBlanks(QString::fromStdString(f.bezeichnungen[static_cast<std::size_t>(k)]));
+    const QString bezeichnung =
+        OhneBlanks(QString::fromStdString(f.bezeichnungen[static_cast<std::size_t>(k)]));
     const QString titel = QStringLiteral("Prüfpunkt%1von%2:").arg(k + 1).arg(anzahl) + bezeichnung;
     const qsizetype stelle = alles.indexOf(titel);
     ASSERT_GE(stelle, 0) << "title of section " << k + 1;
@@ -116,11 +120,11 @@ TEST_P(Berichtsdokument, JederAbschnittAufEigenerSeiteMitKopfFussUndInnerhalbDer
 
   // Each section starts a page: its title stands on a later page than the one before, above every
   // other word of that page but the head, and the section's protocol follows it.
-  // The head's second line ends with "Erstellt am …"; the head is that line and what stands above it.
+  // The head's second line names the serial number; the head is that line and what stands above it.
   const double kopfUnten = [&] {
-    double zeile = -1, y = 0;
+    double zeile = seiten.front().groesse.height(), y = 0;
     for (const Wortbox& w : seiten.front().woerter)
-      if (w.text == QStringLiteral("Erstellt")) zeile = w.box.top();
+      if (w.text == QStringLiteral("Seriennummer:")) zeile = std::min(zeile, w.box.top());
     for (const Wortbox& w : seiten.front().woerter)
       if (w.box.top() <= zeile + 2) y = std::max(y, w.box.bottom());
     return y;
@@ -145,25 +149,26 @@ TEST_P(Berichtsdokument, JederAbschnittAufEigenerSeiteMitKopfFussUndInnerhalbDer
           << "section " << k << ": \"" << w.text.toStdString() << "\" above its title";
     const int bis = [&] {
       for (int i = gefunden + 1; i < n; ++i)
-        if (Seitentext(seiten[static_cast<std::size_t>(i)]).contains(QStringLiteral("Prüfpunkt%1von").arg(k + 1)))
+        if (Seitentext(seiten[static_cast<std::size_t>(i)])
+                .contains(QStringLiteral("Prüfpunkt%1von").arg(k + 1)))
           return i;
       return n;
     }();
     const QString abschnitt = layout.mid(gefunden, bis - gefunden).join(QLatin1Char('\n'));
     const int werte = k == 2 ? 150 : 3;
-    for (const QString& teil : {QStringLiteral("Einstellungen"), QStringLiteral("Ergebnisse"),
-                                QStringLiteral("Verlauf der Messreihe"),
-                                QStringLiteral("Messreihe (%1 Werte)").arg(werte),
-                                k == 2 ? VieleWerteZeile(150) : QStringLiteral("3 1001.0 g 1.0 g")})
+    for (const QString& teil :
+         {QStringLiteral("Einstellungen"), QStringLiteral("Ergebnisse"),
+          QStringLiteral("Verlauf der Messreihe"), QStringLiteral("Messreihe (%1 Werte)").arg(werte),
+          k == 2 ? VieleWerteZeile(150) : QStringLiteral("3 1001.0 g 1.0 g")})
       EXPECT_TRUE(abschnitt.contains(teil)) << "section " << k << " lacks " << teil.toStdString();
     EXPECT_EQ(abschnitt.contains(QStringLiteral("Prüfergebnis")), f.klasse) << "section " << k;
     if (k == 1) {
       // The part before: the summary with every series, the overall verdict and the lines for signing.
       QString erste;
       for (int i = 0; i < gefunden; ++i) erste += Seitentext(seiten[static_cast<std::size_t>(i)]);
-      for (const char* teil : {"PrüflingundPrüfung", "Genauigkeitsklasse", "ÜbersichtderPrüfpunkte",
-                               "Abw.desMittelw.", "Gesamtergebnis:", "DatumdesBerichts:15.12.2026", "Ort",
-                               "UnterschriftdesPrüfers"})
+      for (const char* teil :
+           {"PrüflingundPrüfung", "Genauigkeitsklasse", "ÜbersichtderPrüfpunkte", "Abw.desMittelw.",
+            "Gesamtergebnis:", "DatumdesBerichts:15.12.2026", "Ort", "UnterschriftdesPrüfers"})
         EXPECT_TRUE(erste.contains(QString::fromUtf8(teil))) << "first part lacks " << teil;
       EXPECT_EQ(erste.contains(QStringLiteral("Ergebnis")), f.klasse);
       EXPECT_EQ(erste.contains(QStringLiteral("OhneGenauigkeitsklasse")), !f.klasse);
@@ -178,7 +183,8 @@ TEST_P(Berichtsdokument, JederAbschnittAufEigenerSeiteMitKopfFussUndInnerhalbDer
   for (std::size_t s = 0; s < seiten.size(); ++s) {
     const auto& woerter = seiten[s].woerter;
     for (const Wortbox& w : woerter)
-      EXPECT_TRUE(flaeche.contains(w.box)) << "page " << s + 1 << ": \"" << w.text.toStdString() << "\" outside";
+      EXPECT_TRUE(flaeche.contains(w.box))
+          << "page " << s + 1 << ": \"" << w.text.toStdString() << "\" outside";
     for (std::size_t i = 0; i < woerter.size(); ++i)
       for (std::size_t j = i + 1; j < woerter.size(); ++j) {
         const QRectF schnitt = woerter[i].box.intersected(woerter[j].box);
@@ -219,7 +225,8 @@ TEST(BerichtsdokumentSpeichern, MisslingtOhneDieAlteDateiZuVeraendern) {
     meldung = BerichtAlsPdfSpeichern(pfad, Bericht(f));
   }
   ASSERT_TRUE(meldung);
-  EXPECT_TRUE(meldung->startsWith(QStringLiteral("Der Prüfbericht konnte nicht als Datei „%1“ gespeichert werden.").arg(pfad)))
+  EXPECT_TRUE(meldung->startsWith(
+      QStringLiteral("Der Prüfbericht konnte nicht als Datei „%1“ gespeichert werden.").arg(pfad)))
       << meldung->toStdString();
   QFile alt(pfad);
   ASSERT_TRUE(alt.open(QIODevice::ReadOnly));

@@ -6,9 +6,9 @@
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QRectF>
 #include <QSizeF>
-#include <QDialog>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
