@@ -15,7 +15,8 @@ std::optional<std::string> GemeinsameEinheit(const Berichtsdaten& d) {
   return d.punkte.front().daten.einheit;
 }
 
-// Class, e and the kind of test in one line while they fit, each caption with its value.
+// Class, e and the kind of test side by side, each caption with its value; a long value wraps in its
+// column.
 void KlassenStuecke(std::vector<Stueck>& stuecke, const Satz& s, const Berichtsdaten& d) {
   stuecke.push_back(AbschnittStueck(s, s.mm(7), {{0, QStringLiteral("Genauigkeitsklasse")}}, s.breite));
   if (!d.pruefung.Gesetzt()) {
