@@ -81,6 +81,14 @@ screenshot-protokoll: configure
 	QT_QPA_PLATFORM=offscreen $(BUILD)/src/protokoll/protokoll_beispiel $(BUILD)/screenshots/protokoll.pdf
 	pdftoppm -png -r 80 -f 1 -l 1 -singlefile $(BUILD)/screenshots/protokoll.pdf $(BUILD)/screenshots/protokoll-1
 
+.PHONY: screenshot-bericht
+# Page 1 and the first series' page of a sample test report of three series.
+screenshot-bericht: configure
+	cmake --build $(BUILD) -j $(JOBS) --target bericht_beispiel
+	mkdir -p $(BUILD)/screenshots
+	QT_QPA_PLATFORM=offscreen $(BUILD)/src/protokoll/bericht_beispiel $(BUILD)/screenshots/bericht.pdf
+	pdftoppm -png -r 80 -f 1 -l 2 $(BUILD)/screenshots/bericht.pdf $(BUILD)/screenshots/bericht
+
 .PHONY: soak
 # Long runs of the randomised and hostile-input window tests (minutes, not part of `make test`).
 soak: build

@@ -7,12 +7,15 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <csignal>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "protokoll/ProtokollDaten.h"
 
@@ -32,6 +35,24 @@ QString VieleWerteZeile(int nr);
 
 // The text of each page of a PDF by `pdftotext -layout`, every run of blanks collapsed to one blank.
 QStringList PdfSeiten(const QString& pfad);
+
+// A word of a PDF page as `pdftotext -bbox` boxes it.
+struct Wortbox {
+  QString text;
+  QRectF box;  // in points, y downwards
+};
+
+struct Seite {
+  QSizeF groesse;
+  std::vector<Wortbox> woerter;
+};
+
+// The output of pdftotext run with `argumente`; a failure is a test failure.
+QByteArray PdfToText(const QStringList& argumente);
+// Every page of a PDF with the boxes of its words.
+std::vector<Seite> Boxen(const QString& pfad);
+// `text` without any white space.
+QString OhneBlanks(QString text);
 
 // Every file below `ordner`, relative paths with sizes, to compare a folder before and after.
 QStringList Ordnerinhalt(const QString& ordner);

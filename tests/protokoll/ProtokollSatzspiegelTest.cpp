@@ -124,48 +124,6 @@ void LangeZahlenSetzen(ProtokollDaten& d) {
   d.mathAbw = kLangeZahlen[1];
 }
 
-struct Wortbox {
-  QString text;
-  QRectF box;  // in points, y downwards
-};
-
-struct Seite {
-  QSizeF groesse;
-  std::vector<Wortbox> woerter;
-};
-
-QByteArray PdfToText(const QStringList& argumente) {
-  QProcess pdftotext;
-  pdftotext.start(QStringLiteral(PDFTOTEXT_PROGRAMM), argumente);
-  EXPECT_TRUE(pdftotext.waitForFinished(60000));
-  EXPECT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
-  return pdftotext.readAllStandardOutput();
-}
-
-std::vector<Seite> Boxen(const QString& pfad) {
-  const QString xhtml = QString::fromUtf8(PdfToText({QStringLiteral("-bbox"), pfad, QStringLiteral("-")}));
-  static const QRegularExpression element(
-      QStringLiteral(R"x(<page width="([\d.]+)" height="([\d.]+)">|<word xMin="([\d.]+)" yMin="([\d.]+)" )x"
-                     R"x(xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)x"));
-  std::vector<Seite> seiten;
-  for (auto it = element.globalMatch(xhtml); it.hasNext();) {
-    const auto m = it.next();
-    if (!m.captured(1).isEmpty()) {
-      seiten.push_back({QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()), {}});
-    } else if (!seiten.empty()) {
-      const QPointF a(m.captured(3).toDouble(), m.captured(4).toDouble());
-      const QPointF b(m.captured(5).toDouble(), m.captured(6).toDouble());
-      seiten.back().woerter.push_back({m.captured(7), QRectF(a, b)});
-    }
-  }
-  return seiten;
-}
-
-QString OhneBlanks(QString text) {
-  static const QRegularExpression blanks(QStringLiteral("\\s+"));
-  return text.remove(blanks);
-}
-
 // The text of all pages in drawing order, without the head each page repeats and without blanks.
 QString TextOhneKoepfe(const QString& pfad, int seiten) {
   QStringList text = QString::fromUtf8(PdfToText({QStringLiteral("-raw"), pfad, QStringLiteral("-")}))
