@@ -37,6 +37,9 @@ std::string Kurzaufruf() {
 std::string Hilfetext() {
   return "Aufruf: messreihe-auswerten --last TEXT --hoechstlast TEXT [OPTIONEN] [DATEI|-]\n"
          "       messreihe-auswerten [OPTIONEN] MESSREIHEN-DATEI\n"
+         "       messreihe-auswerten [--format F] [--streng] PRUEFBERICHT-DATEI\n"
+         "       messreihe-auswerten --bericht ZIEL [--pruefpunkt TEXT …] [KLASSE] MESSREIHEN-DATEI …\n"
+         "       messreihe-auswerten --pruefsumme DATEI\n"
          "\n"
          "Wertet eine aufgezeichnete Messreihe des dynamischen Wägens aus, nach denselben Regeln\n"
          "wie das Fenster: jeder Messwert wird wie mit „übernehmen“ in die Messreihe übernommen,\n"
@@ -80,7 +83,24 @@ std::string Hilfetext() {
          "  --pruefung erst|betrieb     Grenzen der Ersteichung oder in Betrieb\n"
          "                              (Verkehrsfehlergrenzen); Vorgabe erst\n"
          "  --mindestzahl N             Mindestzahl der Wägungen als weiteres Kriterium\n"
-         "  --streng                    Rückgabewert 3, wenn ein Kriterium nicht bestanden ist\n"
+         "  --streng                    Rückgabewert 3, wenn ein Kriterium nicht bestanden ist;\n"
+         "                              bei einem Prüfbericht, wenn sein Gesamturteil nicht\n"
+         "                              „bestanden“ ist\n"
+         "\n"
+         "Prüfbericht: eine Prüfbericht-Datei (erste Zeile „Dynamisches Wägen: Prüfbericht, …“,\n"
+         "gleich welche Endung) wird ausgewertet: jeder Prüfpunkt mit Last, Zahl der Wägungen,\n"
+         "Kriterien und Prüfergebnis, dann das Gesamturteil mit Gründen und die Prüfsumme der\n"
+         "Datei. Sie bringt alle Einstellungen mit; Optionen einer Messreihe gelten dafür nicht.\n"
+         "  --bericht ZIEL              macht aus den Messreihen-Dateien einen Prüfbericht, speichert\n"
+         "                              ihn ganz oder gar nicht als ZIEL und wertet ihn aus;\n"
+         "                              Kennung und Klasse aus der ersten Messreihe (die\n"
+         "                              Klassen-Optionen ersetzen sie); eine Messreihe einer\n"
+         "                              anderen Seriennummer oder eines anderen Prüflings wird\n"
+         "                              abgelehnt, dann wird nichts geschrieben\n"
+         "  --pruefpunkt TEXT           Bezeichnung des Prüfpunkts, je Messreihe einmal in ihrer\n"
+         "                              Reihenfolge (Vorgabe: der Dateiname ohne Endung)\n"
+         "  --pruefsumme DATEI          gibt die Prüfsumme der Datei aus: die ersten 16 Hex-Ziffern\n"
+         "                              ihres SHA-256\n"
          "  --help                      diese Hilfe\n"
          "  --version                   Versionsnummer\n"
          "\n"
@@ -91,7 +111,8 @@ std::string Hilfetext() {
          "  2  Rechenfehler in der Auswertung (z. B. Höhstlast 0): die Teilergebnisse werden\n"
          "     ausgegeben, die Fehlermeldung steht auf der Standardfehlerausgabe, kein Protokoll\n"
          "  3  mit --streng: ausgewertet, aber ein Kriterium der Prüfung nicht bestanden\n"
-         "     (ohne --streng ändert das Prüfergebnis den Rückgabewert nie)\n";
+         "     (ohne --streng ändert das Prüfergebnis den Rückgabewert nie); bei einem\n"
+         "     Prüfbericht: sein Gesamturteil ist „nicht bestanden“ oder „keine Prüfung“\n";
 }
 
 std::optional<std::string> BerichtsoptionFehler(const Aufruf& aufruf, bool neuerBericht) {
@@ -265,7 +286,7 @@ AufrufErgebnis AufrufLesen(const std::vector<std::string>& argumente) {
     if (aufruf.berichtZiel->empty()) return Aufruffehler{"--bericht: der Dateiname ist leer"};
     if (dateien.empty()) return Aufruffehler{"--bericht braucht mindestens eine Messreihen-Datei"};
     if (!aufruf.pruefpunkte.empty() && aufruf.pruefpunkte.size() != dateien.size())
-      return Aufruffehler{"--pruefpunkt: " + NummerAlsText(aufruf.pruefpunkte.size()) + " Bezeichnungen für " +
+      return Aufruffehler{"--pruefpunkt ist " + NummerAlsText(aufruf.pruefpunkte.size()) + "-mal angegeben, für " +
                           NummerAlsText(dateien.size()) + " Messreihen"};
     for (const std::string& text : aufruf.pruefpunkte)
       if (!GueltigesUtf8(text) || text.size() > kKennungGrenze)
