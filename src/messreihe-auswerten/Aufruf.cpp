@@ -37,6 +37,9 @@ std::string Kurzaufruf() {
 std::string Hilfetext() {
   return "Aufruf: messreihe-auswerten --last TEXT --hoechstlast TEXT [OPTIONEN] [DATEI|-]\n"
          "       messreihe-auswerten [OPTIONEN] MESSREIHEN-DATEI\n"
+         "       messreihe-auswerten [--format F] [--streng] PRUEFBERICHT-DATEI\n"
+         "       messreihe-auswerten --bericht ZIEL [--pruefpunkt TEXT …] [KLASSE] MESSREIHEN-DATEI …\n"
+         "       messreihe-auswerten --pruefsumme DATEI\n"
          "\n"
          "Wertet eine aufgezeichnete Messreihe des dynamischen Wägens aus, nach denselben Regeln\n"
          "wie das Fenster: jeder Messwert wird wie mit „übernehmen“ in die Messreihe übernommen,\n"
@@ -80,7 +83,24 @@ std::string Hilfetext() {
          "  --pruefung erst|betrieb     Grenzen der Ersteichung oder in Betrieb\n"
          "                              (Verkehrsfehlergrenzen); Vorgabe erst\n"
          "  --mindestzahl N             Mindestzahl der Wägungen als weiteres Kriterium\n"
-         "  --streng                    Rückgabewert 3, wenn ein Kriterium nicht bestanden ist\n"
+         "  --streng                    Rückgabewert 3, wenn ein Kriterium nicht bestanden ist;\n"
+         "                              bei einem Prüfbericht, wenn sein Gesamturteil nicht\n"
+         "                              „bestanden“ ist\n"
+         "\n"
+         "Prüfbericht: eine Prüfbericht-Datei (erste Zeile „Dynamisches Wägen: Prüfbericht, …“,\n"
+         "gleich welche Endung) wird ausgewertet: jeder Prüfpunkt mit Last, Zahl der Wägungen,\n"
+         "Kriterien und Prüfergebnis, dann das Gesamturteil mit Gründen und die Prüfsumme der\n"
+         "Datei. Sie bringt alle Einstellungen mit; Optionen einer Messreihe gelten dafür nicht.\n"
+         "  --bericht ZIEL              macht aus den Messreihen-Dateien einen Prüfbericht, speichert\n"
+         "                              ihn ganz oder gar nicht als ZIEL und wertet ihn aus;\n"
+         "                              Kennung und Klasse aus der ersten Messreihe (die\n"
+         "                              Klassen-Optionen ersetzen sie); eine Messreihe einer\n"
+         "                              anderen Seriennummer oder eines anderen Prüflings wird\n"
+         "                              abgelehnt, dann wird nichts geschrieben\n"
+         "  --pruefpunkt TEXT           Bezeichnung des Prüfpunkts, je Messreihe einmal in ihrer\n"
+         "                              Reihenfolge (Vorgabe: der Dateiname ohne Endung)\n"
+         "  --pruefsumme DATEI          gibt die Prüfsumme der Datei aus: die ersten 16 Hex-Ziffern\n"
+         "                              ihres SHA-256\n"
          "  --help                      diese Hilfe\n"
          "  --version                   Versionsnummer\n"
          "\n"
@@ -91,7 +111,33 @@ std::string Hilfetext() {
          "  2  Rechenfehler in der Auswertung (z. B. Höhstlast 0): die Teilergebnisse werden\n"
          "     ausgegeben, die Fehlermeldung steht auf der Standardfehlerausgabe, kein Protokoll\n"
          "  3  mit --streng: ausgewertet, aber ein Kriterium der Prüfung nicht bestanden\n"
-         "     (ohne --streng ändert das Prüfergebnis den Rückgabewert nie)\n";
+         "     (ohne --streng ändert das Prüfergebnis den Rückgabewert nie); bei einem\n"
+         "     Prüfbericht: sein Gesamturteil ist „nicht bestanden“ oder „keine Prüfung“\n";
+}
+
+std::optional<std::string> BerichtsoptionFehler(const Aufruf& aufruf, bool neuerBericht) {
+  const std::string grund = neuerBericht ? " gilt nicht mit --bericht (jede Messreihe bringt ihre Einstellungen mit)"
+                                         : " gilt nicht für einen Prüfbericht (er bringt seine Einstellungen mit)";
+  const std::pair<bool, const char*> einzelreihe[] = {
+      {aufruf.lastGegeben, "--last"},
+      {aufruf.hoechstlastGegeben, "--hoechstlast"},
+      {aufruf.nachkommastellenGegeben, "--nachkommastellen"},
+      {aufruf.einheitGegeben, "--einheit"},
+      {aufruf.statischeAnzeigeText.has_value(), "--statische-anzeige"},
+      {aufruf.pdfDatei.has_value(), "--pdf"}};
+  for (const auto& [gegeben, option] : einzelreihe)
+    if (gegeben) return option + grund;
+  for (const std::optional<std::string>& feld : aufruf.kennung)
+    if (feld) return "die Angaben zur Prüfung (--pruefling, --seriennummer, …)" + grund;
+  if (!neuerBericht) {
+    const std::pair<bool, const char*> klasse[] = {{aufruf.klasse.has_value(), "--klasse"},
+                                                   {aufruf.eichwert.has_value(), "--eichwert"},
+                                                   {aufruf.pruefart.has_value(), "--pruefung"},
+                                                   {aufruf.mindestzahl.has_value(), "--mindestzahl"}};
+    for (const auto& [gegeben, option] : klasse)
+      if (gegeben) return option + grund;
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> FehlendeEinstellung(const Aufruf& aufruf) {
@@ -101,9 +147,14 @@ std::optional<std::string> FehlendeEinstellung(const Aufruf& aufruf) {
 }
 
 AufrufErgebnis AufrufLesen(const std::vector<std::string>& argumente) {
+  constexpr std::string_view kPruefsumme = "--pruefsumme";
+  if (!argumente.empty() && argumente[0] == kPruefsumme) {
+    if (argumente.size() != 2) return Aufruffehler{"--pruefsumme braucht genau eine Datei und steht allein"};
+    return PruefsummeGewuenscht{argumente[1]};
+  }
   Aufruf aufruf;
   std::optional<std::string> last, hoechstlast, nachkommastellen, einheit, statischeAnzeige, format, pdf;
-  std::optional<std::string> datei;
+  std::vector<std::string> dateien;
   bool nurNochDateien = false;
 
   struct Option {
@@ -129,15 +180,13 @@ AufrufErgebnis AufrufLesen(const std::vector<std::string>& argumente) {
       {"--eichwert", &aufruf.eichwert},
       {"--pruefung", &aufruf.pruefart},
       {"--mindestzahl", &aufruf.mindestzahl},
+      {"--bericht", &aufruf.berichtZiel},
   };
 
   for (std::size_t i = 0; i < argumente.size(); ++i) {
     const std::string& arg = argumente[i];
     if (nurNochDateien || arg == "-" || !arg.starts_with("-")) {
-      if (datei)
-        return Aufruffehler{"mehr als eine Eingabedatei: " + InAnfuehrung(*datei) + " und " +
-                            InAnfuehrung(arg)};
-      datei = arg;
+      dateien.push_back(arg);
       continue;
     }
     if (arg == "--") {
@@ -153,6 +202,17 @@ AufrufErgebnis AufrufLesen(const std::vector<std::string>& argumente) {
 
     const auto gleich = arg.find('=');
     const std::string_view name = std::string_view(arg).substr(0, gleich);
+    if (name == kPruefsumme) return Aufruffehler{"--pruefsumme steht allein: messreihe-auswerten --pruefsumme DATEI"};
+    // One caption for each series of a report, in order: the only option given more than once.
+    if (name == "--pruefpunkt") {
+      if (gleich != std::string::npos)
+        aufruf.pruefpunkte.push_back(arg.substr(gleich + 1));
+      else if (i + 1 < argumente.size())
+        aufruf.pruefpunkte.push_back(argumente[++i]);
+      else
+        return Aufruffehler{"--pruefpunkt braucht einen Wert"};
+      continue;
+    }
     const Option* option = nullptr;
     for (const Option& o : optionen)
       if (o.name == name) option = &o;
@@ -222,6 +282,23 @@ AufrufErgebnis AufrufLesen(const std::vector<std::string>& argumente) {
   }
   if (aufruf.pruefart && !PruefartAusWort(*aufruf.pruefart))
     return Aufruffehler{"--pruefung: " + InAnfuehrung(*aufruf.pruefart) + " ist weder erst noch betrieb"};
-  if (datei) aufruf.eingabe = *datei;
+  if (aufruf.berichtZiel) {
+    if (aufruf.berichtZiel->empty()) return Aufruffehler{"--bericht: der Dateiname ist leer"};
+    if (dateien.empty()) return Aufruffehler{"--bericht braucht mindestens eine Messreihen-Datei"};
+    if (!aufruf.pruefpunkte.empty() && aufruf.pruefpunkte.size() != dateien.size())
+      return Aufruffehler{"--pruefpunkt ist " + NummerAlsText(aufruf.pruefpunkte.size()) + "-mal angegeben, für " +
+                          NummerAlsText(dateien.size()) + " Messreihen"};
+    for (const std::string& text : aufruf.pruefpunkte)
+      if (!GueltigesUtf8(text) || text.size() > kKennungGrenze)
+        return Aufruffehler{"--pruefpunkt: die Bezeichnung muss gültiges UTF-8 und höchstens " +
+                            NummerAlsText(kKennungGrenze) + " Bytes lang sein"};
+    aufruf.weitereReihen.assign(dateien.begin() + 1, dateien.end());
+  } else {
+    if (!aufruf.pruefpunkte.empty()) return Aufruffehler{"--pruefpunkt gilt nur mit --bericht"};
+    if (dateien.size() > 1)
+      return Aufruffehler{"mehr als eine Eingabedatei: " + InAnfuehrung(dateien[0]) + " und " +
+                          InAnfuehrung(dateien[1])};
+  }
+  if (!dateien.empty()) aufruf.eingabe = dateien[0];
   return aufruf;
 }

@@ -39,6 +39,16 @@ struct Aufruf {
   std::optional<std::string> klasse, eichwert, pruefart, mindestzahl;
   bool streng = false;  // --streng: a failed criterion gives exit status 3
   std::string eingabe = "-";  // "-": standard input
+  // --bericht ZIEL: the series files (the first one is `eingabe`) are put into a test report, which
+  // is written to ZIEL and evaluated; their captions are the --pruefpunkt texts, in order.
+  std::optional<std::string> berichtZiel;
+  std::vector<std::string> weitereReihen;
+  std::vector<std::string> pruefpunkte;
+};
+
+// --pruefsumme DATEI: the fingerprint of the file's bytes, nothing else.
+struct PruefsummeGewuenscht {
+  std::string datei;
 };
 
 struct HilfeGewuenscht {};
@@ -47,10 +57,13 @@ struct Aufruffehler {
   std::string meldung;  // German, without the program name
 };
 
-using AufrufErgebnis = std::variant<Aufruf, HilfeGewuenscht, VersionGewuenscht, Aufruffehler>;
+using AufrufErgebnis = std::variant<Aufruf, HilfeGewuenscht, VersionGewuenscht, PruefsummeGewuenscht, Aufruffehler>;
 
 // Reads the arguments after the program name. Numbers are checked by the window's trimmed parse.
 AufrufErgebnis AufrufLesen(const std::vector<std::string>& argumente);
+
+// Why an option of a single series does not apply to a test report (read or built), or nothing.
+std::optional<std::string> BerichtsoptionFehler(const Aufruf& aufruf, bool neuerBericht);
 
 // "--last fehlt" or "--hoechstlast fehlt" when the call lacks a setting that a file of plain values
 // needs.

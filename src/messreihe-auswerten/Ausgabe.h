@@ -24,5 +24,9 @@ std::string JsonAusgabe(const Auswertung& auswertung, const std::vector<std::str
 // included, passes.
 void JsonText(std::string& aus, std::string_view text);
 
+// A CSV field: quoted only when it holds a comma, a quote or a line break; quotes inside are doubled.
+// Number texts never need it; a header with the unit or a caption may.
+void CsvFeld(std::string& aus, std::string_view feld);
+
 // Value and deviation of each entry line, trimmed, comma-separated, with a header line.
 std::string CsvAusgabe(const std::vector<std::string>& zeilen, std::string_view einheit);

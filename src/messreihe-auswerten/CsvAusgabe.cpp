@@ -2,10 +2,6 @@
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
 #include "messreihe/Eintragszeile.h"
 
-namespace {
-
-// A field is quoted only when it holds a comma, a quote or a line break; quotes inside are doubled.
-// Number texts never need it; a header with the unit may.
 void CsvFeld(std::string& aus, std::string_view feld) {
   if (feld.find_first_of(",\"\r\n") == std::string_view::npos) {
     aus += feld;
@@ -18,6 +14,8 @@ void CsvFeld(std::string& aus, std::string_view feld) {
   }
   aus += '"';
 }
+
+namespace {
 
 std::string MitEinheit(std::string_view spalte, std::string_view einheit) {
   if (einheit.empty()) return std::string(spalte);

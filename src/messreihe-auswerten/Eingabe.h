@@ -14,6 +14,8 @@
 
 // Longest line taken as it is, in bytes; a longer one is an error of that line.
 inline constexpr std::size_t kZeilenGrenze = 1000;
+// A series file or a test report is read whole, up to this size.
+inline constexpr std::size_t kGanzeDateiGrenze = std::size_t{256} << 20;
 
 struct Lesefehler {
   std::string meldung;  // German, names the file

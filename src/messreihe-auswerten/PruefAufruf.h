@@ -32,4 +32,6 @@ std::optional<Pruefergebnis> PruefungDesAufrufs(const Aufruf& aufruf, const std:
 // The verdict as lines of the text output, and as the JSON object "pruefung" (its members, without
 // braces around the whole output).
 std::string PruefTextAusgabe(const Pruefergebnis& pruefung);
+// The table of the criteria (name, limit, figure, verdict), indented by two blanks; empty without one.
+std::string KriterienTabelle(const Pruefergebnis& pruefung);
 std::string PruefJsonAusgabe(const Pruefergebnis& pruefung);

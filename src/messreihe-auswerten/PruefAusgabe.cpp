@@ -35,27 +35,31 @@ void Feld(std::string& aus, std::string_view einzug, std::string_view name, std:
 
 }  // namespace
 
-std::string PruefTextAusgabe(const Pruefergebnis& p) {
-  std::string aus = "\nPrüfung: " + EinstellungenText(p) + "\n";
-  if (!p.kriterien.empty()) {
-    // Columns as wide as their longest text, so that limits and figures stand aligned.
-    std::array<std::size_t, 3> breite{Zeichenzahl("Kriterium"), Zeichenzahl("Grenze"), Zeichenzahl("Messwert")};
-    for (const Kriterium& k : p.kriterien) {
-      breite[0] = std::max(breite[0], Zeichenzahl(k.name));
-      breite[1] = std::max(breite[1], Zeichenzahl(GrenzeText(k)));
-      breite[2] = std::max(breite[2], Zeichenzahl(MesswertText(k)));
-    }
-    const auto zeile = [&](std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
-      aus += "  ";
-      Spalte(aus, a, breite[0] + 3);
-      Spalte(aus, b, breite[1] + 3);
-      Spalte(aus, c, breite[2] + 3);
-      aus += d;
-      aus += '\n';
-    };
-    zeile("Kriterium", "Grenze", "Messwert", "Ergebnis");
-    for (const Kriterium& k : p.kriterien) zeile(k.name, GrenzeText(k), MesswertText(k), UrteilText(k.urteil));
+std::string KriterienTabelle(const Pruefergebnis& p) {
+  std::string aus;
+  if (p.kriterien.empty()) return aus;
+  // Columns as wide as their longest text, so that limits and figures stand aligned.
+  std::array<std::size_t, 3> breite{Zeichenzahl("Kriterium"), Zeichenzahl("Grenze"), Zeichenzahl("Messwert")};
+  for (const Kriterium& k : p.kriterien) {
+    breite[0] = std::max(breite[0], Zeichenzahl(k.name));
+    breite[1] = std::max(breite[1], Zeichenzahl(GrenzeText(k)));
+    breite[2] = std::max(breite[2], Zeichenzahl(MesswertText(k)));
   }
+  const auto zeile = [&](std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
+    aus += "  ";
+    Spalte(aus, a, breite[0] + 3);
+    Spalte(aus, b, breite[1] + 3);
+    Spalte(aus, c, breite[2] + 3);
+    aus += d;
+    aus += '\n';
+  };
+  zeile("Kriterium", "Grenze", "Messwert", "Ergebnis");
+  for (const Kriterium& k : p.kriterien) zeile(k.name, GrenzeText(k), MesswertText(k), UrteilText(k.urteil));
+  return aus;
+}
+
+std::string PruefTextAusgabe(const Pruefergebnis& p) {
+  std::string aus = "\nPrüfung: " + EinstellungenText(p) + "\n" + KriterienTabelle(p);
   aus += "Prüfergebnis: " + std::string(GesamtText(p)) + "\n";
   if (p.gesamt) aus += std::string(kVergleichsregel) + "\n";
   for (const std::string& hinweis : p.hinweise) aus += "Hinweis: " + hinweis + "\n";

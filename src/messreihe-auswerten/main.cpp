@@ -13,10 +13,13 @@
 #include <vector>
 
 #include "dateien/AtomareDatei.h"
+#include "dateien/DateiLesen.h"
+#include "dateien/Pruefsumme.h"
 #include "dateien/Zitat.h"
 #include "messreihe-auswerten/Aufruf.h"
 #include "messreihe-auswerten/AusReihendatei.h"
 #include "messreihe-auswerten/Ausgabe.h"
+#include "messreihe-auswerten/Berichtslauf.h"
 #include "messreihe-auswerten/Eingabe.h"
 #include "messreihe-auswerten/Messreihe.h"
 #include "messreihe-auswerten/PdfProtokoll.h"
@@ -25,14 +28,13 @@
 #include "messreihe/MessreiheAuswerten.h"
 #include "messreihe/Reihendatei.h"
 #include "messreihe/Reihenjournal.h"
+#include "pruefung/Pruefberichtsdatei.h"
 
 namespace {
 
 constexpr int kAusgewertet = 0;
 constexpr int kKeinErgebnis = 1;  // usage, input or write error: nothing on standard output
 constexpr int kRechenfehler = 2;  // the evaluation stopped: partial results, no protocol
-// A series file is read whole, up to this size.
-constexpr std::size_t kReihendateiGroesse = std::size_t{256} << 20;
 
 bool Schreiben(std::FILE* ziel, std::string_view text) {
   return std::fwrite(text.data(), 1, text.size(), ziel) == text.size() && std::fflush(ziel) == 0;
@@ -78,7 +80,78 @@ std::optional<std::string> ZielPruefen(const AtomareDatei& ziel, const Eingabeda
   return std::nullopt;
 }
 
+// A report's evaluation on standard output; `bytes` are those of its file, for the fingerprint.
+int BerichtAusgeben(const Aufruf& aufruf, const Pruefbericht& bericht, std::string_view bytes,
+                    const std::vector<std::string>& hinweise) {
+  const Berichtsergebnis ergebnis = BerichtAuswerten(bericht);
+  if (!Schreiben(stdout, BerichtErgebnisText(aufruf, bericht, ergebnis, Pruefsumme(bytes), hinweise))) {
+    Melden("Die Ausgabe kann nicht geschrieben werden.");
+    return kKeinErgebnis;
+  }
+  bool rechenfehler = false;
+  for (std::size_t i = 0; i < ergebnis.punkte.size(); ++i) {
+    if (const auto& fehler = ergebnis.punkte[i].auswertung.fehler) {
+      Melden("Prüfpunkt „" + Zitat(bericht.punkte[i].bezeichnung) + "“: " + FehlerberichtText(Meldung(*fehler)));
+      rechenfehler = true;
+    }
+  }
+  if (rechenfehler) return kRechenfehler;
+  // A report stands for the whole instrument: under --streng only a passed one is a success.
+  if (aufruf.streng && ergebnis.gesamt != Gesamturteil::bestanden) return kNichtBestanden;
+  return kAusgewertet;
+}
+
+int BerichtsdateiAuswerten(const Aufruf& aufruf, const Eingabedatei& eingabe, Messwertzeilen& zeilen) {
+  if (const auto fehler = BerichtsoptionFehler(aufruf, false)) {
+    Melden(*fehler);
+    return kKeinErgebnis;
+  }
+  std::string inhalt;
+  if (!zeilen.GanzLesen(inhalt, kGanzeDateiGrenze)) {
+    Melden(zeilen.Fehler()->meldung);
+    return kKeinErgebnis;
+  }
+  const auto gelesen = PruefberichtLesen(inhalt);
+  if (const auto* fehler = std::get_if<Reihendateifehler>(&gelesen)) {
+    Melden(eingabe.name + ": " + FehlerText(*fehler));
+    return kKeinErgebnis;
+  }
+  return BerichtAusgeben(aufruf, std::get<Pruefbericht>(gelesen), inhalt, {});
+}
+
+// --bericht: the report is written whole before it is evaluated, and not at all when a series is
+// refused.
+int BerichtErstellen(const Aufruf& aufruf) {
+  if (const auto fehler = BerichtsoptionFehler(aufruf, true)) {
+    Melden(*fehler);
+    return kKeinErgebnis;
+  }
+  std::vector<std::string> hinweise;
+  const auto bericht = BerichtAusReihen(aufruf, hinweise);
+  if (const auto* fehler = std::get_if<std::string>(&bericht)) {
+    Melden(*fehler + " Kein Prüfbericht geschrieben.");
+    return kKeinErgebnis;
+  }
+  const std::string text = PruefberichtText(std::get<Pruefbericht>(bericht));
+  if (const auto fehler = AtomarSpeichern(*aufruf.berichtZiel, text)) {
+    Melden("Der Prüfbericht konnte nicht als Datei „" + Zitat(*aufruf.berichtZiel, 200) +
+           "“ gespeichert werden: " + fehler->grund);
+    return kKeinErgebnis;
+  }
+  return BerichtAusgeben(aufruf, std::get<Pruefbericht>(bericht), text, hinweise);
+}
+
+int PruefsummeZeigen(const PruefsummeGewuenscht& aufruf) {
+  const auto gelesen = DateiLesen(aufruf.datei);
+  if (const auto* fehler = std::get_if<Lesefehlschlag>(&gelesen)) {
+    Melden("„" + Zitat(aufruf.datei, 200) + "“: " + fehler->grund);
+    return kKeinErgebnis;
+  }
+  return Schreiben(stdout, Pruefsumme(std::get<std::string>(gelesen)) + "\n") ? kAusgewertet : kKeinErgebnis;
+}
+
 int Auswerten(const Aufruf& aufrufGegeben) {
+  if (aufrufGegeben.berichtZiel) return BerichtErstellen(aufrufGegeben);
   auto geoeffnet = EingabeOeffnen(aufrufGegeben.eingabe);
   if (const auto* fehler = std::get_if<Lesefehler>(&geoeffnet)) {
     Melden(fehler->meldung);
@@ -101,6 +174,8 @@ int Auswerten(const Aufruf& aufrufGegeben) {
   }
 
   Messwertzeilen zeilen(eingabe);
+  // A report is told by its content, whatever the file is called.
+  if (IstPruefbericht(zeilen.Anfang())) return BerichtsdateiAuswerten(aufrufGegeben, eingabe, zeilen);
   Aufruf aufruf = aufrufGegeben;
   Messreihe reihe;
   std::vector<std::string> hinweise;
@@ -109,7 +184,7 @@ int Auswerten(const Aufruf& aufrufGegeben) {
   if (journal || IstReihendatei(zeilen.Anfang())) {
     reihendatei = eingabe.name.substr(eingabe.name.find_last_of('/') + 1);
     std::string inhalt;
-    if (!zeilen.GanzLesen(inhalt, kReihendateiGroesse)) {
+    if (!zeilen.GanzLesen(inhalt, kGanzeDateiGrenze)) {
       Melden(zeilen.Fehler()->meldung);
       return kKeinErgebnis;
     }
@@ -208,6 +283,7 @@ int Programm(int argc, char** argv) {
   if (std::holds_alternative<HilfeGewuenscht>(aufruf)) return Schreiben(stdout, Hilfetext()) ? 0 : 1;
   if (std::holds_alternative<VersionGewuenscht>(aufruf))
     return Schreiben(stdout, "messreihe-auswerten " MESSREIHE_AUSWERTEN_VERSION "\n") ? 0 : 1;
+  if (const auto* summe = std::get_if<PruefsummeGewuenscht>(&aufruf)) return PruefsummeZeigen(*summe);
   if (const auto* fehler = std::get_if<Aufruffehler>(&aufruf)) {
     Melden(fehler->meldung);
     Schreiben(stderr, Kurzaufruf());

@@ -105,7 +105,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "--einheit: der Text ist kein gültiges UTF-8"},
         Aufruffall{"zweiDateien",
                    {"--last", "1000", "--hoechstlast", "2000", "a.txt", "b.txt"},
-                   "mehr als eine Eingabedatei: „a.txt“ und „b.txt“"}),
+                   "mehr als eine Eingabedatei: „a.txt“ und „b.txt“"},
+        Aufruffall{"pruefpunkteUndReihenUngleich",
+                   {"--bericht", "z.pruefbericht", "--pruefpunkt", "nahe Min", "a.messreihe", "b.messreihe"},
+                   "--pruefpunkt ist 1-mal angegeben, für 2 Messreihen"},
+        Aufruffall{"pruefpunktOhneBericht", {"--pruefpunkt", "nahe Min", "a.messreihe"},
+                   "--pruefpunkt gilt nur mit --bericht"},
+        Aufruffall{"berichtOhneReihen", {"--bericht", "z.pruefbericht"},
+                   "--bericht braucht mindestens eine Messreihen-Datei"},
+        Aufruffall{"pruefsummeZweiDateien", {"--pruefsumme", "a", "b"},
+                   "--pruefsumme braucht genau eine Datei und steht allein"},
+        Aufruffall{"pruefsummeNachAnderenOptionen", {"--format", "csv", "--pruefsumme", "a"},
+                   "--pruefsumme steht allein: messreihe-auswerten --pruefsumme DATEI"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Eingabedatei, FehlendeDateiWirdGenannt) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The desktop files of the package pass the desktop's own validators and fit together: the entry
-starts a packaged program, shows a packaged icon, and opens the file type the package defines, which
+starts a packaged program, shows a packaged icon, and opens the file types the package defines, which
 is told by its name and by its first line. The AppStream metadata is validated as a software centre
 reads it, with its links followed, and no link points at a host that cannot exist.
 
@@ -19,13 +19,18 @@ from paket import ausgepackt, befund
 
 deb, app = sys.argv[1:3]
 TYP = "application/x-dynamisch-messreihe"
+BERICHT = "application/x-dynamisch-pruefbericht"
 KENNUNG = "Dynamisches Wägen: Messreihe, Formatversion 1\n"
+BERICHTSKENNUNG = "Dynamisches Wägen: Prüfbericht, Formatversion 1\n"
 # File name, content, the type the desktop sees.
 DATEIEN = [
     ("reihe.messreihe", KENNUNG + "Einheit: g\n", TYP),
     ("ohne-endung", KENNUNG + "Einheit: g\n", TYP),
     ("andere.messreihe", "999.5\n", TYP),
     ("werte", "999.5\n1000.5\n", "text/plain"),
+    ("drei.pruefbericht", BERICHTSKENNUNG + "Prüfling: TW-3\n", BERICHT),
+    ("bericht-ohne-endung", BERICHTSKENNUNG + "Prüfling: TW-3\n", BERICHT),
+    ("andere.pruefbericht", "Prüfling: TW-3\n", BERICHT),
 ]
 # Names reserved for examples and tests (RFC 2606, RFC 6761): no such host is ever reachable.
 RESERVIERT = re.compile(r"(^|\.)(example|test|invalid|localhost|example\.(com|net|org))$")
@@ -93,7 +98,7 @@ with ausgepackt(deb) as wurzel, tempfile.TemporaryDirectory() as probe:
     for groesse in ("16x16", "32x32", "48x48", "256x256"):
         if not os.path.isfile(os.path.join(share, "icons/hicolor", groesse, "apps", abschnitt["Icon"] + ".png")):
             fehler.append(f"Icon {abschnitt['Icon']} fehlt in {groesse}")
-    if abschnitt["MimeType"].split(";")[:-1] != [TYP]:
+    if abschnitt["MimeType"].split(";")[:-1] != [TYP, BERICHT]:
         fehler.append(f"MimeType ist {abschnitt['MimeType']}")
 
     # The type as the desktop's file managers see it, from a database made of the package's type alone.
