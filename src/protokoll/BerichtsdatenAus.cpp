@@ -17,8 +17,7 @@ Berichtsdaten BerichtsdatenAus(const Pruefbericht& bericht, const std::string& p
   for (const Pruefpunkt& punkt : bericht.punkte) {
     ProtokollDaten p;
     p.einheit = Feld(punkt.reihe, R::einheit);
-    const std::string stellen = Feld(punkt.reihe, R::nachkommastellen);
-    p.nachkommastellen = stellen.size() == 1 && stellen[0] >= '0' && stellen[0] <= '9' ? stellen[0] - '0' : 0;
+    p.nachkommastellen = NachkommastellenDer(punkt.reihe);
     p.hoechstlast = Feld(punkt.reihe, R::hoechstlast);
     p.last = Feld(punkt.reihe, R::last);
     p.statAnzeige = Feld(punkt.reihe, R::statAnzeige);

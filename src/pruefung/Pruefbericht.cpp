@@ -18,8 +18,7 @@ Punktergebnis PunktAuswerten(const Reihendatei& reihe, const Pruefeinstellungen&
   const std::string_view last = reihe.Feld(R::last).value_or("");
   const std::string_view hoechstlast = reihe.Feld(R::hoechstlast).value_or("");
   const std::string_view einheit = reihe.Feld(R::einheit).value_or("");
-  const std::string_view stellen = reihe.Feld(R::nachkommastellen).value_or("0");
-  const std::int32_t d = stellen.size() == 1 && stellen[0] >= '0' && stellen[0] <= '9' ? stellen[0] - '0' : 0;
+  const std::int32_t d = NachkommastellenDer(reihe);
 
   Punktergebnis ergebnis{MessreiheAuswerten(reihe.eintraege, last, hoechstlast, d, einheit), std::nullopt};
   if (pruefung.Gesetzt())
@@ -45,6 +44,11 @@ std::vector<std::string> NichtBestandeneKriterien(const Pruefergebnis& p) {
 }
 
 }  // namespace
+
+std::int32_t NachkommastellenDer(const Reihendatei& reihe) {
+  const std::string_view stellen = reihe.Feld(Reihenschluessel::nachkommastellen).value_or("0");
+  return stellen.size() == 1 && stellen[0] >= '0' && stellen[0] <= '9' ? stellen[0] - '0' : 0;
+}
 
 Berichtsergebnis BerichtAuswerten(const Pruefbericht& bericht) {
   Berichtsergebnis ergebnis;

@@ -3,6 +3,7 @@
 // identification and one accuracy class; one overall verdict. Free of Qt, shared by the window and
 // the batch program.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,9 @@ struct Berichtsergebnis {
 // verdict and passes every criterion; a series without one (or one not yet to be judged) makes it
 // "keine Prüfung", as does a report without a class or without series. The reasons name the captions.
 Berichtsergebnis BerichtAuswerten(const Pruefbericht& bericht);
+
+// The decimals a series file's header holds: one digit, read as written; 0 without one.
+std::int32_t NachkommastellenDer(const Reihendatei& reihe);
 
 // "bestanden", "nicht bestanden", "keine Prüfung".
 std::string_view GesamturteilText(Gesamturteil urteil);

@@ -3,6 +3,9 @@
 // brought back into the main window, the report saved and opened again.
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QProcess>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -131,6 +134,32 @@ TEST_F(Bericht, GespeichertUndWiederGeoeffnetUndEineReiheZurueckInsHauptfenster)
   EXPECT_EQ(dialoge.Gesehen().size(), 1u);
   EXPECT_EQ(F().ListBox_Messr->Items(), zeilen);
   EXPECT_EQ(F().Label_ZahlWaegZ->Caption(), "3");
+}
+
+TEST_F(Bericht, DasDokumentTraegtDiePruefsummeDerGespeichertenDatei) {
+  TippeReihe("500", {"500", "500.5", "499.5"});
+  ASSERT_TRUE(B().ReiheHinzufuegen("nahe Max/2"));
+  QTemporaryDir ordner;
+  const std::string pdf = ordner.filePath("bericht.pdf").toStdString();
+  dialoge.Antworte("OK");
+  EXPECT_FALSE(B().AlsPdfSpeichern(pdf));  // not saved yet: no fingerprint to print
+  ASSERT_EQ(dialoge.Gesehen().size(), 1u);
+  EXPECT_EQ(dialoge.Gesehen()[0].text,
+            "Speichern Sie den Prüfbericht zuerst: das Dokument trägt die Prüfsumme der gespeicherten Datei.");
+
+  const std::string pfad = ordner.filePath("bericht.pruefbericht").toStdString();
+  ASSERT_TRUE(B().Speichern(pfad));
+  ASSERT_TRUE(B().AlsPdfSpeichern(pdf));
+  QProcess text;
+  text.start("pdftotext", {QString::fromStdString(pdf), "-"});
+  ASSERT_TRUE(text.waitForFinished());
+  const std::string inhalt = text.readAllStandardOutput().toStdString();
+  QFile datei(QString::fromStdString(pfad));
+  ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+  const std::string sha = QCryptographicHash::hash(datei.readAll(), QCryptographicHash::Sha256).toHex().left(16).toStdString();
+  EXPECT_NE(inhalt.find(sha), std::string::npos) << inhalt;
+  EXPECT_NE(inhalt.find("nahe Max/2"), std::string::npos);
+  EXPECT_NE(inhalt.find("Kontrollwaage KW-3"), std::string::npos);
 }
 
 TEST_F(Bericht, GeaenderterBerichtFragtVorNeu) {

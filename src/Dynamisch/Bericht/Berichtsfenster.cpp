@@ -54,6 +54,7 @@ TForm_Bericht::TForm_Bericht() : TForm("Form_Bericht") {
   Menu_Speichern = Menu_Bericht->Add("Menu_Speichern", "&Speichern");
   Menu_SpeichernUnter = Menu_Bericht->Add("Menu_SpeichernUnter", "Speichern &unter…");
   Menu_Bericht->Add("Menu_Trenner2", "-");
+  Menu_Drucken = Menu_Bericht->Add("Menu_Drucken", "&Drucken…");
   Menu_Pdf = Menu_Bericht->Add("Menu_Pdf", "Als &PDF speichern…");
   Menu_Bericht->Add("Menu_Trenner3", "-");
   Menu_Schliessen = Menu_Bericht->Add("Menu_Schliessen", "S&chließen");

@@ -32,6 +32,7 @@ class TForm_Bericht : public TForm {
   TMenuItem* Menu_Oeffnen;
   TMenuItem* Menu_Speichern;
   TMenuItem* Menu_SpeichernUnter;
+  TMenuItem* Menu_Drucken;
   TMenuItem* Menu_Pdf;
   TMenuItem* Menu_Schliessen;
 

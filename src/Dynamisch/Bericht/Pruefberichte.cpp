@@ -9,6 +9,9 @@
 
 #include "Dynamisch/Datei/Dateiablage.h"
 #include "dateien/DateiLesen.h"
+#include "dateien/Pruefsumme.h"
+#include "protokoll/BerichtsdatenAus.h"
+#include "protokoll/Berichtsdruck.h"
 #include "dateien/Textform.h"
 #include "pruefung/Pruefberichtsdatei.h"
 
@@ -32,6 +35,17 @@ std::optional<std::string> Lesen(const std::string& pfad) {
     return std::nullopt;
   }
   return text;
+}
+
+// The document of the report as its file holds it; nothing after saying why there is none.
+std::optional<Berichtsdaten> Dokument(const Pruefbericht& bericht, const std::string& datei, bool geaendert) {
+  if (datei.empty() || geaendert) {
+    Melden("Speichern Sie den Prüfbericht zuerst: das Dokument trägt die Prüfsumme der gespeicherten Datei.");
+    return std::nullopt;
+  }
+  const std::optional<std::string> gespeichert = Lesen(datei);
+  if (!gespeichert) return std::nullopt;
+  return BerichtsdatenAus(bericht, Pruefsumme(*gespeichert), QDateTime::currentDateTime());
 }
 
 }  // namespace
@@ -148,6 +162,19 @@ void Pruefberichte::KnoepfeBinden() {
       Speichern(dateiname_);
   };
   b.Menu_SpeichernUnter->OnClick = [speichernUnter](TObject*) { speichernUnter(); };
+  b.Menu_Pdf->OnClick = [this](TObject*) {
+    TSaveDialog dialog;
+    dialog.Title = "Prüfbericht als PDF speichern";
+    dialog.Filter = "PDF-Dateien (*.pdf)";
+    dialog.DefaultExt = "pdf";
+    dialog.InitialDir = LetzterOrdner();
+    dialog.FileName = dateiname_.empty() ? std::string() : (std::filesystem::path(dateiname_).replace_extension(".pdf")).string();
+    if (dialog.Execute()) AlsPdfSpeichern(dialog.FileName);
+  };
+  b.Menu_Drucken->OnClick = [this](TObject*) {
+    if (auto daten = Dokument(bericht_, dateiname_, geaendert_))
+      if (auto fehler = BerichtDrucken(fenster_->Widget(), *daten)) Melden(fehler->toStdString());
+  };
   b.Menu_Schliessen->OnClick = [this](TObject*) { fenster_->Close(); };
 }
 
@@ -283,6 +310,16 @@ bool Pruefberichte::Speichern(const std::string& pfad) {
   OrdnerMerken(pfad);
   Sichern();
   Auffrischen();
+  return true;
+}
+
+bool Pruefberichte::AlsPdfSpeichern(const std::string& pfad) {
+  const std::optional<Berichtsdaten> daten = Dokument(bericht_, dateiname_, geaendert_);
+  if (!daten) return false;
+  if (auto fehler = BerichtAlsPdfSpeichern(QString::fromStdString(pfad), *daten)) {
+    Melden(fehler->toStdString());
+    return false;
+  }
   return true;
 }
 

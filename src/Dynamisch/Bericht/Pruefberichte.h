@@ -55,6 +55,8 @@ class Pruefberichte : public Begleiter {
   bool Neu();
   bool Oeffnen(const std::string& pfad);
   bool Speichern(const std::string& pfad);
+  // The report as a document, with the fingerprint of its file: only a report saved as it stands.
+  bool AlsPdfSpeichern(const std::string& pfad);
 
   // At program start: offers once the newest report that a window gone before left unsaved.
   void VerwaistenBerichtAnbieten();
