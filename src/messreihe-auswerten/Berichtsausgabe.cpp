@@ -46,7 +46,7 @@ std::string_view Zahl(const std::optional<std::string>& text, std::string_view e
   return OhneRandblanks(zahl);
 }
 
-const Kriterium* Kriteriumsname(const Punktergebnis& punkt, std::string_view name) {
+const Kriterium* KriteriumMitNamen(const Punktergebnis& punkt, std::string_view name) {
   if (!punkt.pruefergebnis) return nullptr;
   for (const Kriterium& k : punkt.pruefergebnis->kriterien)
     if (k.name == name) return &k;
@@ -174,8 +174,8 @@ std::string BerichtCsvAusgabe(const Pruefbericht& bericht, const Berichtsergebni
     const Pruefpunkt& punkt = bericht.punkte[i];
     const Punktergebnis& p = ergebnis.punkte[i];
     const std::string_view einheit = Feld(punkt, R::einheit);
-    const Kriterium* abweichung = Kriteriumsname(p, "Abweichung des Mittelwerts");
-    const Kriterium* s = Kriteriumsname(p, "Standardabweichung (s)");
+    const Kriterium* abweichung = KriteriumMitNamen(p, "Abweichung des Mittelwerts");
+    const Kriterium* s = KriteriumMitNamen(p, "Standardabweichung (s)");
     const std::string felder[] = {punkt.bezeichnung,
                                   std::string(Feld(punkt, R::last)),
                                   std::string(einheit),
