@@ -123,8 +123,7 @@ std::optional<std::string> BerichtsoptionFehler(const Aufruf& aufruf, bool neuer
       {aufruf.hoechstlastGegeben, "--hoechstlast"},
       {aufruf.nachkommastellenGegeben, "--nachkommastellen"},
       {aufruf.einheitGegeben, "--einheit"},
-      {aufruf.statischeAnzeigeText.has_value(), "--statische-anzeige"},
-      {aufruf.pdfDatei.has_value(), "--pdf"}};
+      {aufruf.statischeAnzeigeText.has_value(), "--statische-anzeige"}};
   for (const auto& [gegeben, option] : einzelreihe)
     if (gegeben) return option + grund;
   for (const std::optional<std::string>& feld : aufruf.kennung)

@@ -5,3 +5,5 @@
 std::optional<std::string> PdfProtokoll(const Aufruf&, const std::vector<std::string>&, const std::string&) {
   return std::nullopt;
 }
+
+std::optional<std::string> PdfBericht(const Pruefbericht&, const std::string&) { return std::nullopt; }

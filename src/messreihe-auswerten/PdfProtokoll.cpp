@@ -2,8 +2,10 @@
 
 #include <QGuiApplication>
 #include <cstdlib>
+#include <memory>
 
 #include "messreihe-auswerten/PruefAufruf.h"
+#include "protokoll/BerichtsdatenAus.h"
 #include "protokoll/ProtokollSpeichern.h"
 
 namespace {
@@ -12,19 +14,23 @@ namespace {
 // would only confuse the reader of standard error.
 void QtMeldungenVerwerfen(QtMsgType, const QMessageLogContext&, const QString&) {}
 
+// A batch program shows no window: without a platform chosen by the caller it draws offscreen, so it
+// also runs where there is no display.
+std::unique_ptr<QGuiApplication> QtStarten() {
+  const char* plattform = std::getenv("QT_QPA_PLATFORM");
+  if (plattform == nullptr || *plattform == '\0') setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  qInstallMessageHandler(QtMeldungenVerwerfen);
+  static int argc = 1;
+  static char name[] = "messreihe-auswerten";
+  static char* argv[] = {name, nullptr};
+  return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 }  // namespace
 
 std::optional<std::string> PdfProtokoll(const Aufruf& aufruf, const std::vector<std::string>& zeilen,
                                         const std::string& reihendatei) {
-  // A batch program shows no window: without a platform chosen by the caller it draws offscreen, so
-  // it also runs where there is no display.
-  const char* plattform = std::getenv("QT_QPA_PLATFORM");
-  if (plattform == nullptr || *plattform == '\0') setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  qInstallMessageHandler(QtMeldungenVerwerfen);
-  int argc = 1;
-  char name[] = "messreihe-auswerten";
-  char* argv[] = {name, nullptr};
-  const QGuiApplication anwendung(argc, argv);
+  const auto anwendung = QtStarten();
 
   ProtokollDaten daten;
   daten.einheit = aufruf.einheit;
@@ -42,6 +48,13 @@ std::optional<std::string> PdfProtokoll(const Aufruf& aufruf, const std::vector<
   daten.zeitpunkt = QDateTime::currentDateTime();
 
   const auto pdf = ProtokollAlsPdf(daten);
+  if (!pdf) return std::nullopt;
+  return pdf->toStdString();
+}
+
+std::optional<std::string> PdfBericht(const Pruefbericht& bericht, const std::string& pruefsumme) {
+  const auto anwendung = QtStarten();
+  const auto pdf = BerichtAlsPdf(BerichtsdatenAus(bericht, pruefsumme, QDateTime::currentDateTime()));
   if (!pdf) return std::nullopt;
   return pdf->toStdString();
 }

@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "messreihe-auswerten/Aufruf.h"
+#include "pruefung/Pruefbericht.h"
 
 // The PDF document, or nothing when it could not be drawn (always in a build without Qt).
 // `reihendatei` names the series file the series came from, or is empty.
 std::optional<std::string> PdfProtokoll(const Aufruf& aufruf, const std::vector<std::string>& zeilen,
                                         const std::string& reihendatei);
+
+// The document of a test report, with the fingerprint of its file; nothing as above.
+std::optional<std::string> PdfBericht(const Pruefbericht& bericht, const std::string& pruefsumme);

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <new>
 #include <optional>
 #include <string>
@@ -80,13 +81,45 @@ std::optional<std::string> ZielPruefen(const AtomareDatei& ziel, const Eingabeda
   return std::nullopt;
 }
 
-// A report's evaluation on standard output; `bytes` are those of its file, for the fingerprint.
+// --pdf with a report: its document complete on the disk in `ziel`, never over one of the files read;
+// it replaces the target once the evaluation is out too.
+std::optional<std::string> BerichtsPdfVorbereiten(AtomareDatei& ziel, const Aufruf& aufruf, const Pruefbericht& bericht,
+                                                  const std::string& pruefsumme, const std::vector<std::string>& gelesen) {
+  std::error_code fehler;
+  for (const std::string& datei : gelesen)
+    if (std::filesystem::equivalent(*aufruf.pdfDatei, datei, fehler))
+      return "--pdf: die Protokolldatei ist eine der Eingabedateien; sie wird nicht überschrieben.";
+  std::optional<Speicherfehler> speicherfehler = ziel.Oeffnen();
+  const auto pdf = speicherfehler ? std::nullopt : PdfBericht(bericht, pruefsumme);
+  if (!speicherfehler && !pdf) speicherfehler = Speicherfehler{"Das Dokument konnte nicht erzeugt werden."};
+  if (!speicherfehler) speicherfehler = ziel.Schreiben(*pdf);
+  if (!speicherfehler) speicherfehler = ziel.Fertigstellen();
+  if (speicherfehler) return PdfFehler(aufruf, speicherfehler->grund);
+  return std::nullopt;
+}
+
+// A report's evaluation on standard output; `bytes` are those of its file, for the fingerprint, and
+// `gelesen` the files it came from, which its document never replaces.
 int BerichtAusgeben(const Aufruf& aufruf, const Pruefbericht& bericht, std::string_view bytes,
-                    const std::vector<std::string>& hinweise) {
+                    const std::vector<std::string>& hinweise, const std::vector<std::string>& gelesen) {
   const Berichtsergebnis ergebnis = BerichtAuswerten(bericht);
+  std::optional<AtomareDatei> ziel;
+  if (aufruf.pdfDatei) {
+    ziel.emplace(*aufruf.pdfDatei);
+    if (const auto fehler = BerichtsPdfVorbereiten(*ziel, aufruf, bericht, Pruefsumme(bytes), gelesen)) {
+      Melden(*fehler);
+      return kKeinErgebnis;
+    }
+  }
   if (!Schreiben(stdout, BerichtErgebnisText(aufruf, bericht, ergebnis, Pruefsumme(bytes), hinweise))) {
     Melden("Die Ausgabe kann nicht geschrieben werden.");
     return kKeinErgebnis;
+  }
+  if (ziel) {
+    if (const auto fehler = ziel->Uebernehmen()) {
+      Melden(PdfFehler(aufruf, fehler->grund));
+      return kKeinErgebnis;
+    }
   }
   bool rechenfehler = false;
   for (std::size_t i = 0; i < ergebnis.punkte.size(); ++i) {
@@ -116,7 +149,7 @@ int BerichtsdateiAuswerten(const Aufruf& aufruf, const Eingabedatei& eingabe, Me
     Melden(eingabe.name + ": " + FehlerText(*fehler));
     return kKeinErgebnis;
   }
-  return BerichtAusgeben(aufruf, std::get<Pruefbericht>(gelesen), inhalt, {});
+  return BerichtAusgeben(aufruf, std::get<Pruefbericht>(gelesen), inhalt, {}, {aufruf.eingabe});
 }
 
 // --bericht: the report is written whole before it is evaluated, and not at all when a series is
@@ -138,7 +171,9 @@ int BerichtErstellen(const Aufruf& aufruf) {
            "“ gespeichert werden: " + fehler->grund);
     return kKeinErgebnis;
   }
-  return BerichtAusgeben(aufruf, std::get<Pruefbericht>(bericht), text, hinweise);
+  std::vector<std::string> gelesen{aufruf.eingabe, *aufruf.berichtZiel};
+  gelesen.insert(gelesen.end(), aufruf.weitereReihen.begin(), aufruf.weitereReihen.end());
+  return BerichtAusgeben(aufruf, std::get<Pruefbericht>(bericht), text, hinweise, gelesen);
 }
 
 int PruefsummeZeigen(const PruefsummeGewuenscht& aufruf) {

@@ -180,6 +180,32 @@ INSTANTIATE_TEST_SUITE_P(
                      "Zeile 51: Die Datei ist unvollständig: 12 Zeilen der Messreihe angegeben, 8 gefunden."}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Bericht, PdfNieUeberEineGeleseneDatei) {
+  const TempVerzeichnis dir;
+  const std::string datei = dir.Datei("b.pruefbericht", kDreiLasten);
+  const Lauf lauf = Ausfuehren(kProgramm, {"--pdf", datei, datei});
+  EXPECT_EQ(lauf.status, 1);
+  EXPECT_EQ(lauf.aus, "");
+  EXPECT_EQ(lauf.fehler,
+            "messreihe-auswerten: --pdf: die Protokolldatei ist die Eingabedatei selbst; sie wird nicht überschrieben.\n");
+  EXPECT_EQ(Befehlsausgabe("cat '" + datei + "'"), kDreiLasten);
+}
+
+#ifdef MIT_PROTOKOLL
+TEST(Bericht, PdfMitPruefsummeUndJedemPruefpunkt) {
+  if (!std::filesystem::exists("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) fehlt";
+  const TempVerzeichnis dir;
+  const std::string datei = dir.Datei("b.pruefbericht", kDreiLasten);
+  const std::string pdf = dir.Datei("b.pdf", "");
+  const Lauf lauf = Ausfuehren(kProgramm, {"--pdf", pdf, datei});
+  ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+  const std::string text = Ausfuehren("/usr/bin/pdftotext", {"-layout", pdf, "-"}).aus;
+  EXPECT_NE(text.find(Sha256Anfang(datei)), std::string::npos) << text;
+  for (const char* punkt : {"Prüfpunkt 1 von 3: nahe Min", "Prüfpunkt 2 von 3: zwischen", "Prüfpunkt 3 von 3: nahe Max"})
+    EXPECT_NE(text.find(punkt), std::string::npos) << punkt;
+}
+#endif
+
 TEST(Bericht, OptionenEinerMessreiheGeltenNicht) {
   const TempVerzeichnis dir;
   const Lauf lauf = Ausfuehren(kProgramm, {"--klasse", "XII(1)", dir.Datei("b.pruefbericht", kDreiLasten)});
