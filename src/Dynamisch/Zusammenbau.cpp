@@ -1,10 +1,12 @@
 #include "Dynamisch/Zusammenbau.h"
 
+#include <fstream>
 #include <functional>
 #include <vector>
 
 #include "Dynamisch/Eingabe/Barrierefreiheit.h"
 #include "protokoll/ProtokollDaten.h"
+#include "pruefung/Pruefberichtsdatei.h"
 
 Zusaetze ZusaetzeAnhaengen(TForm_Haupt& fenster) {
   // Each wraps the click handlers as the ones before left them: undo records what the handler
@@ -46,4 +48,14 @@ Zusaetze ZusaetzeAnhaengen(TForm_Haupt& fenster) {
   berichte.AktuelleReihe = [&dokument] { return dokument.Zustand().Reihe(); };
   berichte.InsHauptfenster = [&dokument](const Reihendatei& reihe) { return dokument.Einsetzen(reihe); };
   return {bearbeitung, tastatur, hinweise, waage, pruefung, dokument, berichte};
+}
+
+bool DateiOeffnen(const Zusaetze& zusaetze, const std::string& pfad) {
+  std::string anfang(256, '\0');
+  std::ifstream datei(pfad, std::ios::binary);
+  datei.read(anfang.data(), static_cast<std::streamsize>(anfang.size()));
+  anfang.resize(static_cast<std::size_t>(datei.gcount()));
+  if (!IstPruefbericht(anfang)) return zusaetze.dokument.Oeffnen(pfad);
+  zusaetze.berichte.FensterZeigen();
+  return zusaetze.berichte.Oeffnen(pfad);
 }

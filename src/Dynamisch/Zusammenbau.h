@@ -1,6 +1,8 @@
 #pragma once
 // The main window with its additions: which are attached, in which order, and where they meet.
 
+#include <string>
+
 #include "Dynamisch/Bericht/Pruefberichte.h"
 #include "Dynamisch/Datei/Reihendokument.h"
 #include "Dynamisch/Eingabe/Bearbeitung.h"
@@ -22,3 +24,7 @@ struct Zusaetze {
 };
 
 Zusaetze ZusaetzeAnhaengen(TForm_Haupt& fenster);
+
+// A file named on the command line: a test report opens in its window, any other file in the main
+// window. False after a failure was said.
+bool DateiOeffnen(const Zusaetze& zusaetze, const std::string& pfad);

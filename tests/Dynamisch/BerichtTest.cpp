@@ -14,6 +14,7 @@
 #include <string>
 
 #include "FensterTest.h"
+#include "messreihe-auswerten/Prozess.h"
 #include "pruefung/Pruefberichtsdatei.h"
 
 namespace {
@@ -122,7 +123,10 @@ TEST_F(Bericht, GespeichertUndWiederGeoeffnetUndEineReiheZurueckInsHauptfenster)
   EXPECT_FALSE(B().Geaendert());
   ASSERT_TRUE(B().Neu());  // saved: no question
   EXPECT_TRUE(B().Bericht().punkte.empty());
-  ASSERT_TRUE(B().Oeffnen(pfad));
+  // Named on the command line, a report opens in its own window and leaves the series alone.
+  ASSERT_TRUE(DateiOeffnen(Z(), pfad));
+  EXPECT_TRUE(B().Fenster()->Visible());
+  EXPECT_EQ(F().ListBox_Messr->Items(), zeilen);
   ASSERT_EQ(B().Bericht().punkte.size(), 1u);
   EXPECT_EQ(B().Bericht().punkte[0].reihe.eintraege, zeilen);
 
@@ -160,6 +164,44 @@ TEST_F(Bericht, DasDokumentTraegtDiePruefsummeDerGespeichertenDatei) {
   EXPECT_NE(inhalt.find(sha), std::string::npos) << inhalt;
   EXPECT_NE(inhalt.find("nahe Max/2"), std::string::npos);
   EXPECT_NE(inhalt.find("Kontrollwaage KW-3"), std::string::npos);
+}
+
+// The same series, once put into a report in the window and once saved as files and put together by
+// the batch program: the same evaluation, line by line, but for the fingerprint of each file.
+TEST_F(Bericht, ImFensterGebautGleichDemVomStapelprogrammGebauten) {
+  QTemporaryDir ordner;
+  std::vector<std::string> argumente{"--bericht", ordner.filePath("stapel.pruefbericht").toStdString()};
+  std::vector<std::string> dateien;
+  const std::pair<const char*, std::vector<const char*>> reihen[] = {
+      {"500", {"500", "500.5", "499.5", "500"}}, {"1000", {"1000", "1000.5", "999.5"}}};
+  int nummer = 0;
+  for (const auto& [last, werte] : reihen) {
+    if (nummer > 0) {
+      dialoge.Antworte("&Ja");
+      Klicke(*F().Button_alleMesswLoe);
+    }
+    Ueberschreibe(*F().Edit_Last, last);
+    for (const char* wert : werte) {
+      Ueberschreibe(*F().Edit_Messw, wert);
+      Klicke(*F().Button_uebern);
+    }
+    const std::string punkt = "Punkt " + std::to_string(++nummer);
+    ASSERT_TRUE(B().ReiheHinzufuegen(punkt));
+    dateien.push_back(ordner.filePath(QString::fromStdString(punkt + ".messreihe")).toStdString());
+    ASSERT_TRUE(Z().dokument.Speichern(dateien.back()));
+    argumente.insert(argumente.end(), {"--pruefpunkt", punkt});
+  }
+  argumente.insert(argumente.end(), dateien.begin(), dateien.end());
+  const std::string fenster = ordner.filePath("fenster.pruefbericht").toStdString();
+  ASSERT_TRUE(B().Speichern(fenster));
+
+  const Lauf stapel = Ausfuehren(MESSREIHE_AUSWERTEN, argumente);
+  const Lauf ausFenster = Ausfuehren(MESSREIHE_AUSWERTEN, {fenster});
+  ASSERT_EQ(stapel.status, 0) << stapel.fehler;
+  ASSERT_EQ(ausFenster.status, 0) << ausFenster.fehler;
+  const auto ohnePruefsumme = [](const std::string& text) { return text.substr(0, text.rfind("Prüfsumme: ")); };
+  EXPECT_EQ(ohnePruefsumme(ausFenster.aus), ohnePruefsumme(stapel.aus));
+  EXPECT_NE(ausFenster.aus.find("Prüfpunkt: Punkt 2"), std::string::npos) << ausFenster.aus;
 }
 
 TEST_F(Bericht, GeaenderterBerichtFragtVorNeu) {

@@ -83,7 +83,10 @@ int main(int argc, char** argv) {
   zusaetze.pruefung.Fenster()->Close();
 
   // A test report of two series beside it.
-  zusaetze.dokument.Zustand().Kennung = {.pruefling = "Kontrollwaage KW-3", .seriennummer = "4711", .pruefer = "A. Muster"};
+  Pruefkennung& kennung = zusaetze.dokument.Zustand().Kennung;
+  kennung.pruefling = "Kontrollwaage KW-3";
+  kennung.seriennummer = "4711";
+  kennung.pruefer = "A. Muster";
   zusaetze.berichte.ReiheHinzufuegen("nahe Max/2");
   zusaetze.berichte.ReiheHinzufuegen("nahe Max, 60 m/min");
   zusaetze.berichte.FensterZeigen();

@@ -1,6 +1,6 @@
 // Program entry: `Dynamisch [--waage GERÄT [--baud N]] [--] [DATEI]` (Fensteraufruf.h). A series and a
 // test report that a window gone before left unsaved are offered back first; then the file named, a
-// series file or plain values, is opened, and the instrument named is connected.
+// series file, plain values or a test report, is opened, and the instrument named is connected.
 
 #include <cstdio>
 
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   const Zusaetze zusaetze = ZusaetzeAnhaengen(*Form_Haupt);
   zusaetze.dokument.VerwaisteReiheAnbieten();
   zusaetze.berichte.VerwaistenBerichtAnbieten();
-  if (aufruf.datei) zusaetze.dokument.Oeffnen(*aufruf.datei);
+  if (aufruf.datei) DateiOeffnen(zusaetze, *aufruf.datei);
   if (waage.geraet) {
     zusaetze.waage.Einstellungen.geraet = *waage.geraet;
     if (waage.baud) zusaetze.waage.Einstellungen.baud = *waage.baud;
