@@ -106,8 +106,15 @@ VerwaisteBerichte::VerwaisteBerichte(const std::string& ordner) {
     std::ostringstream inhalt;
     inhalt << datei.rdbuf();
     std::optional<Berichtsstand> stand = BerichtsjournalLesen(inhalt.str());
-    if (!stand || !stand->gespeichertIn.empty() || stand->bericht.punkte.empty()) {
-      ::close(sperre);  // nothing to offer, or not ours to judge: left alone
+    if (!stand) {
+      ::close(sperre);  // not ours to judge: left alone
+      continue;
+    }
+    if (!stand->gespeichertIn.empty() || stand->bericht.punkte.empty()) {
+      // Its report is in a file, or there is none: nothing to keep.
+      fs::remove(pfad, fehler);
+      fs::remove(SperrPfad(pfad), fehler);
+      ::close(sperre);
       continue;
     }
     struct stat info {};

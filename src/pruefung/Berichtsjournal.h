@@ -58,7 +58,8 @@ struct VerwaisterBericht {
 };
 
 // The report journals in `ordner` that no running window holds and that hold changes saved nowhere,
-// newest first; each stays locked by the caller until it is taken, set aside or the caller ends.
+// newest first; each stays locked by the caller until it is taken, set aside or the caller ends. One
+// whose report is saved or empty (its window was killed after saving) is removed.
 class VerwaisteBerichte {
  public:
   explicit VerwaisteBerichte(const std::string& ordner);

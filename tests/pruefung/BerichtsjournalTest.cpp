@@ -52,6 +52,14 @@ TEST(Berichtsjournal, NurUngespeicherteBerichteGegangenerFensterWerdenAngeboten)
   EXPECT_FALSE(std::filesystem::exists(pfad));
   EXPECT_TRUE(VerwaisteBerichte(ordner).Liste().empty());
 
+  // Killed after saving: nothing to offer, and the next look removes it.
+  auto getoetet = std::get<std::unique_ptr<Berichtsjournal>>(Berichtsjournal::Anlegen(ordner));
+  ASSERT_FALSE(getoetet->Schreiben({Beispiel(), "/tmp/kw3.pruefbericht"}));
+  const std::string getoetetPfad = getoetet->Pfad();
+  getoetet.reset();
+  EXPECT_TRUE(VerwaisteBerichte(ordner).Liste().empty());
+  EXPECT_FALSE(std::filesystem::exists(getoetetPfad));
+
   // Saved, or ended: nothing to offer, nothing left.
   auto gespeichert = std::get<std::unique_ptr<Berichtsjournal>>(Berichtsjournal::Anlegen(ordner));
   ASSERT_FALSE(gespeichert->Schreiben({Beispiel(), "/tmp/kw3.pruefbericht"}));
