@@ -37,6 +37,7 @@ Zusaetze ZusaetzeAnhaengen(TForm_Haupt& fenster) {
   fenster.ProtokollErgaenzen = [&dokument, &pruefung](ProtokollDaten& daten) {
     daten.kennung = dokument.Zustand().Kennung;
     daten.pruefung = pruefung.Einstellungen;
+    daten.pruefsumme = dokument.Pruefsumme();
   };
   fenster.KennungBearbeitet = [&dokument](const Pruefkennung& kennung) {
     dokument.Zustand().Kennung = kennung;

@@ -2,7 +2,8 @@
 
 // A build without Qt (a board beside the instrument, a cross build) evaluates as usual but cannot
 // draw the protocol.
-std::optional<std::string> PdfProtokoll(const Aufruf&, const std::vector<std::string>&, const std::string&) {
+std::optional<std::string> PdfProtokoll(const Aufruf&, const std::vector<std::string>&, const std::string&,
+                                        const std::string&) {
   return std::nullopt;
 }
 

@@ -29,7 +29,7 @@ std::unique_ptr<QGuiApplication> QtStarten() {
 }  // namespace
 
 std::optional<std::string> PdfProtokoll(const Aufruf& aufruf, const std::vector<std::string>& zeilen,
-                                        const std::string& reihendatei) {
+                                        const std::string& reihendatei, const std::string& pruefsumme) {
   const auto anwendung = QtStarten();
 
   ProtokollDaten daten;
@@ -43,6 +43,7 @@ std::optional<std::string> PdfProtokoll(const Aufruf& aufruf, const std::vector<
   for (std::size_t i = 0; i < felder.size(); ++i)
     daten.kennung.*felder[i].second = aufruf.kennung[i].value_or("");
   daten.reihendatei = reihendatei;
+  daten.pruefsumme = pruefsumme;
   daten.pruefung = PruefeinstellungenDesAufrufs(aufruf);
   ErgebnisseAuswerten(daten);
   daten.zeitpunkt = QDateTime::currentDateTime();

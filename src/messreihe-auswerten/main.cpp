@@ -215,6 +215,7 @@ int Auswerten(const Aufruf& aufrufGegeben) {
   Messreihe reihe;
   std::vector<std::string> hinweise;
   std::string reihendatei;  // the series file's name, for the protocol's head
+  std::string pruefsumme;   // its fingerprint, for the protocol's foot
   const bool journal = zeilen.Anfang().starts_with(kJournalKennung);
   if (journal || IstReihendatei(zeilen.Anfang())) {
     reihendatei = eingabe.name.substr(eingabe.name.find_last_of('/') + 1);
@@ -225,6 +226,7 @@ int Auswerten(const Aufruf& aufrufGegeben) {
     }
     // The window's running journal (a series kept after a crash) is read as the series it holds.
     auto gelesen = journal ? JournalAlsReihendatei(inhalt) : ReihendateiLesen(inhalt);
+    if (!journal) pruefsumme = Pruefsumme(inhalt);  // a journal is no saved file
     if (const auto* fehler = std::get_if<Reihendateifehler>(&gelesen)) {
       Melden(eingabe.name + ": " + FehlerText(*fehler));
       return kKeinErgebnis;
@@ -284,7 +286,7 @@ int Auswerten(const Aufruf& aufrufGegeben) {
   // The protocol is complete on the disk before anything goes to standard output, and it replaces
   // the target only once the output is complete too: exit status 0 exactly when both are.
   if (ziel) {
-    const auto pdf = PdfProtokoll(aufruf, reihe.Zeilen(), reihendatei);
+    const auto pdf = PdfProtokoll(aufruf, reihe.Zeilen(), reihendatei, pruefsumme);
     std::optional<Speicherfehler> fehler;
     if (!pdf) fehler = Speicherfehler{"Das Protokoll konnte nicht erzeugt werden."};
     if (!fehler) fehler = ziel->Schreiben(*pdf);

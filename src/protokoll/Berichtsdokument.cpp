@@ -44,24 +44,6 @@ void KopfZeichnen(QPainter& p, const Satz& s, const Berichtsdaten& d, int seite,
   Linie(p, Protokollstil::text(), s.pt(0.9), {0, y}, {s.breite, y});
 }
 
-// Height of the foot at the bottom of every page, its rule included.
-double FussHoehe(const Satz& s) { return s.fmKlein.height() + s.mm(5); }
-
-void FussZeichnen(QPainter& p, const Satz& s, const Berichtsdaten& d) {
-  const double text = s.hoehe - s.fmKlein.height();
-  Linie(p, Protokollstil::linie(), s.pt(0.5), {0, text - s.mm(1.5)}, {s.breite, text - s.mm(1.5)});
-  const QRectF zeile(0, text, s.breite, s.fmKlein.height());
-  const QString summe =
-      QStringLiteral("Prüfsumme der Berichtsdatei (SHA-256, erste 16 Stellen): %1").arg(Q(d.pruefsumme));
-  Text(p, s.klein, zeile, Qt::AlignLeft | Qt::AlignVCenter, summe, Protokollstil::grau());
-  // The date only beside the fingerprint; it stands on the first page as well.
-  const QString wann = QStringLiteral("Erstellt am %1 um %2 Uhr")
-                           .arg(d.zeitpunkt.toString(QStringLiteral("dd.MM.yyyy")),
-                                d.zeitpunkt.toString(QStringLiteral("HH:mm")));
-  if (s.fmKlein.horizontalAdvance(summe + wann) + s.mm(6) <= s.breite)
-    Text(p, s.klein, zeile, Qt::AlignRight | Qt::AlignVCenter, wann, Protokollstil::grau());
-}
-
 // The title of a series' section, line by line across the page; it stays with what follows.
 std::vector<Stueck> TitelStuecke(const Satz& s, const QFont& schrift, int nr, int anzahl,
                                  const std::string& bezeichnung) {
@@ -113,7 +95,7 @@ bool BerichtZeichnen(QPagedPaintDevice& geraet, const Berichtsdaten& d) {
     if (seite > 0 && !geraet.newPage()) return false;
     ++seite;
     KopfZeichnen(p, s, d, seite, seiten);
-    FussZeichnen(p, s, d);
+    FussZeichnen(p, s, QStringLiteral("Berichtsdatei"), d.pruefsumme, d.zeitpunkt);
     return true;
   };
   for (int i = 0; i <= fluss.ende.seite && ok; ++i) {

@@ -27,6 +27,9 @@ struct ProtokollDaten {
   // Who and what was tested; the series file's name, when the series has one.
   Pruefkennung kennung;
   std::string reihendatei;
+  // The fingerprint of the series file as saved (Pruefsumme), when the series stands as saved; every
+  // page then names it in its foot. Empty: no foot.
+  std::string pruefsumme;
 
   // The accuracy class to judge the series by; without one the protocol has no verdict.
   Pruefeinstellungen pruefung;

@@ -152,4 +152,22 @@ void AnmerkungStuecke(std::vector<Stueck>& stuecke, const Satz& s, const QString
   }
 }
 
+double FussHoehe(const Satz& s) { return s.fmKlein.height() + s.mm(5); }
+
+void FussZeichnen(QPainter& p, const Satz& s, const QString& datei, const std::string& pruefsumme,
+                  const QDateTime& zeitpunkt) {
+  const double text = s.hoehe - s.fmKlein.height();
+  Linie(p, Protokollstil::linie(), s.pt(0.5), {0, text - s.mm(1.5)}, {s.breite, text - s.mm(1.5)});
+  const QRectF zeile(0, text, s.breite, s.fmKlein.height());
+  const QString summe =
+      QStringLiteral("Prüfsumme der %1 (SHA-256, erste 16 Stellen): %2").arg(datei, Q(pruefsumme));
+  Text(p, s.klein, zeile, Qt::AlignLeft | Qt::AlignVCenter, summe, Protokollstil::grau());
+  if (!zeitpunkt.isValid()) return;
+  const QString wann = QStringLiteral("Erstellt am %1 um %2 Uhr")
+                           .arg(zeitpunkt.toString(QStringLiteral("dd.MM.yyyy")),
+                                zeitpunkt.toString(QStringLiteral("HH:mm")));
+  if (s.fmKlein.horizontalAdvance(summe + wann) + s.mm(6) <= s.breite)
+    Text(p, s.klein, zeile, Qt::AlignRight | Qt::AlignVCenter, wann, Protokollstil::grau());
+}
+
 }  // namespace Satzbau

@@ -2,6 +2,7 @@
 // What the protocol and the test report draw with: the fonts and fixed lengths of one rendering, and
 // the small pieces both put on their pages. Lengths are in device pixels; for the drawing code only.
 
+#include <QDateTime>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -90,5 +91,13 @@ QColor UrteilFarbe(Urteil urteil);
 Stueck ZeilenStueck(const Satz& s, Tabellenzeile zeile, bool mitNaechstem, bool linie, double abstand = 0);
 // A text across the page in the small font, line by line.
 void AnmerkungStuecke(std::vector<Stueck>& stuecke, const Satz& s, const QString& text);
+
+// Height of the foot at the bottom of every page, its rule included.
+double FussHoehe(const Satz& s);
+// The foot: the fingerprint of the file the document stands for, at the left, and the time it was
+// made (when valid: a head that names it already passes none) at the right when both fit; above a
+// thin rule.
+void FussZeichnen(QPainter& p, const Satz& s, const QString& datei, const std::string& pruefsumme,
+                  const QDateTime& zeitpunkt);
 
 }  // namespace Satzbau

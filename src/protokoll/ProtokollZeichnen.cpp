@@ -49,7 +49,9 @@ bool ProtokollZeichnen(QPagedPaintDevice& geraet, const ProtokollDaten& d) {
     s.gedruckt = drucker->outputFileName().isEmpty();
   std::vector<Stueck> kennung;
   KennungStuecke(kennung, s, d.kennung);
-  const Protokollabschnitt abschnitt(s, d, std::move(kennung), InhaltOben(s), s.hoehe, true);
+  const bool fuss = !d.pruefsumme.empty();
+  const double unten = fuss ? s.hoehe - FussHoehe(s) : s.hoehe;
+  const Protokollabschnitt abschnitt(s, d, std::move(kennung), InhaltOben(s), unten, true);
   const int seiten = abschnitt.seiten();
 
   bool ok = true;
@@ -59,6 +61,7 @@ bool ProtokollZeichnen(QPagedPaintDevice& geraet, const ProtokollDaten& d) {
       break;
     }
     KopfZeichnen(p, s, d, i + 1, seiten);
+    if (fuss) FussZeichnen(p, s, QStringLiteral("Messreihendatei"), d.pruefsumme, QDateTime());
     abschnitt.seiteZeichnen(p, i);
   }
   ok = p.end() && ok;

@@ -15,6 +15,7 @@
 
 #include "FensterTest.h"
 #include "messreihe-auswerten/Prozess.h"
+#include "protokoll/ProtokollDaten.h"
 #include "pruefung/Pruefberichtsdatei.h"
 
 namespace {
@@ -202,6 +203,26 @@ TEST_F(Bericht, ImFensterGebautGleichDemVomStapelprogrammGebauten) {
   const auto ohnePruefsumme = [](const std::string& text) { return text.substr(0, text.rfind("Prüfsumme: ")); };
   EXPECT_EQ(ohnePruefsumme(ausFenster.aus), ohnePruefsumme(stapel.aus));
   EXPECT_NE(ausFenster.aus.find("Prüfpunkt: Punkt 2"), std::string::npos) << ausFenster.aus;
+}
+
+// The protocol of a series names its file by the fingerprint while the series stands as saved there.
+TEST_F(Bericht, ProtokollTraegtDiePruefsummeDerGespeichertenReihe) {
+  TippeReihe("500", {"500", "500.5"});
+  const auto pruefsumme = [&] {
+    ProtokollDaten daten;
+    F().ProtokollErgaenzen(daten);
+    return daten.pruefsumme;
+  };
+  EXPECT_EQ(pruefsumme(), "");  // saved nowhere
+  QTemporaryDir ordner;
+  const QString pfad = ordner.filePath("reihe.messreihe");
+  ASSERT_TRUE(Z().dokument.Speichern(pfad.toStdString()));
+  QFile datei(pfad);
+  ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+  EXPECT_EQ(pruefsumme(),
+            QCryptographicHash::hash(datei.readAll(), QCryptographicHash::Sha256).toHex().left(16).toStdString());
+  TippeReihe("500", {"499.5"});
+  EXPECT_EQ(pruefsumme(), "");  // changed since
 }
 
 TEST_F(Bericht, GeaenderterBerichtFragtVorNeu) {

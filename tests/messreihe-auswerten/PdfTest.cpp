@@ -125,6 +125,13 @@ TEST_P(KennungImProtokoll, StehtImKopfDesProtokolls) {
   const std::string text = PdfText(pdf);
   for (const char* erwartet : f.erwartet)
     EXPECT_NE(text.find(erwartet), std::string::npos) << erwartet << "\n" << text;
+  // A series file is named by its fingerprint at the foot of every page; plain values are no record.
+  const std::string summe = "Prüfsumme der Messreihendatei (SHA-256, erste 16 Stellen): ";
+  EXPECT_EQ(text.find(summe) != std::string::npos, f.ausReihendatei) << text;
+  if (f.ausReihendatei) {
+    const std::string sha = Ausfuehren("/usr/bin/sha256sum", {eingabe}).aus.substr(0, 16);
+    EXPECT_NE(text.find(summe + sha), std::string::npos) << text;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -163,10 +163,16 @@ INSTANTIATE_TEST_SUITE_P(
                        {"0.038 %", "0.000 %"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ProtokollInhalt, TausendWerteUeberMehrereSeiten) {
+// With the fingerprint of a saved series file every page has a foot that names it; the pages give
+// it their room, and still no row is lost.
+class TausendWerte : public testing::TestWithParam<std::string> {};
+
+TEST_P(TausendWerte, UeberMehrereSeiten) {
   QTemporaryDir ordner;
   const QString pfad = ordner.filePath(QStringLiteral("Protokoll.pdf"));
-  ASSERT_EQ(ProtokollAlsPdfSpeichern(pfad, VieleWerte(1000)), std::nullopt);
+  ProtokollDaten daten = VieleWerte(1000);
+  daten.pruefsumme = GetParam();
+  ASSERT_EQ(ProtokollAlsPdfSpeichern(pfad, daten), std::nullopt);
   const QStringList seiten = PdfSeiten(pfad);
   ASSERT_GT(seiten.size(), 2);
 
@@ -186,9 +192,15 @@ TEST(ProtokollInhalt, TausendWerteUeberMehrereSeiten) {
     if (i > 0) {
       EXPECT_TRUE(seite.contains(QStringLiteral("Messreihe (Fortsetzung)"))) << "page " << i + 1;
     }
+    EXPECT_EQ(seite.contains(QStringLiteral("Prüfsumme der Messreihendatei (SHA-256, erste 16 Stellen): 3f2a9c41d07be865")),
+              !GetParam().empty())
+        << "page " << i + 1;
   }
   EXPECT_TRUE(seiten.last().contains(QStringLiteral(" Datum Unterschrift")));
 }
+
+INSTANTIATE_TEST_SUITE_P(ProtokollInhalt, TausendWerte, testing::Values("", "3f2a9c41d07be865"),
+                         [](const auto& info) { return info.param.empty() ? "OhnePruefsumme" : "MitPruefsumme"; });
 
 TEST(ProtokollInhalt, DruckerDessenAusgabeNichtGeoeffnetWerdenKannMeldetFehler) {
   QTemporaryDir ordner;

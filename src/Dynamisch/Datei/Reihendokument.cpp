@@ -12,6 +12,7 @@
 #include "Dynamisch/Hauptfenster/Ereigniskette.h"
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
 #include "dateien/DateiLesen.h"
+#include "dateien/Pruefsumme.h"
 #include "dateien/Textform.h"
 #include "messreihe/Wertedatei.h"
 
@@ -196,6 +197,13 @@ bool Reihendokument::Oeffnen(const std::string& pfad) {
                         dateiname_);
   }
   return true;
+}
+
+std::string Reihendokument::Pruefsumme() const {
+  if (dateiname_.empty() || !sicherung_.WieGespeichert()) return {};
+  const auto inhalt = DateiLesen(dateiname_);
+  const auto* text = std::get_if<std::string>(&inhalt);
+  return text ? ::Pruefsumme(*text) : std::string();
 }
 
 bool Reihendokument::Einsetzen(const Reihendatei& reihe) {

@@ -39,6 +39,8 @@ class Reihendokument : public Begleiter {
   // Puts a series into the window as if opened, but from no file (a series of a test report).
   bool Einsetzen(const Reihendatei& reihe);
   const std::string& Dateiname() const { return dateiname_; }
+  // The fingerprint of the series file while the series stands as saved in it; else empty.
+  std::string Pruefsumme() const;
   const Reihenexport& Export() const { return export_; }
 
   // At program start: offers once the newest series that a window gone before left unsaved.

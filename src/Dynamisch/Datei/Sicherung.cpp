@@ -78,6 +78,8 @@ bool Sicherung::HatUngesicherteWerte() const {
   return journal_ ? journal_->HatUngesicherteWerte() : f_.ListBox_Messr->Count() > 0;
 }
 
+bool Sicherung::WieGespeichert() const { return journal_ && !journal_->Ungesichert(); }
+
 void Sicherung::Beiseitelegen() {
   if (!journal_) return;
   if (auto fehler = journal_->Beiseitelegen()) Fehler(fehler->grund);

@@ -31,6 +31,8 @@ class Sicherung {
 
   // Values saved nowhere: in the journal's view, or without a journal any value at all.
   bool HatUngesicherteWerte() const;
+  // Whether the series stands as last saved, as far as the journal knows (without one: never).
+  bool WieGespeichert() const;
   // Before the series gives way: its journal is set aside, not deleted.
   void Beiseitelegen();
   // Replaces the series as a whole without recording its steps; the journal then begins anew with the
