@@ -40,10 +40,11 @@ std::string Punkturteil(const Punktergebnis& punkt) {
 }
 
 // A figure of the evaluation without its blanks and its unit: "0.10g" gives "0.10".
-std::string_view Zahl(const std::optional<std::string>& text, std::string_view einheit) {
-  std::string_view zahl = OhneRandblanks(text.value_or(""));
+std::string Zahl(const std::optional<std::string>& text, std::string_view einheit) {
+  if (!text) return {};
+  std::string_view zahl = OhneRandblanks(*text);
   if (!einheit.empty() && zahl.ends_with(einheit)) zahl.remove_suffix(einheit.size());
-  return OhneRandblanks(zahl);
+  return std::string(OhneRandblanks(zahl));
 }
 
 const Kriterium* KriteriumMitNamen(const Punktergebnis& punkt, std::string_view name) {
