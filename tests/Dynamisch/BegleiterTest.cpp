@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Dialoge.h"
+#include "Dynamisch/Bericht/Pruefberichte.h"
 #include "Dynamisch/Datei/Reihendokument.h"
 #include "Dynamisch/Eingabe/Barrierefreiheit.h"
 #include "Dynamisch/Eingabe/Bearbeitung.h"
@@ -145,6 +146,27 @@ TEST_F(Allein, ReihendokumentSpeichertOeffnetUndSichert) {
   EXPECT_EQ(dokument.Zustand().Kennung.seriennummer, "SN 4711");
   EXPECT_EQ(dokument.Dateiname(), pfad);
   EXPECT_TRUE(dialoge.Gesehen().empty());
+}
+
+TEST_F(Allein, PruefberichteNehmenAufWasManIhnenGibt) {
+  // Its menu entry goes where it is told, here into a menu of the test's own.
+  TMenuItem* menue = Menueleiste(F())->Items()->Add("Menu_Test", "Test");
+  auto& berichte = F().Anhaengen<Pruefberichte>(*menue);
+  EXPECT_EQ(menue->Items(0), berichte.Menu_Pruefbericht);
+  EXPECT_FALSE(berichte.ReiheHinzufuegen("nahe Min"));  // no series handed to it yet
+
+  Reihendatei reihe;
+  reihe.kopf = {{"Einheit", "g"}, {"Nachkommastellen", "1"}, {"Höhstlast", "2000"}, {"Last", "1000"},
+                {"Seriennummer", "4711"}};
+  reihe.eintraege = {"     999.5 g           -0.5 g", "    1000.5 g            0.5 g"};
+  berichte.AktuelleReihe = [&reihe] { return reihe; };
+  ASSERT_TRUE(berichte.ReiheHinzufuegen("nahe Min"));
+  EXPECT_EQ(berichte.Bericht().kennung.seriennummer, "4711");
+  berichte.FensterZeigen();
+  EXPECT_EQ(berichte.Fenster()->Grid_Reihen->Cell(2, 0), "2");
+  EXPECT_EQ(berichte.Fenster()->Label_Gesamt->Caption(), "Gesamturteil: keine Prüfung");  // no class
+  EXPECT_FALSE(berichte.ZumHauptfenster(0));  // nowhere to put it
+  berichte.Fenster()->Close();
 }
 
 }  // namespace
