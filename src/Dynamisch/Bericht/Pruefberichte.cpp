@@ -8,11 +8,9 @@
 #include <variant>
 
 #include "Dynamisch/Datei/Dateiablage.h"
-#include "dateien/DateiLesen.h"
 #include "dateien/Pruefsumme.h"
 #include "protokoll/BerichtsdatenAus.h"
 #include "protokoll/Berichtsdruck.h"
-#include "dateien/Textform.h"
 #include "pruefung/Pruefberichtsdatei.h"
 
 namespace {
@@ -22,28 +20,13 @@ constexpr const char* kFilterReihen = "Messreihen (*.messreihe)";
 
 std::string OhneEndung(const std::string& pfad) { return std::filesystem::path(pfad).stem().string(); }
 
-// The text of a file, or nothing after its failure was said.
-std::optional<std::string> Lesen(const std::string& pfad) {
-  const auto inhalt = DateiLesen(pfad);
-  if (const auto* fehler = std::get_if<Lesefehlschlag>(&inhalt)) {
-    Melden("Die Datei „" + NurName(pfad) + "“ kann nicht geöffnet werden: " + fehler->grund);
-    return std::nullopt;
-  }
-  const std::string& text = std::get<std::string>(inhalt);
-  if (const auto form = TextformPruefen(text)) {
-    Melden("Die Datei „" + NurName(pfad) + "“ kann nicht geöffnet werden. Sie " + TextformGrund(*form));
-    return std::nullopt;
-  }
-  return text;
-}
-
 // The document of the report as its file holds it; nothing after saying why there is none.
 std::optional<Berichtsdaten> Dokument(const Pruefbericht& bericht, const std::string& datei, bool geaendert) {
   if (datei.empty() || geaendert) {
     Melden("Speichern Sie den Prüfbericht zuerst: das Dokument trägt die Prüfsumme der gespeicherten Datei.");
     return std::nullopt;
   }
-  const std::optional<std::string> gespeichert = Lesen(datei);
+  const std::optional<std::string> gespeichert = TextLesen(datei);
   if (!gespeichert) return std::nullopt;
   return BerichtsdatenAus(bericht, Pruefsumme(*gespeichert), QDateTime::currentDateTime());
 }
@@ -214,7 +197,7 @@ bool Pruefberichte::ReiheHinzufuegen(const std::string& pruefpunkt) {
 }
 
 bool Pruefberichte::DateiHinzufuegen(const std::string& pfad, const std::string& pruefpunkt) {
-  const std::optional<std::string> text = Lesen(pfad);
+  const std::optional<std::string> text = TextLesen(pfad);
   if (!text) return false;
   auto reihe = ReihendateiLesen(*text);
   if (const auto* fehler = std::get_if<Reihendateifehler>(&reihe)) {
@@ -286,7 +269,7 @@ bool Pruefberichte::Neu() {
 }
 
 bool Pruefberichte::Oeffnen(const std::string& pfad) {
-  const std::optional<std::string> text = Lesen(pfad);
+  const std::optional<std::string> text = TextLesen(pfad);
   if (!text) return false;
   auto gelesen = PruefberichtLesen(*text);
   if (const auto* fehler = std::get_if<Reihendateifehler>(&gelesen)) {
@@ -295,22 +278,23 @@ bool Pruefberichte::Oeffnen(const std::string& pfad) {
   }
   if (!Verwerfen()) return false;
   bericht_ = std::move(std::get<Pruefbericht>(gelesen));
-  dateiname_ = pfad;
-  geaendert_ = false;
-  OrdnerMerken(pfad);
-  Sichern();
-  Auffrischen();
+  InDatei(pfad);
   return true;
 }
 
 bool Pruefberichte::Speichern(const std::string& pfad) {
   if (!DateiSchreiben(pfad, PruefberichtText(bericht_))) return false;
+  InDatei(pfad);
+  return true;
+}
+
+// The report stands as its file `pfad` holds it.
+void Pruefberichte::InDatei(const std::string& pfad) {
   dateiname_ = pfad;
   geaendert_ = false;
   OrdnerMerken(pfad);
   Sichern();
   Auffrischen();
-  return true;
 }
 
 bool Pruefberichte::AlsPdfSpeichern(const std::string& pfad) {

@@ -66,6 +66,7 @@ class Pruefberichte : public Begleiter {
  private:
   bool Aufnehmen(Pruefpunkt punkt, std::size_t stelle);
   void Veraendert();
+  void InDatei(const std::string& pfad);
   void Sichern();
   void Auffrischen();
   bool Verwerfen();

@@ -1,8 +1,12 @@
 #include "Dynamisch/Datei/Dateiablage.h"
 
 #include <filesystem>
+#include <utility>
+#include <variant>
 
 #include "dateien/AtomareDatei.h"
+#include "dateien/DateiLesen.h"
+#include "dateien/Textform.h"
 #include "plattform/Plattform.h"
 
 namespace {
@@ -10,6 +14,20 @@ namespace {
 constexpr const char* kOrdnerSchluessel = "Dateien/Ordner";
 
 }  // namespace
+
+std::optional<std::string> TextLesen(const std::string& pfad) {
+  auto inhalt = DateiLesen(pfad);
+  if (const auto* fehler = std::get_if<Lesefehlschlag>(&inhalt)) {
+    Melden("Die Datei „" + NurName(pfad) + "“ kann nicht geöffnet werden: " + fehler->grund);
+    return std::nullopt;
+  }
+  std::string& text = std::get<std::string>(inhalt);
+  if (const auto form = TextformPruefen(text)) {
+    Melden("Die Datei „" + NurName(pfad) + "“ kann nicht geöffnet werden. Sie " + TextformGrund(*form));
+    return std::nullopt;
+  }
+  return std::move(text);
+}
 
 bool DateiSchreiben(const std::string& pfad, std::string_view inhalt) {
   if (auto fehler = AtomarSpeichern(pfad, inhalt)) {

@@ -13,7 +13,6 @@
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
 #include "dateien/DateiLesen.h"
 #include "dateien/Pruefsumme.h"
-#include "dateien/Textform.h"
 #include "messreihe/Wertedatei.h"
 
 namespace {
@@ -152,16 +151,9 @@ bool Reihendokument::NeueMessreihe() {
 }
 
 bool Reihendokument::Oeffnen(const std::string& pfad) {
-  const auto inhalt = DateiLesen(pfad);
-  if (const auto* fehler = std::get_if<Lesefehlschlag>(&inhalt)) {
-    Melden("Die Datei „" + NurName(pfad) + "“ kann nicht geöffnet werden: " + fehler->grund);
-    return false;
-  }
-  const std::string& text = std::get<std::string>(inhalt);
-  if (const auto form = TextformPruefen(text)) {
-    Melden("Die Datei „" + NurName(pfad) + "“ kann nicht geöffnet werden. Sie " + TextformGrund(*form));
-    return false;
-  }
+  const std::optional<std::string> gelesen = TextLesen(pfad);
+  if (!gelesen) return false;
+  const std::string& text = *gelesen;
   const bool reihendatei = IstReihendatei(text);
   if (!reihendatei && !KannUebernehmen(f_)) {
     Melden("Die Datei „" + NurName(pfad) +
