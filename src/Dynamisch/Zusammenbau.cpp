@@ -48,7 +48,18 @@ Zusaetze ZusaetzeAnhaengen(TForm_Haupt& fenster) {
   auto& berichte = fenster.Anhaengen<Pruefberichte>(*pruefung.Menu_Pruefung);
   berichte.AktuelleReihe = [&dokument] { return dokument.Zustand().Reihe(); };
   berichte.InsHauptfenster = [&dokument](const Reihendatei& reihe) { return dokument.Einsetzen(reihe); };
-  return {bearbeitung, tastatur, hinweise, waage, pruefung, dokument, berichte};
+
+  // The archive under "Datei": what the document and the report save goes in, and each offers its
+  // saved file on demand.
+  auto& archiv = fenster.Anhaengen<Archivanbindung>(*dokument.Menu_Datei, *dokument.Menu_Exportieren);
+  archiv.Messreihe = [&dokument] { return Archivanbindung::Quelle{dokument.Dateiname(), dokument.WieGespeichert()}; };
+  archiv.Pruefbericht = [&berichte] { return Archivanbindung::Quelle{berichte.Dateiname(), !berichte.Geaendert()}; };
+  dokument.Gespeichert = [&archiv](const std::string& pfad) { archiv.Gespeichert(pfad); };
+  berichte.Gespeichert = [&archiv](const std::string& pfad) { archiv.Gespeichert(pfad); };
+  berichte.FensterGemacht = [&archiv](TForm_Bericht& b) {
+    archiv.BerichtsfensterErgaenzen(b, *b.Menu_Bericht, *b.Menu_SpeichernUnter);
+  };
+  return {bearbeitung, tastatur, hinweise, waage, pruefung, dokument, berichte, archiv};
 }
 
 bool DateiOeffnen(const Zusaetze& zusaetze, const std::string& pfad) {

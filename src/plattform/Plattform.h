@@ -13,6 +13,7 @@
 #include "plattform/TFont.h"
 #include "plattform/TForm.h"
 #include "plattform/TFormularDialog.h"
+#include "plattform/THintergrund.h"
 #include "plattform/TImage.h"
 #include "plattform/TLabel.h"
 #include "plattform/TListBox.h"

@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QWidget>
 
 #include "plattform/Anwendungsdienste.h"
@@ -55,6 +57,18 @@ bool TMenuItem::Enabled() const { return !action_ || action_->isEnabled(); }
 
 void TMenuItem::SetEnabled(bool enabled) {
   if (action_) action_->setEnabled(enabled);
+}
+
+bool TMenuItem::AutoCheck() const { return action_ && action_->isCheckable(); }
+
+void TMenuItem::SetAutoCheck(bool autoCheck) {
+  if (action_) action_->setCheckable(autoCheck);
+}
+
+bool TMenuItem::Checked() const { return action_ && action_->isChecked(); }
+
+void TMenuItem::SetChecked(bool checked) {
+  if (action_ && action_->isCheckable()) action_->setChecked(checked);
 }
 
 void TMenuItem::SetShortCut(TStandardShortCut shortCut) {
@@ -124,4 +138,31 @@ void TMenuItem::Click() {
 }
 
 TMainMenu::TMainMenu(std::string name, QWidget* bar, QWidget* shortcutWindow)
-    : TComponent(name), root_(name + ".Items", bar, shortcutWindow) {}
+    : TComponent(name), root_(name + ".Items", bar, shortcutWindow), bar_(bar) {}
+
+void TMainMenu::SetHinweis(std::string_view text, std::string_view erklaerung) {
+  auto* leiste = qobject_cast<QMenuBar*>(bar_);
+  if (!leiste) return;
+  if (!hinweis_) {
+    if (text.empty()) return;
+    hinweis_ = new QLabel(leiste);
+    hinweis_->setObjectName(QStringLiteral("Hinweis"));
+    hinweis_->setContentsMargins(8, 0, 8, 0);
+    hinweis_->setTextFormat(Qt::PlainText);
+    leiste->setCornerWidget(hinweis_, Qt::TopRightCorner);
+  }
+  hinweis_->setText(ZuQString(text));
+  hinweis_->setToolTip(ZuQString(erklaerung));
+  hinweis_->setAccessibleDescription(ZuQString(erklaerung));
+  hinweis_->adjustSize();
+  hinweis_->hide();  // showing it again makes the bar lay its entries and the notice out anew
+  hinweis_->setVisible(!text.empty());
+}
+
+std::string TMainMenu::Hinweis() const {
+  return hinweis_ && !hinweis_->isHidden() ? ZuUtf8(hinweis_->text()) : std::string();
+}
+
+std::string TMainMenu::HinweisErklaerung() const {
+  return hinweis_ && !hinweis_->isHidden() ? ZuUtf8(hinweis_->toolTip()) : std::string();
+}

@@ -16,6 +16,7 @@
 #include "plattform/TControl.h"
 
 class QAction;
+class QLabel;
 class QWidget;
 
 // The platform's standard keys for common commands (Ctrl+Z for undo, ...), as the desktop has them.
@@ -31,6 +32,13 @@ class TMenuItem : public TComponent {
 
   bool Enabled() const;
   void SetEnabled(bool enabled);
+
+  // An entry with AutoCheck shows a check mark that choosing the entry turns on or off, before
+  // OnClick fires.
+  bool AutoCheck() const;
+  void SetAutoCheck(bool autoCheck);
+  bool Checked() const;
+  void SetChecked(bool checked);
 
   // The main shortcut, shown beside the caption, and further keys in portable text ("Ctrl+Y").
   void SetShortCut(TStandardShortCut shortCut);
@@ -77,6 +85,14 @@ class TMainMenu : public TComponent {
   // The menus of the bar, in their order from left to right.
   TMenuItem* Items() { return &root_; }
 
+  // A short notice at the right end of the bar, for news that must not stop the operator (a modal
+  // box would); `erklaerung` is its tooltip. An empty text hides it. The bar keeps its height.
+  void SetHinweis(std::string_view text, std::string_view erklaerung = {});
+  std::string Hinweis() const;
+  std::string HinweisErklaerung() const;
+
  private:
   TMenuItem root_;
+  QWidget* bar_;
+  QLabel* hinweis_ = nullptr;  // owned by the bar, made with the first notice
 };

@@ -1,6 +1,8 @@
 // The menu bar: order, insertion before a menu, entries chosen by mouse and by their keys, the
 // menu's OnClick before it opens, and removing entries again.
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QMenuBar>
 
 #include "Testfenster.h"
@@ -64,4 +66,33 @@ TEST_F(MenuTest, OhneHandlerGeschiehtNichts) {
   WaehleMenue(form, *bearbeiten, *ohne);
   EXPECT_TRUE(dialoge.Gesehen().empty());
   EXPECT_TRUE(protokoll.empty());
+}
+
+TEST_F(MenuTest, HakenWechseltBeimWaehlenVorDemHandler) {
+  TMenuItem* haken = bearbeiten->Add("Haken", "Beim Speichern prüfen");
+  haken->SetAutoCheck(true);
+  haken->SetChecked(true);
+  haken->OnClick = [&](TObject*) { protokoll.push_back(haken->Checked() ? "an" : "aus"); };
+  WaehleMenue(form, *bearbeiten, *haken);
+  WaehleMenue(form, *bearbeiten, *haken);
+  EXPECT_EQ(protokoll, (std::vector<std::string>{"aus", "an"}));
+  EXPECT_FALSE(rueckgaengig->AutoCheck());
+}
+
+// The notice stands in the bar beside the menus; the form's client area keeps its size.
+TEST_F(MenuTest, HinweisInDerLeisteLaesstDenClientbereich) {
+  const int hoehe = form.ClientHeight();
+  EXPECT_EQ(menue->Hinweis(), "");
+  menue->SetHinweis("Archiv: 3 Datensätze warten", "Das Archiv ist nicht erreichbar.");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(menue->Hinweis(), "Archiv: 3 Datensätze warten");
+  EXPECT_EQ(menue->HinweisErklaerung(), "Das Archiv ist nicht erreichbar.");
+  auto* label = form.Widget()->findChild<QMenuBar*>()->findChild<QLabel*>("Hinweis");
+  ASSERT_NE(label, nullptr);
+  EXPECT_TRUE(label->isVisible());
+  EXPECT_EQ(label->text().toStdString(), "Archiv: 3 Datensätze warten");
+  EXPECT_EQ(form.ClientHeight(), hoehe);
+  menue->SetHinweis("");
+  EXPECT_EQ(menue->Hinweis(), "");
+  EXPECT_FALSE(label->isVisible());
 }

@@ -86,6 +86,7 @@ void Pruefberichte::FensterZeigen() {
     fenster_ = std::make_unique<TForm_Bericht>();
     KnoepfeBinden();
     Auffrischen();
+    if (FensterGemacht) FensterGemacht(*fenster_);
   }
   fenster_->Show();
 }
@@ -285,6 +286,7 @@ bool Pruefberichte::Oeffnen(const std::string& pfad) {
 bool Pruefberichte::Speichern(const std::string& pfad) {
   if (!DateiSchreiben(pfad, PruefberichtText(bericht_))) return false;
   InDatei(pfad);
+  if (Gespeichert) Gespeichert(pfad);
   return true;
 }
 

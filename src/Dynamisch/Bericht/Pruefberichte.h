@@ -33,6 +33,9 @@ class Pruefberichte : public Begleiter {
   // when the operator kept the series there).
   std::function<Reihendatei()> AktuelleReihe;
   std::function<bool(const Reihendatei&)> InsHauptfenster;
+  // Told of the file after each save that succeeded, and of the report's window once it was made.
+  std::function<void(const std::string& pfad)> Gespeichert;
+  std::function<void(TForm_Bericht&)> FensterGemacht;
 
   // Opens the report's window (not modal); nullptr until it was opened once.
   void FensterZeigen();

@@ -191,8 +191,10 @@ bool Reihendokument::Oeffnen(const std::string& pfad) {
   return true;
 }
 
+bool Reihendokument::WieGespeichert() const { return !dateiname_.empty() && sicherung_.WieGespeichert(); }
+
 std::string Reihendokument::Pruefsumme() const {
-  if (dateiname_.empty() || !sicherung_.WieGespeichert()) return {};
+  if (!WieGespeichert()) return {};
   const auto inhalt = DateiLesen(dateiname_);
   const auto* text = std::get_if<std::string>(&inhalt);
   return text ? ::Pruefsumme(*text) : std::string();
@@ -216,6 +218,7 @@ bool Reihendokument::Speichern(const std::string& pfad) {
   erstellt_ = std::string(*d.Feld("Erstellt"));
   sicherung_.Gespeichert(pfad);
   ZuletztMerken(pfad);
+  if (Gespeichert) Gespeichert(pfad);
   return true;
 }
 

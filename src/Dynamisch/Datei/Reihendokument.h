@@ -8,6 +8,7 @@
 // Touches of the window: through Reihenzustand and Sicherung; clicks Button_Protokoll for the menu,
 // closes the window for "Beenden".
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ class Reihendokument : public Begleiter {
   const std::string& Dateiname() const { return dateiname_; }
   // The fingerprint of the series file while the series stands as saved in it; else empty.
   std::string Pruefsumme() const;
+  // Whether the series stands as saved in its file (false without one).
+  bool WieGespeichert() const;
+  // Told of the file after each save that succeeded.
+  std::function<void(const std::string& pfad)> Gespeichert;
   const Reihenexport& Export() const { return export_; }
 
   // At program start: offers once the newest series that a window gone before left unsaved.
