@@ -191,7 +191,7 @@ TEST_P(ArchivGestoert, SpeichernGelingtDerDatensatzWartetBisZurReparatur) {
   EXPECT_TRUE(Z().dokument.WieGespeichert());
   EXPECT_EQ(Hinweis(), "Archivieren fehlgeschlagen – 1 Datensatz wartet");
   EXPECT_TRUE(Erklaerung().starts_with("„waage.messreihe“ ist gespeichert, aber nicht archiviert: ")) << Erklaerung();
-  EXPECT_TRUE(Erklaerung().ends_with("Er wartet und wird beim nächsten Archivieren oder Programmstart nachgeholt."));
+  EXPECT_TRUE(Erklaerung().ends_with("Der Datensatz wartet und wird beim nächsten Archivieren oder Programmstart nachgeholt."));
   EXPECT_EQ(Z().archiv.Wartend(), 1u);
   EXPECT_TRUE(dialoge.Gesehen().empty()) << "no box stops the operator";
 

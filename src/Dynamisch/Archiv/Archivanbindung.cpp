@@ -28,7 +28,7 @@ std::string Warten(std::size_t anzahl) {
   return anzahl == 1 ? "1 Datensatz wartet" : std::to_string(anzahl) + " Datensätze warten";
 }
 
-const char* const kNachholen = " Er wartet und wird beim nächsten Archivieren oder Programmstart nachgeholt.";
+const char* const kNachholen = " Der Datensatz wartet und wird beim nächsten Archivieren oder Programmstart nachgeholt.";
 
 }  // namespace
 
@@ -59,8 +59,8 @@ Archivanbindung::Archivanbindung(TForm_Haupt& fenster, TMenuItem& menue, const T
   Menu_ArchivWaehlen->OnClick = [this](TObject*) { WahlDialog(); };
 
   leisten_.push_back(Menueleiste(f_));
-  if (const std::string ordner = Warteschlangenordner(); !ordner.empty()) {
-    wartend_ = Warteschlange(ordner).Anzahl();
+  if (!Datenordner().empty()) {
+    wartend_ = Warteschlange(Warteschlangenordner()).Anzahl();
     if (wartend_ > 0) Nachholen();
   }
 }
@@ -113,8 +113,8 @@ void Archivanbindung::Archivieren(const std::string& pfad) {
 }
 
 void Archivanbindung::Nachholen() {
+  if (Datenordner().empty()) return;  // no home: no queue either
   const std::string ordner = Warteschlangenordner();
-  if (ordner.empty()) return;
   if (wartend_ > 0) Hinweisen("Archiv: " + Warten(wartend_), "Sie werden jetzt ins Archiv gebracht.");
   hintergrund_.Ausfuehren(
       [ort = GewaehlterArchivort(), ordner] {
