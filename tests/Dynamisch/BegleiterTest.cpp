@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <fstream>
 #include <QTest>
 #include <QWidget>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "Dialoge.h"
+#include "Dynamisch/Archiv/Archivanbindung.h"
 #include "Dynamisch/Bericht/Pruefberichte.h"
 #include "Dynamisch/Datei/Reihendokument.h"
 #include "Dynamisch/Eingabe/Barrierefreiheit.h"
@@ -20,6 +22,7 @@
 #include "Dynamisch/Pruefung/Klassenpruefung.h"
 #include "Dynamisch/Waage/Waagenanbindung.h"
 #include "Eingabe.h"
+#include "archiv/Archivwahl.h"
 #include "waage/Pty.h"
 
 namespace {
@@ -167,6 +170,34 @@ TEST_F(Allein, PruefberichteNehmenAufWasManIhnenGibt) {
   EXPECT_EQ(berichte.Fenster()->Label_Gesamt->Caption(), "Gesamturteil: keine Prüfung");  // no class
   EXPECT_FALSE(berichte.ZumHauptfenster(0));  // nowhere to put it
   berichte.Fenster()->Close();
+}
+
+TEST_F(Allein, ArchivanbindungLegtAbWasManIhrAlsGespeichertMeldet) {
+  QTemporaryDir ordner;
+  const std::string archivdatei = ordner.filePath("archiv.sqlite").toStdString();
+  qputenv(kArchivVariable, QByteArray::fromStdString(archivdatei));
+  // Its entries go after the one it is given, here in a menu of the test's own.
+  TMenuItem* menue = Menueleiste(F())->Items()->Add("Menu_Test", "Test");
+  TMenuItem* davor = menue->Add("Menu_Davor", "Davor");
+  auto& archiv = F().Anhaengen<Archivanbindung>(*menue, *davor);
+  ASSERT_EQ(menue->Count(), 5);
+  EXPECT_EQ(menue->Items(2), archiv.Menu_Archivieren);
+  EXPECT_TRUE(archiv.BeimSpeichern());
+  WaehleMenue(F(), *menue, *archiv.Menu_Archivieren);  // no file handed to it: nothing to do
+  EXPECT_EQ(archiv.Offen(), 0);
+
+  Reihendatei reihe;
+  reihe.kopf = {{"Einheit", "g"}, {"Nachkommastellen", "1"}, {"Höhstlast", "2000"}, {"Last", "1000"},
+                {"statische Anzeige", "1000"}, {"Seriennummer", "4711"}};
+  reihe.eintraege = {"     999.5 g           -0.5 g", "    1000.5 g            0.5 g"};
+  const std::string pfad = ordner.filePath("waage.messreihe").toStdString();
+  std::ofstream(pfad, std::ios::binary) << ReihendateiText(reihe);
+  archiv.Gespeichert(pfad);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return archiv.Offen() == 0; }, 30000));
+  EXPECT_EQ(F().Menu()->Hinweis(), "Archiv: alles abgelegt");
+  EXPECT_EQ(F().Menu()->HinweisErklaerung(), "„waage.messreihe“ ist archiviert.");
+  EXPECT_TRUE(std::filesystem::exists(archivdatei));
+  qunsetenv(kArchivVariable);
 }
 
 }  // namespace
