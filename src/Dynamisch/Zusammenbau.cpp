@@ -52,8 +52,12 @@ Zusaetze ZusaetzeAnhaengen(TForm_Haupt& fenster) {
   // The archive under "Datei": what the document and the report save goes in, and each offers its
   // saved file on demand.
   auto& archiv = fenster.Anhaengen<Archivanbindung>(*dokument.Menu_Datei, *dokument.Menu_Exportieren);
-  archiv.Messreihe = [&dokument] { return Archivanbindung::Quelle{dokument.Dateiname(), dokument.WieGespeichert()}; };
-  archiv.Pruefbericht = [&berichte] { return Archivanbindung::Quelle{berichte.Dateiname(), !berichte.Geaendert()}; };
+  archiv.Messreihe = [&dokument] {
+    return Archivanbindung::Quelle{dokument.Dateiname(), dokument.WieGespeichert()};
+  };
+  archiv.Pruefbericht = [&berichte] {
+    return Archivanbindung::Quelle{berichte.Dateiname(), !berichte.Geaendert()};
+  };
   dokument.Gespeichert = [&archiv](const std::string& pfad) { archiv.Gespeichert(pfad); };
   berichte.Gespeichert = [&archiv](const std::string& pfad) { archiv.Gespeichert(pfad); };
   berichte.FensterGemacht = [&archiv](TForm_Bericht& b) {

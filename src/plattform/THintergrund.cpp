@@ -5,7 +5,8 @@
 
 #include "plattform/Anwendungsdienste.h"
 
-THintergrund::THintergrund() : empfaenger_(std::make_unique<QObject>()), pool_(std::make_unique<QThreadPool>()) {
+THintergrund::THintergrund()
+    : empfaenger_(std::make_unique<QObject>()), pool_(std::make_unique<QThreadPool>()) {
   pool_->setMaxThreadCount(1);  // one job after the other: they share files and connections
 }
 

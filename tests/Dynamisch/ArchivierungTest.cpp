@@ -67,7 +67,9 @@ class Archivablage : public FensterTest {
     qunsetenv(kArchivVariable);
   }
 
-  static void ArchivSetzen(const std::string& ziel) { qputenv(kArchivVariable, QByteArray::fromStdString(ziel)); }
+  static void ArchivSetzen(const std::string& ziel) {
+    qputenv(kArchivVariable, QByteArray::fromStdString(ziel));
+  }
   std::string Pfad(const char* name) const { return ordner.filePath(name).toStdString(); }
 
   // Types a short series, as the operator does.
@@ -190,8 +192,10 @@ TEST_P(ArchivGestoert, SpeichernGelingtDerDatensatzWartetBisZurReparatur) {
   EXPECT_NE(gespeichert.find("Messwert"), std::string::npos) << gespeichert;
   EXPECT_TRUE(Z().dokument.WieGespeichert());
   EXPECT_EQ(Hinweis(), "Archivieren fehlgeschlagen – 1 Datensatz wartet");
-  EXPECT_TRUE(Erklaerung().starts_with("„waage.messreihe“ ist gespeichert, aber nicht archiviert: ")) << Erklaerung();
-  EXPECT_TRUE(Erklaerung().ends_with("Der Datensatz wartet und wird beim nächsten Archivieren oder Programmstart nachgeholt."));
+  EXPECT_TRUE(Erklaerung().starts_with("„waage.messreihe“ ist gespeichert, aber nicht archiviert: "))
+      << Erklaerung();
+  EXPECT_TRUE(Erklaerung().ends_with(
+      "Der Datensatz wartet und wird beim nächsten Archivieren oder Programmstart nachgeholt."));
   EXPECT_EQ(Z().archiv.Wartend(), 1u);
   EXPECT_TRUE(dialoge.Gesehen().empty()) << "no box stops the operator";
 
@@ -223,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Archivablage, GespeicherterPruefberichtLiegtImArchiv) {
-  Z().pruefung.Einstellungen = {.klasse = "XIII(1)", .eichwert = "0.5", .pruefart = Pruefart::erst, .mindestzahl = ""};
+  Z().pruefung.Einstellungen = {
+      .klasse = "XIII(1)", .eichwert = "0.5", .pruefart = Pruefart::erst, .mindestzahl = ""};
   Z().dokument.Zustand().Kennung.seriennummer = "4711";
   TippeReihe();
   WaehleMenue(F(), *Z().pruefung.Menu_Pruefung, *Z().berichte.Menu_Pruefbericht);

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-#include <fstream>
 #include <QTest>
 #include <QWidget>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -187,8 +187,8 @@ TEST_F(Allein, ArchivanbindungLegtAbWasManIhrAlsGespeichertMeldet) {
   EXPECT_EQ(archiv.Offen(), 0);
 
   Reihendatei reihe;
-  reihe.kopf = {{"Einheit", "g"}, {"Nachkommastellen", "1"}, {"Höhstlast", "2000"}, {"Last", "1000"},
-                {"statische Anzeige", "1000"}, {"Seriennummer", "4711"}};
+  reihe.kopf = {{"Einheit", "g"}, {"Nachkommastellen", "1"},     {"Höhstlast", "2000"},
+                {"Last", "1000"}, {"statische Anzeige", "1000"}, {"Seriennummer", "4711"}};
   reihe.eintraege = {"     999.5 g           -0.5 g", "    1000.5 g            0.5 g"};
   const std::string pfad = ordner.filePath("waage.messreihe").toStdString();
   std::ofstream(pfad, std::ios::binary) << ReihendateiText(reihe);

@@ -59,7 +59,8 @@ TEST_F(HintergrundTest, DasFensterAntwortetWaehrendDieArbeitLaeuft) {
 TEST_F(HintergrundTest, AusnahmeDerArbeitImFehlerbericht) {
   THintergrund hintergrund;
   bool fertig = false;
-  hintergrund.Ausfuehren([]() -> int { throw std::runtime_error("Archiv gestört"); }, [&](int) { fertig = true; });
+  hintergrund.Ausfuehren([]() -> int { throw std::runtime_error("Archiv gestört"); },
+                         [&](int) { fertig = true; });
   dialoge.Antworte("OK");
   Abwarten(hintergrund);
   EXPECT_FALSE(fertig);

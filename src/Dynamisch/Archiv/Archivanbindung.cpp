@@ -28,7 +28,8 @@ std::string Warten(std::size_t anzahl) {
   return anzahl == 1 ? "1 Datensatz wartet" : std::to_string(anzahl) + " Datensätze warten";
 }
 
-const char* const kNachholen = " Der Datensatz wartet und wird beim nächsten Archivieren oder Programmstart nachgeholt.";
+const char* const kNachholen =
+    " Der Datensatz wartet und wird beim nächsten Archivieren oder Programmstart nachgeholt.";
 
 }  // namespace
 
@@ -41,7 +42,8 @@ struct Archivanbindung::Ausgang {
   std::size_t wartend = 0;
 };
 
-Archivanbindung::Archivanbindung(TForm_Haupt& fenster, TMenuItem& menue, const TMenuItem& nach) : f_(fenster) {
+Archivanbindung::Archivanbindung(TForm_Haupt& fenster, TMenuItem& menue, const TMenuItem& nach)
+    : f_(fenster) {
   const int stelle = Stelle(menue, nach) + 1;
   menue.Insert(stelle, "Menu_TrennerArchiv", "-");
   Menu_Archivieren = menue.Insert(stelle + 1, "Menu_Archivieren", "&Archivieren");
@@ -141,10 +143,12 @@ void Archivanbindung::Fertig(const Ausgang& a) {
     if (a.datei.empty())
       erklaerung = "Das Archiv ist nicht erreichbar: " + a.fehler->grund;
     else if (a.wartet)
-      erklaerung = "„" + a.datei + "“ ist gespeichert, aber nicht archiviert: " + a.fehler->grund + kNachholen;
+      erklaerung =
+          "„" + a.datei + "“ ist gespeichert, aber nicht archiviert: " + a.fehler->grund + kNachholen;
     else
       erklaerung = "„" + a.datei + "“ kann nicht archiviert werden: " + a.fehler->grund;
-    Hinweisen(warten.empty() ? "Archivieren fehlgeschlagen" : "Archivieren fehlgeschlagen – " + warten, erklaerung);
+    Hinweisen(warten.empty() ? "Archivieren fehlgeschlagen" : "Archivieren fehlgeschlagen – " + warten,
+              erklaerung);
     return;
   }
   std::string erklaerung = a.datei.empty() && !warten.empty() ? "Sie warten auf das Archiv." : "";
@@ -155,11 +159,12 @@ void Archivanbindung::Fertig(const Ausgang& a) {
 
 void Archivanbindung::WahlDialog() {
   TFormularDialog dialog("Dialog_ArchivWaehlen", "Archiv wählen");
-  dialog.AddText("Edit_Archiv",
-                 "Archiv: eine PostgreSQL-Verbindung („postgresql://server/datenbank“ oder „host=… dbname=…“, "
-                 "ohne Passwort) oder der Pfad einer SQLite-Datei; leer: „" +
-                     Standardarchiv() + "“",
-                 GespeicherteWahl());
+  dialog.AddText(
+      "Edit_Archiv",
+      "Archiv: eine PostgreSQL-Verbindung („postgresql://server/datenbank“ oder „host=… dbname=…“, "
+      "ohne Passwort) oder der Pfad einer SQLite-Datei; leer: „" +
+          Standardarchiv() + "“",
+      GespeicherteWahl());
   std::string vorrang;
   if (const char* variable = std::getenv(kArchivVariable); variable && *variable)
     vorrang = std::string("Die Umgebungsvariable ") + kArchivVariable + " („" + variable +
