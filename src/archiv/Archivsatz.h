@@ -23,7 +23,8 @@ struct Kriteriumsurteil {
   bool operator==(const Kriteriumsurteil&) const = default;
 };
 
-// One series of the record with its figures as the tool reports them (empty where there is none).
+// One series of the record with its figures as the tool reports them, without padding and unit
+// (empty where there is none).
 struct Punktkennzahlen {
   std::string bezeichnung;  // the caption in a report; empty for a series file
   std::string einheit;

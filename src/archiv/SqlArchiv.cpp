@@ -96,6 +96,9 @@ int SqlArchiv::Version() {
 void SqlArchiv::Einrichten() {
   db_->SchreibendBeginnen();
   try {
+    // PostgreSQL takes no lock for a transaction of its own; two programs that find an empty database
+    // at once must not both make the tables.
+    if (db_->Art() == Dialekt::postgresql) db_->Ausfuehren("SELECT pg_advisory_xact_lock(4711001)");
     int version = Version();
     if (version == 0 && db_->Art() == Dialekt::sqlite) {
       bool fremd = false;

@@ -1,0 +1,57 @@
+#include "Archivorte.h"
+
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "PostgresUmgebung.h"
+
+Tempordner::Tempordner() {
+  std::string muster = (std::filesystem::temp_directory_path() / "archivtest-XXXXXX").string();
+  if (!mkdtemp(muster.data())) throw std::runtime_error("kein temporärer Ordner");
+  pfad_ = muster;
+}
+
+Tempordner::~Tempordner() {
+  std::error_code fehler;
+  std::filesystem::permissions(pfad_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, fehler);
+  std::filesystem::remove_all(pfad_, fehler);
+}
+
+Archivort NeuesArchiv(Maschine maschine, const Tempordner& ordner) {
+  if (maschine == Maschine::sqlite) return {Archivort::Art::sqlite, ordner.Pfad() + "/archiv.sqlite"};
+  return {Archivort::Art::postgresql, PostgresUmgebung::FrischeDatenbank()};
+}
+
+namespace {
+
+void Sql(const Archivort& ort, const std::string& sql) {
+  if (ort.art == Archivort::Art::sqlite) {
+    sqlite3* db = nullptr;
+    sqlite3_open(ort.ziel.c_str(), &db);
+    char* fehler = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &fehler) != SQLITE_OK) ADD_FAILURE() << fehler;
+    sqlite3_free(fehler);
+    sqlite3_close(db);
+  } else {
+    PGconn* db = PQconnectdb(ort.ziel.c_str());
+    PGresult* r = PQexec(db, sql.c_str());
+    if (PQresultStatus(r) != PGRES_COMMAND_OK) ADD_FAILURE() << PQerrorMessage(db);
+    PQclear(r);
+    PQfinish(db);
+  }
+}
+
+}  // namespace
+
+void BytesVeraendern(const Archivort& ort, std::int64_t id) {
+  const std::string x = ort.art == Archivort::Art::sqlite ? "X'58'" : "'\\x58'::bytea";
+  Sql(ort, "UPDATE satz SET inhalt = " + x + " WHERE id = " + std::to_string(id));
+}
+
+void SchemaversionSetzen(const Archivort& ort, int version) {
+  Sql(ort, "UPDATE archiv_schema SET version = " + std::to_string(version));
+}
