@@ -3,6 +3,11 @@
 // waiting until the next archive action or start brings it in; the setting turns it off; the choice
 // of the archive refuses a password.
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -17,6 +22,7 @@
 
 #include "Dateidialoge.h"
 #include "FensterTest.h"
+#include "PostgresUmgebung.h"
 #include "archiv/Archivwahl.h"
 #include "archiv/Warteschlange.h"
 
@@ -29,9 +35,9 @@ std::string Inhalt(const std::string& pfad) {
   return text.str();
 }
 
-// Every record of the SQLite archive, with its bytes.
+// Every record of the archive (an SQLite file, unless named otherwise), with its bytes.
 std::vector<Archiveintrag> Archivinhalt(const std::string& datei) {
-  auto geoeffnet = ArchivOeffnen({Archivort::Art::sqlite, datei});
+  auto geoeffnet = ArchivOeffnen(ArchivortAus(datei));
   if (auto* fehler = std::get_if<Archivfehler>(&geoeffnet)) {
     ADD_FAILURE() << fehler->grund;
     return {};
@@ -298,6 +304,92 @@ TEST_F(Archivablage, ArchivWaehlenLehntEinPasswortAbUndNenntDieUmgebungsvariable
   EXPECT_NE(hinweisAbgelehnt.find("Passwort"), std::string::npos) << hinweisAbgelehnt;
   EXPECT_EQ(GespeicherteWahl(), wahl);
   ASSERT_FALSE(WahlSpeichern(""));  // the other tests use the default
+}
+
+// The lab's server: a series goes in; while the server is stopped the save still succeeds and the
+// record waits; started again, the next "Archivieren" brings both in.
+TEST_F(Archivablage, PostgresqlServerNimmtAufUndHoltNachWennErWiederLaeuft) {
+  std::string verbindung;
+  try {
+    verbindung = PostgresUmgebung::FrischeDatenbank();
+  } catch (const PostgresServerFehler& fehler) {
+    FAIL() << fehler.what();
+  }
+  ArchivSetzen(verbindung);
+  TippeReihe();
+  const std::string erste = Pfad("erste.messreihe");
+  SpeichernUnter(erste);
+  Abwarten(Z().archiv);
+  EXPECT_EQ(Hinweis(), "Archiv: alles abgelegt") << Erklaerung();
+
+  PostgresUmgebung::Server().Anhalten();
+  Ueberschreibe(*F().Edit_Messw, "502");
+  Klicke(*F().Button_uebern);
+  const std::string zweite = Pfad("zweite.messreihe");
+  SpeichernUnter(zweite);
+  Abwarten(Z().archiv);
+  EXPECT_EQ(Hinweis(), "Archivieren fehlgeschlagen – 1 Datensatz wartet");
+  EXPECT_NE(Erklaerung().find("Der Archivserver ist nicht erreichbar"), std::string::npos) << Erklaerung();
+  EXPECT_NE(Inhalt(zweite).find("502"), std::string::npos);
+
+  PostgresUmgebung::Server().WiederStarten();
+  WaehleMenue(F(), *Z().dokument.Menu_Datei, *Z().archiv.Menu_Archivieren);
+  Abwarten(Z().archiv);
+  EXPECT_EQ(Hinweis(), "Archiv: alles abgelegt") << Erklaerung();
+  const auto eintraege = Archivinhalt(verbindung);
+  ASSERT_EQ(eintraege.size(), 2u);
+  EXPECT_EQ(eintraege[0].satz.inhalt + eintraege[1].satz.inhalt,
+            eintraege[0].satz.dateiname == "erste.messreihe" ? Inhalt(erste) + Inhalt(zweite)
+                                                             : Inhalt(zweite) + Inhalt(erste));
+}
+
+// A port that takes connections and never answers, as a server that hangs does.
+class StummerServer {
+ public:
+  StummerServer() {
+    sockaddr_in adresse{};
+    adresse.sin_family = AF_INET;
+    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t laenge = sizeof adresse;
+    if (bind(fd_, reinterpret_cast<sockaddr*>(&adresse), laenge) != 0 || listen(fd_, 8) != 0 ||
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&adresse), &laenge) != 0)
+      ADD_FAILURE() << "kein Port";
+    port_ = ntohs(adresse.sin_port);
+  }
+  ~StummerServer() { Schliessen(); }
+  int Port() const { return port_; }
+  // The connections waiting in the queue are reset.
+  void Schliessen() {
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  int fd_ = socket(AF_INET, SOCK_STREAM, 0);
+  int port_ = 0;
+};
+
+TEST_F(Archivablage, EinServerDerNichtAntwortetHaeltDasFensterNichtAuf) {
+  StummerServer server;
+  ArchivSetzen("host=127.0.0.1 port=" + std::to_string(server.Port()) +
+               " dbname=archiv user=waegen connect_timeout=60");
+  TippeReihe();
+  const std::string pfad = Pfad("waage.messreihe");
+  SpeichernUnter(pfad);
+  EXPECT_EQ(Z().archiv.Offen(), 1);
+  EXPECT_EQ(Hinweis(), "Archiv: „waage.messreihe“ wird archiviert …");
+  // The operator goes on while the archive waits for the server.
+  Ueberschreibe(*F().Edit_Messw, "502");
+  Klicke(*F().Button_uebern);
+  EXPECT_EQ(F().ListBox_Messr->Count(), 3);
+  QTest::qWait(200);
+  EXPECT_EQ(Z().archiv.Offen(), 1);
+
+  server.Schliessen();
+  Abwarten(Z().archiv);
+  EXPECT_EQ(Hinweis(), "Archivieren fehlgeschlagen – 1 Datensatz wartet");
+  EXPECT_EQ(Z().archiv.Wartend(), 1u);
+  EXPECT_TRUE(dialoge.Gesehen().empty());
 }
 
 }  // namespace
