@@ -55,7 +55,7 @@ Vektor Umgebung() {
 }
 
 [[noreturn]] void KindScheitert(const char* schritt) {
-  const char* grund = std::strerror(errno);
+  const char* grund = strerrorname_np(errno);  // a table, no locale: safe in the child
   (void)!write(2, schritt, std::strlen(schritt));
   (void)!write(2, ": ", 2);
   (void)!write(2, grund, std::strlen(grund));
@@ -353,6 +353,9 @@ void PostgresServer::Anhalten(Halt wie) {
 }
 
 void PostgresServer::WiederStarten() {
+  // A server that ended by itself (killed from outside) is started again as well.
+  int status = 0;
+  if (postmaster_ > 0 && waitpid(postmaster_, &status, WNOHANG) == postmaster_) postmaster_ = 0;
   if (postmaster_ <= 0) Starten();
 }
 
