@@ -157,7 +157,7 @@ def besitzer(pfade):
 
 with ausgepackt(deb) as wurzel, tempfile.TemporaryDirectory(prefix="heim-") as heim:
     fehler = []
-    for programm in ("Dynamisch", "messreihe-auswerten"):
+    for programm in ("Dynamisch", "messreihe-auswerten", "messreihe-archiv"):
         lauf = gestartet(wurzel, programm, "--version", heim=heim)
         if lauf.stdout != f"{programm} {version}\n":
             fehler.append(f"{programm} --version: {lauf.stdout!r} {lauf.stderr!r}")
