@@ -8,14 +8,6 @@
 
 namespace {
 
-std::string Utc(std::time_t zeit) {
-  std::tm teile{};
-  gmtime_r(&zeit, &teile);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &teile);
-  return text;
-}
-
 // Digits at `text[pos…pos+n)` as a number, or nothing.
 std::optional<int> Ziffern(std::string_view text, std::size_t pos, std::size_t n) {
   if (pos + n > text.size()) return std::nullopt;
@@ -90,6 +82,14 @@ std::string Ortszeit(std::time_t zeit) {
   localtime_r(&zeit, &teile);
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S%z", &teile);
+  return text;
+}
+
+std::string Utc(std::time_t zeit) {
+  std::tm teile{};
+  gmtime_r(&zeit, &teile);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &teile);
   return text;
 }
 

@@ -69,3 +69,5 @@ std::variant<Archivsatz, Archivfehler> ArchivsatzAus(std::string inhalt, std::st
 
 // "2026-12-17T10:04:00+0100" for an instant in the local time zone, as the window writes it.
 std::string Ortszeit(std::time_t zeit);
+// "2026-12-17T09:04:00Z": the same instant in UTC.
+std::string Utc(std::time_t zeit);

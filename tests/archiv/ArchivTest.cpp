@@ -53,7 +53,7 @@ class ArchivTest : public testing::TestWithParam<Maschine> {
     return eintrag.value_or(Archiveintrag{});
   }
 
-  Tempordner ordner_;
+  TempVerzeichnis ordner_;
   Archivort ort_;
   std::unique_ptr<Archiv> archiv_;
 };

@@ -3,26 +3,11 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
-#include <stdlib.h>
-
-#include <filesystem>
 
 #include "PostgresUmgebung.h"
 
-Tempordner::Tempordner() {
-  std::string muster = (std::filesystem::temp_directory_path() / "archivtest-XXXXXX").string();
-  if (!mkdtemp(muster.data())) throw std::runtime_error("kein temporärer Ordner");
-  pfad_ = muster;
-}
-
-Tempordner::~Tempordner() {
-  std::error_code fehler;
-  std::filesystem::permissions(pfad_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, fehler);
-  std::filesystem::remove_all(pfad_, fehler);
-}
-
-Archivort NeuesArchiv(Maschine maschine, const Tempordner& ordner) {
-  if (maschine == Maschine::sqlite) return {Archivort::Art::sqlite, ordner.Pfad() + "/archiv.sqlite"};
+Archivort NeuesArchiv(Maschine maschine, const TempVerzeichnis& ordner) {
+  if (maschine == Maschine::sqlite) return {Archivort::Art::sqlite, ordner.pfad() + "/archiv.sqlite"};
   return {Archivort::Art::postgresql, PostgresUmgebung::FrischeDatenbank()};
 }
 

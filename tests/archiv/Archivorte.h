@@ -6,26 +6,14 @@
 #include <string>
 
 #include "archiv/Archiv.h"
+#include "messreihe-auswerten/Prozess.h"
 
 enum class Maschine { sqlite, postgresql };
 
 inline std::string MaschinenName(Maschine m) { return m == Maschine::sqlite ? "SQLite" : "PostgreSQL"; }
 
-// A folder of its own under the system's temporary folder, removed with its content at the end.
-class Tempordner {
- public:
-  Tempordner();
-  ~Tempordner();
-  Tempordner(const Tempordner&) = delete;
-  Tempordner& operator=(const Tempordner&) = delete;
-  const std::string& Pfad() const { return pfad_; }
-
- private:
-  std::string pfad_;
-};
-
 // A new, empty archive on the engine; SQLite files go into `ordner`.
-Archivort NeuesArchiv(Maschine maschine, const Tempordner& ordner);
+Archivort NeuesArchiv(Maschine maschine, const TempVerzeichnis& ordner);
 
 // Behind the programs' back, as a damaged disk or a later program would: a record's bytes changed,
 // the schema's version set.

@@ -31,10 +31,10 @@ TEST(Laborarchiv, PrueferLegenAbUndLesenAberAendernUndLoeschenNichts) {
   ASSERT_EQ(einrichten.status, 0) << einrichten.fehler;
   const std::string eigner = server.VerbindungZu("waegen") + " user=archiv_eigner";
   const std::string pruefer = server.VerbindungZu("waegen") + " user=m_muster";
-  Tempordner ordner;
+  TempVerzeichnis ordner;
   auto programm = [&](const std::string& verbindung, const std::vector<std::string>& argumente) {
     return Ausfuehren(MESSREIHE_ARCHIV, argumente, "",
-                      {"DYNAMISCH_ARCHIV=" + verbindung, "HOME=" + ordner.Pfad(), "XDG_DATA_HOME="});
+                      {"DYNAMISCH_ARCHIV=" + verbindung, "HOME=" + ordner.pfad(), "XDG_DATA_HOME="});
   };
 
   // Before the owner made the tables, a tester cannot.
@@ -43,7 +43,7 @@ TEST(Laborarchiv, PrueferLegenAbUndLesenAberAendernUndLoeschenNichts) {
   const Lauf erster = programm(eigner, {"pruefen"});
   ASSERT_EQ(erster.status, 0) << erster.fehler;
 
-  const std::string reihe = ordner.Pfad() + "/reihe.messreihe";
+  const std::string reihe = ordner.pfad() + "/reihe.messreihe";
   std::ofstream(reihe, std::ios::binary) << Reihentext({});
   const Lauf ablegen = programm(pruefer, {"ablegen", reihe});
   EXPECT_EQ(ablegen.status, 0) << ablegen.fehler;

@@ -25,7 +25,7 @@ class MessreiheArchiv : public testing::TestWithParam<Maschine> {
   // The program with this test's archive and a home of its own (the queue lives there).
   Lauf Archiv(const std::vector<std::string>& argumente) const {
     return Ausfuehren(MESSREIHE_ARCHIV, argumente, "",
-                      {"DYNAMISCH_ARCHIV=" + ort_.ziel, "HOME=" + ordner_.Pfad(), "XDG_DATA_HOME=",
+                      {"DYNAMISCH_ARCHIV=" + ort_.ziel, "HOME=" + ordner_.pfad(), "XDG_DATA_HOME=",
                        "XDG_CONFIG_HOME="});
   }
 
@@ -36,7 +36,7 @@ class MessreiheArchiv : public testing::TestWithParam<Maschine> {
       Beispielreihe r;
       r.seriennummer = "SN-" + std::to_string(i % 7);
       r.bemerkung = "Reihe " + std::to_string(i);
-      const std::string pfad = ordner_.Pfad() + "/reihe-" + std::to_string(i) + ".messreihe";
+      const std::string pfad = ordner_.pfad() + "/reihe-" + std::to_string(i) + ".messreihe";
       std::ofstream(pfad, std::ios::binary) << Reihentext(r);
       dateien.push_back(pfad);
     }
@@ -54,10 +54,10 @@ class MessreiheArchiv : public testing::TestWithParam<Maschine> {
   }
 
   std::size_t Wartend() const { return static_cast<std::size_t>(std::count_if(
-      std::filesystem::directory_iterator(ordner_.Pfad() + "/.local/share/dynamisches-waegen/warteschlange"),
+      std::filesystem::directory_iterator(ordner_.pfad() + "/.local/share/dynamisches-waegen/warteschlange"),
       std::filesystem::directory_iterator(), [](const auto& e) { return e.path().extension() == ".warten"; })); }
 
-  Tempordner ordner_;
+  TempVerzeichnis ordner_;
   Archivort ort_;
 };
 
@@ -65,7 +65,7 @@ TEST_P(MessreiheArchiv, AblegenListeHoleVerlaufPruefen) {
   Beispielreihe r;
   r.bemerkung = std::string("Steuerzeichen \x01\x1b[2J und '); DROP TABLE satz; --");
   const std::string text = Reihentext(r);
-  const std::string pfad = ordner_.Pfad() + "/TW-3.messreihe";
+  const std::string pfad = ordner_.pfad() + "/TW-3.messreihe";
   std::ofstream(pfad, std::ios::binary) << text;
 
   Lauf l = Archiv({"ablegen", pfad});
@@ -194,14 +194,14 @@ TEST(SqliteArchivdatei, JederSchadenWirdAufDeutschGemeldetUndNieBeschrieben) {
   };
   for (const Dateischaden& fall : faelle) {
     SCOPED_TRACE(fall.name);
-    Tempordner ordner;
-    const std::string archiv = ordner.Pfad() + "/archiv/archiv.sqlite";
-    const std::vector<std::string> umgebung{"DYNAMISCH_ARCHIV=" + archiv, "HOME=" + ordner.Pfad(), "XDG_DATA_HOME="};
+    TempVerzeichnis ordner;
+    const std::string archiv = ordner.pfad() + "/archiv/archiv.sqlite";
+    const std::vector<std::string> umgebung{"DYNAMISCH_ARCHIV=" + archiv, "HOME=" + ordner.pfad(), "XDG_DATA_HOME="};
     std::vector<std::string> aufruf{"ablegen"};
     for (int i = 0; i < 300; ++i) {
       Beispielreihe r;
       r.bemerkung = std::string(3000, 'a' + i % 26) + std::to_string(i);
-      aufruf.push_back(ordner.Pfad() + "/" + std::to_string(i) + ".messreihe");
+      aufruf.push_back(ordner.pfad() + "/" + std::to_string(i) + ".messreihe");
       std::ofstream(aufruf.back(), std::ios::binary) << Reihentext(r);
     }
     ASSERT_EQ(Ausfuehren(MESSREIHE_ARCHIV, aufruf, "", umgebung).status, 0);
@@ -226,17 +226,17 @@ TEST(SqliteArchivdatei, JederSchadenWirdAufDeutschGemeldetUndNieBeschrieben) {
 // anything, so as root the program runs as nobody).
 TEST(SqliteArchivdatei, EinSchreibgeschuetztesArchivWirdGelesenUndNichtBeschrieben) {
   namespace fs = std::filesystem;
-  Tempordner ordner;
-  const std::string archivordner = ordner.Pfad() + "/archiv", archiv = archivordner + "/archiv.sqlite";
-  const std::string home = ordner.Pfad() + "/home";
+  TempVerzeichnis ordner;
+  const std::string archivordner = ordner.pfad() + "/archiv", archiv = archivordner + "/archiv.sqlite";
+  const std::string home = ordner.pfad() + "/home";
   fs::create_directories(home);
   const std::vector<std::string> umgebung{"DYNAMISCH_ARCHIV=" + archiv, "HOME=" + home, "XDG_DATA_HOME="};
-  const std::string reihe = ordner.Pfad() + "/reihe.messreihe";
+  const std::string reihe = ordner.pfad() + "/reihe.messreihe";
   std::ofstream(reihe, std::ios::binary) << Reihentext({});
   ASSERT_EQ(Ausfuehren(MESSREIHE_ARCHIV, {"ablegen", reihe}, "", umgebung).status, 0);
 
   const auto alle = fs::perms::all;
-  fs::permissions(ordner.Pfad(), alle);
+  fs::permissions(ordner.pfad(), alle);
   fs::permissions(home, alle);
   fs::permissions(reihe, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   fs::permissions(archiv, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -264,6 +264,7 @@ TEST(SqliteArchivdatei, EinSchreibgeschuetztesArchivWirdGelesenUndNichtBeschrieb
   EXPECT_NE(ablegen.fehler.find("schreibgeschützt"), std::string::npos) << ablegen.fehler;
   EXPECT_NE(alsBenutzer({"warteschlange"}).aus.find("1 Datensatz wartet"), std::string::npos);
   EXPECT_EQ(DateiInhalt(archiv), vorher);
+  fs::permissions(archivordner, fs::perms::owner_all, fs::perm_options::add);  // so that it can be removed
 }
 
 }  // namespace

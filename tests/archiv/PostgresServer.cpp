@@ -55,7 +55,7 @@ Vektor Umgebung() {
 }
 
 [[noreturn]] void KindScheitert(const char* schritt) {
-  const char* grund = std::strerror(errno);
+  const char* grund = strerrorname_np(errno);  // a table, no locale: safe in the child
   (void)!write(2, schritt, std::strlen(schritt));
   (void)!write(2, ": ", 2);
   (void)!write(2, grund, std::strlen(grund));
@@ -69,29 +69,39 @@ struct Prozessbenutzer {
   gid_t gid = 0;
 };
 
-// Starts a PostgreSQL program as the server's user, in `ordner`, its output appended to `protokoll`.
+// Starts a PostgreSQL program as the server's user, in `ordner`, its output (and the reason it
+// could not be started) appended to `protokoll`.
 pid_t Abspalten(std::vector<std::string> argumente, const std::string& ordner, const std::string& protokoll,
                 const Prozessbenutzer& benutzer) {
   Vektor argv(std::move(argumente));
   Vektor envp = Umgebung();
+  const int aus = open(protokoll.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  const int nichts = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  const int fehler = errno;
+  if (aus < 0 || nichts < 0) {
+    if (aus >= 0) close(aus);
+    if (nichts >= 0) close(nichts);
+    throw PostgresServerFehler("cannot open " + protokoll + ": " + std::strerror(fehler));
+  }
   pid_t kind = fork();
-  if (kind < 0) throw PostgresServerFehler(std::string("fork failed: ") + std::strerror(errno));
-  if (kind > 0) return kind;
+  if (kind != 0) {
+    close(aus);
+    close(nichts);
+    if (kind < 0) throw PostgresServerFehler(std::string("fork failed: ") + std::strerror(errno));
+    return kind;
+  }
 
+  dup2(nichts, 0);
+  dup2(aus, 1);
+  dup2(aus, 2);
+  // The server holds nothing of the test program open (its pipes, its files).
+  close_range(3, ~0U, 0);
   if (benutzer.wechseln) {
     if (setgroups(1, &benutzer.gid) != 0) KindScheitert("setgroups");
     if (setgid(benutzer.gid) != 0) KindScheitert("setgid");
     if (setuid(benutzer.uid) != 0) KindScheitert("setuid");
   }
   if (chdir(ordner.c_str()) != 0) KindScheitert("chdir");
-  int aus = open(protokoll.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-  int nichts = open("/dev/null", O_RDONLY);
-  if (aus < 0 || nichts < 0) KindScheitert("open");
-  dup2(nichts, 0);
-  dup2(aus, 1);
-  dup2(aus, 2);
-  // The server holds nothing of the test program open (its pipes, its files).
-  close_range(3, ~0U, 0);
   execve(argv.Zeiger()[0], argv.Zeiger(), envp.Zeiger());
   KindScheitert(argv.Zeiger()[0]);
 }
@@ -219,11 +229,12 @@ std::string Beschreibung(int status) {
     kill(postmaster, SIGQUIT);
     // The postmaster removes its lock file as it ends; that is also the sign when it became a
     // zombie of a parent that does not reap.
-    for (int i = 0; i < kPostgresWartezeitSekunden * 100; ++i) {
-      if (access(pidDatei.c_str(), F_OK) != 0 || kill(postmaster, 0) != 0) break;
-      usleep(10'000);
+    bool laeuft = true;
+    for (int i = 0; laeuft && i < kPostgresWartezeitSekunden * 100; ++i) {
+      laeuft = access(pidDatei.c_str(), F_OK) == 0 && kill(postmaster, 0) == 0;
+      if (laeuft) usleep(10'000);
     }
-    kill(postmaster, SIGKILL);
+    if (laeuft) kill(postmaster, SIGKILL);
   }
   std::error_code ignoriert;
   fs::remove_all(ordner, ignoriert);
@@ -281,7 +292,9 @@ PostgresServer::PostgresServer(std::string programme) : programme_(std::move(pro
       throw PostgresServerFehler("initdb did not finish:\n" + Ende(Lesen(protokoll)));
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-      throw PostgresServerFehler("initdb failed (" + Beschreibung(status) + "):\n" + Ende(Lesen(protokoll)));
+      throw PostgresServerFehler("initdb failed (" + Beschreibung(status) + ")" +
+                                 (benutzer.wechseln ? "; it ran as nobody, who must reach " + ordner_ : "") +
+                                 ":\n" + Ende(Lesen(protokoll)));
 
     // Later lines of postgresql.conf win. Nothing here must survive a crash of the machine, so the
     // server never waits for the disk; a commit still reaches the log before it is answered, so it
@@ -353,6 +366,9 @@ void PostgresServer::Anhalten(Halt wie) {
 }
 
 void PostgresServer::WiederStarten() {
+  // A server that ended by itself (killed from outside) is started again as well.
+  int status = 0;
+  if (postmaster_ > 0 && waitpid(postmaster_, &status, WNOHANG) == postmaster_) postmaster_ = 0;
   if (postmaster_ <= 0) Starten();
 }
 

@@ -51,7 +51,8 @@ class PostgresServer {
 
   // Stops the server; its sessions see the connection break. Nothing happens when it is stopped.
   void Anhalten(Halt wie = Halt::Sofort);
-  // Starts it again on the same folder, socket and port. Nothing happens when it runs.
+  // Starts it again on the same folder, socket and port (also after it was killed from outside).
+  // Nothing happens when it runs.
   void WiederStarten();
   bool Laeuft() const { return postmaster_ > 0; }
 

@@ -118,6 +118,22 @@ INSTANTIATE_TEST_SUITE_P(PostgresServer, AnhaltenUndWiederStarten,
                            return fall.param == PostgresServer::Halt::Sofort ? "Sofort" : "Geordnet";
                          });
 
+// A server killed from outside (as by the kernel's out-of-memory killer) comes back on the next start.
+TEST(PostgresServer, NachEinemAbsturzStartetErWieder) {
+  PostgresServer& server = PostgresUmgebung::Server();
+  const std::string datenbank = PostgresUmgebung::FrischeDatenbank();
+  Verbindung vorher = Verbinden(datenbank);
+  ASSERT_EQ(Abfrage(vorher.get(), "CREATE TABLE satz AS SELECT 'vor dem Absturz'::text AS text"), "");
+  const pid_t postmaster = PostmasterVon(server);
+  ASSERT_EQ(kill(postmaster, SIGKILL), 0);
+  while (!Beendet(postmaster)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+
+  server.WiederStarten();
+  Verbindung nachher = Verbinden(datenbank);
+  EXPECT_EQ(Abfrage(nachher.get(), "SELECT text FROM satz"), "vor dem Absturz");
+  EXPECT_NE(PostmasterVon(server), postmaster);
+}
+
 TEST(PostgresServer, NachDemEndeLaeuftNichtsUndDerOrdnerIstFort) {
   std::string ordner;
   pid_t postmaster = 0;
