@@ -48,7 +48,15 @@ Zusaetze ZusaetzeAnhaengen(TForm_Haupt& fenster) {
   auto& berichte = fenster.Anhaengen<Pruefberichte>(*pruefung.Menu_Pruefung);
   berichte.AktuelleReihe = [&dokument] { return dokument.Zustand().Reihe(); };
   berichte.InsHauptfenster = [&dokument](const Reihendatei& reihe) { return dokument.Einsetzen(reihe); };
-  return {bearbeitung, tastatur, hinweise, waage, pruefung, dokument, berichte};
+
+  // Finding records in the archive, under "Datei": a series found goes into the main window as if
+  // opened from no file, a report into the report's window.
+  auto& archiv = fenster.Anhaengen<Archivsuche>(*dokument.Menu_Datei);
+  archiv.ReiheEinsetzen = [&dokument](const Reihendatei& reihe) { return dokument.Einsetzen(reihe); };
+  archiv.BerichtEinsetzen = [&berichte](const Pruefbericht& bericht, const std::string& herkunft) {
+    return berichte.KopieUebernehmen(bericht, herkunft);
+  };
+  return {bearbeitung, tastatur, hinweise, waage, pruefung, dokument, berichte, archiv};
 }
 
 bool DateiOeffnen(const Zusaetze& zusaetze, const std::string& pfad) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "Dynamisch/Archiv/Archivsuche.h"
 #include "Dynamisch/Bericht/Pruefberichte.h"
 #include "Dynamisch/Datei/Reihendokument.h"
 #include "Dynamisch/Eingabe/Bearbeitung.h"
@@ -21,6 +22,7 @@ struct Zusaetze {
   Klassenpruefung& pruefung;
   Reihendokument& dokument;
   Pruefberichte& berichte;
+  Archivsuche& archiv;
 };
 
 Zusaetze ZusaetzeAnhaengen(TForm_Haupt& fenster);

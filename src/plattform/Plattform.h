@@ -21,3 +21,4 @@
 #include "plattform/TStringGrid.h"
 #include "plattform/TTimer.h"
 #include "plattform/TUpDown.h"
+#include "plattform/TVerlaufsbild.h"
