@@ -33,6 +33,7 @@ struct Suche {
   std::string ort;
   std::string von, bis;  // "2026-12-17": the day of the last change, both days included
   std::optional<bool> bestanden;  // true: "bestanden", false: "nicht bestanden"
+  bool mitKennzahlen = false;     // the figures of each series too (one more query per record)
 };
 
 struct Archiveintrag {

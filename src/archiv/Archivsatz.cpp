@@ -1,0 +1,126 @@
+#include "archiv/Archivsatz.h"
+
+#include <optional>
+
+#include "dateien/Pruefsumme.h"
+#include "messreihe/Pruefkennung.h"
+#include "pruefung/Pruefberichtsdatei.h"
+
+namespace {
+
+std::string Utc(std::time_t zeit) {
+  std::tm teile{};
+  gmtime_r(&zeit, &teile);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &teile);
+  return text;
+}
+
+// Digits at `text[pos…pos+n)` as a number, or nothing.
+std::optional<int> Ziffern(std::string_view text, std::size_t pos, std::size_t n) {
+  if (pos + n > text.size()) return std::nullopt;
+  int zahl = 0;
+  for (std::size_t i = pos; i < pos + n; ++i) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    zahl = zahl * 10 + (text[i] - '0');
+  }
+  return zahl;
+}
+
+// "2026-12-17T10:04:00+0100" as an instant; nothing for any other text.
+std::optional<std::time_t> Zeitpunkt(std::string_view text) {
+  if (text.size() != 24 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+      text[16] != ':' || (text[19] != '+' && text[19] != '-'))
+    return std::nullopt;
+  const auto jahr = Ziffern(text, 0, 4), monat = Ziffern(text, 5, 2), tag = Ziffern(text, 8, 2);
+  const auto stunde = Ziffern(text, 11, 2), minute = Ziffern(text, 14, 2), sekunde = Ziffern(text, 17, 2);
+  const auto versatzStunden = Ziffern(text, 20, 2), versatzMinuten = Ziffern(text, 22, 2);
+  if (!jahr || !monat || !tag || !stunde || !minute || !sekunde || !versatzStunden || !versatzMinuten) return std::nullopt;
+  if (*monat < 1 || *monat > 12 || *tag < 1 || *tag > 31 || *stunde > 23 || *minute > 59 || *sekunde > 60)
+    return std::nullopt;
+  std::tm teile{};
+  teile.tm_year = *jahr - 1900;
+  teile.tm_mon = *monat - 1;
+  teile.tm_mday = *tag;
+  teile.tm_hour = *stunde;
+  teile.tm_min = *minute;
+  teile.tm_sec = *sekunde;
+  const long versatz = (*versatzStunden * 60L + *versatzMinuten) * 60L * (text[19] == '-' ? -1 : 1);
+  return timegm(&teile) - versatz;
+}
+
+Punktkennzahlen Kennzahlen(const Pruefpunkt& punkt, const Punktergebnis& ergebnis) {
+  const Auswertung& a = ergebnis.auswertung;
+  Punktkennzahlen k;
+  k.bezeichnung = punkt.bezeichnung;
+  k.einheit = std::string(punkt.reihe.Feld(Reihenschluessel::einheit).value_or(""));
+  k.last = std::string(punkt.reihe.Feld(Reihenschluessel::last).value_or(""));
+  k.anzahl = a.textZahlWaeg.value_or("");
+  k.mittelwert = a.textMittelwert.value_or("");
+  k.abweichung = a.textAbwMittelw.value_or("");
+  k.standardabweichung = a.textStandardAbw.value_or("");
+  k.standardabweichungProzentLast = a.textStandardAbwProzLast.value_or("");
+  if (ergebnis.pruefergebnis) {
+    k.urteil = std::string(GesamtText(*ergebnis.pruefergebnis));
+    for (const Kriterium& kriterium : ergebnis.pruefergebnis->kriterien)
+      k.kriterien.push_back({kriterium.name, kriterium.grenze, kriterium.messwert, kriterium.einheit,
+                             std::string(UrteilText(kriterium.urteil))});
+  }
+  return k;
+}
+
+}  // namespace
+
+std::string Ortszeit(std::time_t zeit) {
+  std::tm teile{};
+  localtime_r(&zeit, &teile);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S%z", &teile);
+  return text;
+}
+
+std::variant<Archivsatz, Archivfehler> ArchivsatzAus(std::string inhalt, std::string dateiname,
+                                                      std::time_t ersatzzeit) {
+  Archivsatz satz;
+  Pruefbericht bericht;
+  std::optional<std::string> geaendert;
+  if (IstPruefbericht(inhalt)) {
+    auto gelesen = PruefberichtLesen(inhalt);
+    if (const auto* fehler = std::get_if<Reihendateifehler>(&gelesen))
+      return Archivfehler{"Der Prüfbericht ist nicht lesbar: " + FehlerText(*fehler)};
+    bericht = std::move(std::get<Pruefbericht>(gelesen));
+    satz.art = Satzart::bericht;
+  } else if (IstReihendatei(inhalt)) {
+    auto gelesen = ReihendateiLesen(inhalt);
+    if (const auto* fehler = std::get_if<Reihendateifehler>(&gelesen))
+      return Archivfehler{"Die Messreihe ist nicht lesbar: " + FehlerText(*fehler)};
+    auto& reihe = std::get<Reihendatei>(gelesen);
+    bericht.kennung = PruefkennungAusKopf(reihe);
+    bericht.pruefung = PruefeinstellungenAusKopf(reihe).value_or(Pruefeinstellungen{});
+    if (const auto feld = reihe.Feld("Geändert"); feld && Zeitpunkt(*feld)) geaendert = std::string(*feld);
+    bericht.punkte.push_back({"", std::move(reihe)});
+    satz.art = Satzart::reihe;
+  } else {
+    return Archivfehler{"Die Datei ist weder eine Messreihe noch ein Prüfbericht."};
+  }
+
+  const Berichtsergebnis ergebnis = BerichtAuswerten(bericht);
+  for (std::size_t i = 0; i < bericht.punkte.size(); ++i)
+    satz.punkte.push_back(Kennzahlen(bericht.punkte[i], ergebnis.punkte[i]));
+  satz.ergebnis = std::string(GesamturteilText(ergebnis.gesamt));
+  satz.pruefling = bericht.kennung.pruefling;
+  satz.seriennummer = bericht.kennung.seriennummer;
+  satz.ort = bericht.kennung.ort;
+  satz.pruefer = bericht.kennung.pruefer;
+  if (bericht.pruefung.Gesetzt()) {
+    satz.klasse = bericht.pruefung.klasse;
+    satz.eichwert = bericht.pruefung.eichwert;
+    satz.pruefart = std::string(PruefartWort(bericht.pruefung.pruefart));
+  }
+  satz.geaendert = geaendert.value_or(Ortszeit(ersatzzeit));
+  satz.geaendertUtc = Utc(*Zeitpunkt(satz.geaendert));
+  satz.sha256 = Sha256(inhalt);
+  satz.inhalt = std::move(inhalt);
+  satz.dateiname = std::move(dateiname);
+  return satz;
+}

@@ -1,0 +1,81 @@
+#include "archiv/Archivwahl.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "archiv/PostgresVerbindung.h"
+#include "dateien/AtomareDatei.h"
+
+namespace {
+
+// ${VARIABLE:-~/rest}, as the desktop's base directories say.
+std::string Basisordner(const char* variable, const char* unterHome) {
+  if (const char* wert = std::getenv(variable); wert && *wert == '/') return wert;
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) return {};
+  return std::string(home) + "/" + unterHome;
+}
+
+std::string Einstellungsdatei() {
+  const std::string ordner = Basisordner("XDG_CONFIG_HOME", ".config");
+  return ordner.empty() ? std::string() : ordner + "/dynamisches-waegen/archiv";
+}
+
+bool IstPostgres(std::string_view wahl) {
+  return wahl.starts_with("postgresql://") || wahl.starts_with("postgres://") || wahl.find('=') != std::string_view::npos;
+}
+
+std::string_view OhneRand(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\n' || text.back() == '\r'))
+    text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+std::string Datenordner() {
+  const std::string ordner = Basisordner("XDG_DATA_HOME", ".local/share");
+  return ordner.empty() ? std::string() : ordner + "/dynamisches-waegen";
+}
+
+std::string Standardarchiv() { return Datenordner() + "/archiv.sqlite"; }
+std::string Warteschlangenordner() { return Datenordner() + "/warteschlange"; }
+
+Archivort ArchivortAus(std::string_view wahl) {
+  wahl = OhneRand(wahl);
+  if (wahl.empty()) return {Archivort::Art::sqlite, Standardarchiv()};
+  if (IstPostgres(wahl)) return {Archivort::Art::postgresql, std::string(wahl)};
+  return {Archivort::Art::sqlite, std::string(wahl)};
+}
+
+std::string GespeicherteWahl() {
+  const std::string datei = Einstellungsdatei();
+  if (datei.empty()) return {};
+  std::ifstream ein(datei, std::ios::binary);
+  std::ostringstream text;
+  text << ein.rdbuf();
+  return std::string(OhneRand(text.str()));
+}
+
+Archivort GewaehlterArchivort() {
+  if (const char* wert = std::getenv(kArchivVariable); wert && !OhneRand(wert).empty())
+    return ArchivortAus(wert);
+  return ArchivortAus(GespeicherteWahl());
+}
+
+std::optional<Archivfehler> WahlSpeichern(std::string_view wahl) {
+  wahl = OhneRand(wahl);
+  if (wahl.find('\n') != std::string_view::npos) return Archivfehler{"Die Angabe darf nur eine Zeile sein."};
+  if (IstPostgres(wahl))
+    if (auto grund = PostgresWahlPruefen(wahl)) return Archivfehler{*grund};
+  const std::string datei = Einstellungsdatei();
+  if (datei.empty()) return Archivfehler{"Es gibt keinen Ordner für die Einstellungen (HOME ist nicht gesetzt)."};
+  std::error_code fehler;
+  std::filesystem::create_directories(std::filesystem::path(datei).parent_path(), fehler);
+  if (auto f = AtomarSpeichern(datei, std::string(wahl) + "\n"))
+    return Archivfehler{"Die Wahl des Archivs ist nicht gespeichert: " + f->grund};
+  return std::nullopt;
+}

@@ -1,0 +1,138 @@
+#include "archiv/PostgresVerbindung.h"
+
+#include <libpq-fe.h>
+
+#include <vector>
+
+namespace {
+
+std::string Meldung(const PGconn* db) {
+  std::string text = PQerrorMessage(db);
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
+class Zeile : public Sqlzeile {
+ public:
+  Zeile(const PGresult* r, int zeile) : r_(r), zeile_(zeile) {}
+  std::string Text(int spalte) const override {
+    return std::string(PQgetvalue(r_, zeile_, spalte), static_cast<std::size_t>(PQgetlength(r_, zeile_, spalte)));
+  }
+  // Bytes come in the hex form of the text protocol.
+  std::string Binaer(int spalte) const override {
+    std::size_t laenge = 0;
+    unsigned char* bytes =
+        PQunescapeBytea(reinterpret_cast<const unsigned char*>(PQgetvalue(r_, zeile_, spalte)), &laenge);
+    if (!bytes) throw Sqlfehler{"Der Server hat unlesbare Bytes geliefert."};
+    std::string text(reinterpret_cast<const char*>(bytes), laenge);
+    PQfreemem(bytes);
+    return text;
+  }
+
+ private:
+  const PGresult* r_;
+  int zeile_;
+};
+
+// What the description names of a connection: the database and the server, never a password.
+std::string Ziel(const PGconn* db) {
+  std::string text = std::string("PostgreSQL-Archiv ") + PQdb(db);
+  const char* host = PQhost(db);
+  if (host && *host && *host != '/') text += std::string(" auf ") + host;
+  return text + " (Benutzer " + PQuser(db) + ")";
+}
+
+class PostgresVerbindung : public Verbindung {
+ public:
+  explicit PostgresVerbindung(PGconn* db) : db_(db), beschreibung_(Ziel(db)) {}
+  ~PostgresVerbindung() override { PQfinish(db_); }
+
+  Dialekt Art() const override { return Dialekt::postgresql; }
+  std::string Beschreibung() const override { return beschreibung_; }
+
+  void Ausfuehren(std::string_view sql, std::span<const Sqlwert> werte,
+                  const std::function<void(const Sqlzeile&)>& zeile) override {
+    std::vector<std::string> texte(werte.size());
+    std::vector<const char*> zeiger(werte.size());
+    std::vector<int> laengen(werte.size()), formate(werte.size());
+    for (std::size_t i = 0; i < werte.size(); ++i) {
+      if (const auto* zahl = std::get_if<std::int64_t>(&werte[i])) {
+        texte[i] = std::to_string(*zahl);
+      } else if (const auto* text = std::get_if<std::string_view>(&werte[i])) {
+        texte[i] = std::string(*text);
+      } else {
+        texte[i] = std::string(std::get<Bytes>(werte[i]).daten);
+        formate[i] = 1;  // bytes as they are, not as text
+      }
+      zeiger[i] = texte[i].c_str();
+      laengen[i] = static_cast<int>(texte[i].size());
+    }
+    PGresult* r = PQexecParams(db_, std::string(sql).c_str(), static_cast<int>(werte.size()), nullptr,
+                               zeiger.data(), laengen.data(), formate.data(), 0);
+    const ExecStatusType status = PQresultStatus(r);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+      const char* zustand = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+      const std::string code = zustand ? zustand : "";
+      PQclear(r);
+      if (code == "42501")
+        throw Sqlfehler{beschreibung_ + ": keine Berechtigung dafür (" + Meldung(db_) + ")."};
+      if (PQstatus(db_) != CONNECTION_OK)
+        throw Sqlfehler{beschreibung_ + " ist nicht mehr erreichbar (" + Meldung(db_) + ")."};
+      throw Sqlfehler{beschreibung_ + " meldet einen Fehler: " + Meldung(db_)};
+    }
+    try {
+      if (zeile)
+        for (int z = 0; z < PQntuples(r); ++z) zeile(Zeile(r, z));
+    } catch (...) {
+      PQclear(r);
+      throw;
+    }
+    PQclear(r);
+  }
+
+  void SchreibendBeginnen() override { Ausfuehren("BEGIN", {}, {}); }
+
+ private:
+  PGconn* db_;
+  std::string beschreibung_;
+};
+
+}  // namespace
+
+std::unique_ptr<Verbindung> PostgresOeffnen(const std::string& verbindung) {
+  // A server that does not answer must not hold the program for long; a timeout in the string wins.
+  const char* schluessel[] = {"connect_timeout", "application_name", "dbname", nullptr};
+  const char* werte[] = {"10", "Dynamisches Wägen", verbindung.c_str(), nullptr};
+  PGconn* db = PQconnectdbParams(schluessel, werte, 1);
+  if (!db) throw Sqlfehler{"Für die Verbindung zum Archivserver fehlt der Speicher."};
+  if (PQstatus(db) != CONNECTION_OK) {
+    const std::string text = "Der Archivserver ist nicht erreichbar: " + Meldung(db);
+    PQfinish(db);
+    throw Sqlfehler{text};
+  }
+  PGresult* r = PQexec(db, "SET client_encoding = 'UTF8'");
+  PQclear(r);
+  return std::make_unique<PostgresVerbindung>(db);
+}
+
+std::optional<std::string> PostgresWahlPruefen(std::string_view verbindung) {
+  char* fehler = nullptr;
+  PQconninfoOption* optionen = PQconninfoParse(std::string(verbindung).c_str(), &fehler);
+  if (!optionen) {
+    std::string text = "Die Verbindungsangabe ist nicht lesbar";
+    if (fehler) {
+      text += ": " + std::string(fehler);
+      while (!text.empty() && text.back() == '\n') text.pop_back();
+      PQfreemem(fehler);
+    }
+    return text + ".";
+  }
+  bool passwort = false;
+  for (const PQconninfoOption* o = optionen; o->keyword; ++o)
+    if (std::string_view(o->keyword) == "password" && o->val && *o->val) passwort = true;
+  PQconninfoFree(optionen);
+  if (passwort)
+    return std::string("Die Verbindungsangabe enthält ein Passwort. Es gehört nicht in die Einstellungen, "
+                       "sondern in ~/.pgpass oder die Umgebungsvariable PGPASSWORD.");
+  return std::nullopt;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The archive over either engine: the schema brought forward on opening, and every read and write
+// as the same SQL with bound parameters.
+
+#include <memory>
+
+#include "archiv/Archiv.h"
+#include "archiv/Sql.h"
+
+class SqlArchiv : public Archiv {
+ public:
+  // Brings the schema forward (or refuses a later one) before it is used; throws Sqlfehler.
+  explicit SqlArchiv(std::unique_ptr<Verbindung> verbindung);
+
+  std::string Beschreibung() const override;
+  Archivergebnis<Ablage> Ablegen(const Archivsatz& satz) override;
+  Archivergebnis<std::vector<Archiveintrag>> Suchen(const Suche& suche, std::size_t ab,
+                                                   std::size_t hoechstens) override;
+  Archivergebnis<std::optional<Archiveintrag>> Holen(std::int64_t id) override;
+  Archivergebnis<std::vector<Verlaufspunkt>> Verlauf(const std::string& seriennummer) override;
+  Archivergebnis<Pruefbefund> Pruefen() override;
+
+ private:
+  int Version();
+  void Einrichten();
+  std::vector<Punktkennzahlen> Punkte(std::int64_t id);
+  template <typename F>
+  auto Versuchen(F&& schritt) -> Archivergebnis<decltype(schritt())>;
+
+  std::unique_ptr<Verbindung> db_;
+  bool beschaedigt_ = false;
+};
