@@ -46,7 +46,10 @@ class ImArchiv : public FensterTest {
     bestanden_ = Getippt("500", {"500", "500", "500.5", "499.5"});
     nichtBestanden_ = Getippt("500", {"503", "504.5", "502", "506"});
     ASSERT_TRUE(F().ListBox_Messr->Items().empty());
+    beimAufbau_ = dialoge.Gesehen().size();
   }
+  // The boxes shown since the set-up.
+  std::size_t NeueDialoge() { return dialoge.Gesehen().size() - beimAufbau_; }
   void TearDown() override {
     FensterTest::TearDown();
     qunsetenv(kArchivVariable);
@@ -157,6 +160,7 @@ class ImArchiv : public FensterTest {
   }
 
   QTemporaryDir ordner_;
+  std::size_t beimAufbau_ = 0;
   std::unique_ptr<Archiv> archiv_;
   Reihendatei bestanden_, nichtBestanden_;
   Pruefkennung kw3_, bw1_;
@@ -269,8 +273,8 @@ TEST_F(ImArchiv, SeitenEinesGrossenArchivs) {
   EXPECT_EQ(W().Grid_Treffer->Cell(3, 0), "S-1104");
   // A new search begins on the first page.
   Tippe(*W().Edit_Seriennummer, "S-10");
-  ASSERT_TRUE(ZeigtNach(100));
-  EXPECT_EQ(W().Grid_Treffer->Cell(3, 0), "S-1099");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return W().Grid_Treffer->Cell(3, 0) == "S-1099"; }, 3000));
+  EXPECT_EQ(W().Grid_Treffer->RowCount(), 100);
   EXPECT_EQ(W().Label_Seite->Caption(), "Treffer 1–100");
 }
 
@@ -285,7 +289,7 @@ TEST_F(ImArchiv, EineReiheKommtAlsKopieInsHauptfenster) {
   EXPECT_EQ(Z().dokument.Dateiname(), "");  // saving it asks where
   EXPECT_EQ(W().Label_Geoeffnet->Caption(), "Im Hauptfenster: Aus dem Archiv: Nr. " + std::to_string(fremde_.id) +
                                                 " vom 01.07.2026 14:00, SHA-256 " + fremde_.satz.sha256.substr(0, 12) + "…");
-  EXPECT_TRUE(dialoge.Gesehen().empty());
+  EXPECT_EQ(NeueDialoge(), 0u);
 
   // The main window's series now is a copy, saved nowhere, of the same values: another one asks first.
   Ueberschreibe(*F().Edit_Messw, "500");
@@ -293,7 +297,7 @@ TEST_F(ImArchiv, EineReiheKommtAlsKopieInsHauptfenster) {
   dialoge.Antworte("&Nein");
   Waehle(ZeileVon(ersteReihe_.id));
   Klicke(*W().Button_Oeffnen);
-  ASSERT_EQ(dialoge.Gesehen().size(), 1u);
+  ASSERT_EQ(NeueDialoge(), 1u);
   EXPECT_EQ(F().ListBox_Messr->Items().size(), fremde_.reihe.eintraege.size() + 1);
   dialoge.Antworte("&Ja");
   Klicke(*W().Button_Oeffnen);
@@ -336,7 +340,7 @@ TEST_F(ImArchiv, EinArchivDasNichtAufgehtWirdImFensterGenannt) {
   Tippe(*W().Edit_Seriennummer, "4");  // searching again says it again, and nothing breaks
   QTest::qWait(2 * kSuchverzoegerungMs);
   EXPECT_EQ(W().Label_Archiv->Caption(), text);
-  EXPECT_TRUE(dialoge.Gesehen().empty());
+  EXPECT_EQ(NeueDialoge(), 0u);
 }
 
 // The course of one instrument: per load, the deviation and s of each series over time with their
@@ -344,7 +348,8 @@ TEST_F(ImArchiv, EinArchivDasNichtAufgehtWirdImFensterGenannt) {
 TEST_F(ImArchiv, VerlaufZeichnetDieReihenEinesInstruments) {
   VierInstrumente();
   Oeffne();
-  Waehle(ZeileVon(ersteReihe_.id));
+  Doppelklicke(ZeileVon(ersteReihe_.id));  // opened, so that the picture shows what was opened
+  ASSERT_EQ(F().ListBox_Messr->Items(), ersteReihe_.reihe.eintraege);
   const QString bilder = QStringLiteral(BILDORDNER);
   QDir().mkpath(bilder);
   ASSERT_TRUE(W().Widget()->grab().save(bilder + "/archivfenster.png"));
@@ -353,6 +358,7 @@ TEST_F(ImArchiv, VerlaufZeichnetDieReihenEinesInstruments) {
   ASSERT_NE(A().Verlaufsfenster(), nullptr);
   TForm_Verlauf& v = *A().Verlaufsfenster();
   EXPECT_EQ(v.Caption(), "Verlauf – Seriennummer 4711");
+  EXPECT_EQ(v.Label_Instrument->Caption(), "Kontrollwaage KW-3, Seriennummer 4711");
 
   // What the archive gives for 4711, and what the chart was given of it.
   auto verlauf = Archiv_().Verlauf("4711");
@@ -361,16 +367,17 @@ TEST_F(ImArchiv, VerlaufZeichnetDieReihenEinesInstruments) {
   ASSERT_EQ(punkte.size(), 4u);  // three series files and the report's one series
   const std::vector<TDiagramm>& diagramme = v.Bild_Verlauf->Diagramme();
   ASSERT_EQ(diagramme.size(), 2u);  // one load: deviation and s
-  EXPECT_EQ(diagramme[0].titel, "Abweichung des Mittelwerts – Last 500.0 g");
+  EXPECT_EQ(diagramme[0].titel, "Abweichung des Mittelwerts – Last 500 g");
   EXPECT_EQ(diagramme[0].yAchse, "Abweichung in g");
   EXPECT_EQ(diagramme[1].yAchse, "s in g");
   const TKurve& abw = diagramme[0].kurven.at(0);
   const TKurve& s = diagramme[1].kurven.at(0);
   ASSERT_EQ(abw.punkte.size(), 4u);
   ASSERT_EQ(s.punkte.size(), 4u);
-  // The passing series has its mean on the load; the failing one lies 3.9 g above.
+  // The passing series has its mean on the load; the failing one lies 3.88 g above, as reported.
   EXPECT_EQ(abw.punkte[0].wert, 0.0);
-  EXPECT_EQ(abw.punkte[1].wert, 3.9);
+  EXPECT_EQ(abw.punkte[1].wert, 3.88);
+  EXPECT_EQ(s.punkte[1].wert, 1.75);
   EXPECT_EQ(abw.punkte[0].zeit, *SekundenSeit1970("2026-03-02T09:15:00Z"));
   for (std::size_t i = 0; i < punkte.size(); ++i) {
     EXPECT_EQ(abw.punkte[i].zeit, *SekundenSeit1970(punkte[i].geaendert));

@@ -202,7 +202,13 @@ bool Archivsuche::VerlaufZeigen(const std::string& seriennummer) {
     archiv_.reset();
     return false;
   }
-  verlauf_ = std::make_unique<TForm_Verlauf>(seriennummer, std::get<std::vector<Verlaufspunkt>>(verlauf));
+  std::string pruefling;  // as the newest record found of it names it
+  for (const Archiveintrag& e : treffer_)
+    if (e.satz.seriennummer == seriennummer && !e.satz.pruefling.empty()) {
+      pruefling = e.satz.pruefling;
+      break;
+    }
+  verlauf_ = std::make_unique<TForm_Verlauf>(seriennummer, pruefling, std::get<std::vector<Verlaufspunkt>>(verlauf));
   verlauf_->Show();
   return true;
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Dynamisch/Archiv/Archivdatum.h"
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
@@ -14,11 +15,15 @@ constexpr TColor kBlau = FarbeAusRGB(0x1f, 0x4e, 0x9a);
 constexpr TColor kOrange = FarbeAusRGB(0xc0, 0x58, 0x00);
 constexpr TColor kBandfarbe = FarbeAusRGB(0x2e, 0x8b, 0x57);
 
-// A figure as the tool reports it; nothing for an empty or unreadable text.
-std::optional<double> Zahl(const std::string& text) {
-  if (OhneRandblanks(text).empty()) return std::nullopt;
+// A figure as the tool reports it ("    3.88g", the unit right after it); nothing for an empty or
+// unreadable text.
+std::optional<double> Zahl(std::string_view text, std::string_view einheit = {}) {
+  text = OhneRandblanks(text);
+  if (!einheit.empty() && text.size() > einheit.size() && text.substr(text.size() - einheit.size()) == einheit)
+    text = OhneRandblanks(text.substr(0, text.size() - einheit.size()));
+  if (text.empty()) return std::nullopt;
   try {
-    const ZahlAusTextErgebnis z = ZahlAusTextGetrimmt(OhneRandblanks(text));
+    const ZahlAusTextErgebnis z = ZahlAusTextGetrimmt(text);
     if (z.fehlerstelle != 0) return std::nullopt;
     return z.wert;
   } catch (...) {  // a figure too large for a double is no point of the course
@@ -54,8 +59,8 @@ std::vector<TDiagramm> Verlaufsdiagramme(const std::vector<Verlaufspunkt>& punkt
     l.last = last;
     l.einheit = p.einheit;
     l.lastwert = Zahl(last).value_or(0);
-    if (const auto a = Zahl(p.abweichung)) l.abweichung.punkte.push_back({*zeit, *a});
-    if (const auto s = Zahl(p.standardabweichung)) l.s.punkte.push_back({*zeit, *s});
+    if (const auto a = Zahl(p.abweichung, p.einheit)) l.abweichung.punkte.push_back({*zeit, *a});
+    if (const auto s = Zahl(p.standardabweichung, p.einheit)) l.s.punkte.push_back({*zeit, *s});
     if (const auto g = Grenze(p, kKriteriumAbweichung)) l.abwBand.punkte.push_back({*zeit, -*g, *g});
     if (const auto g = Grenze(p, kKriteriumS)) l.sBand.punkte.push_back({*zeit, 0, *g});
   }

@@ -29,7 +29,8 @@ std::string Zeitraum(const std::vector<Verlaufspunkt>& punkte) {
 
 }  // namespace
 
-TForm_Verlauf::TForm_Verlauf(const std::string& seriennummer, const std::vector<Verlaufspunkt>& punkte)
+TForm_Verlauf::TForm_Verlauf(const std::string& seriennummer, const std::string& pruefling,
+                             const std::vector<Verlaufspunkt>& punkte)
     : TForm("Form_Verlauf") {
   SetCaption("Verlauf – Seriennummer " + seriennummer);
   SetBorderIcons(biSystemMenu | biMinimize | biMaximize);
@@ -38,7 +39,7 @@ TForm_Verlauf::TForm_Verlauf(const std::string& seriennummer, const std::vector<
   Label_Instrument = Create<TLabel>(this, "Label_Instrument");
   Label_Instrument->SetFont(kTitel);
   Label_Instrument->SetBounds(16, 12, 0, 0);
-  Label_Instrument->SetCaption("Seriennummer " + seriennummer);
+  Label_Instrument->SetCaption((pruefling.empty() ? "" : pruefling + ", ") + "Seriennummer " + seriennummer);
   Label_Zeitraum = Create<TLabel>(this, "Label_Zeitraum");
   Label_Zeitraum->SetFont(kSchrift);
   Label_Zeitraum->SetBounds(16, 38, 0, 0);
@@ -51,5 +52,7 @@ TForm_Verlauf::TForm_Verlauf(const std::string& seriennummer, const std::vector<
   Bild_Verlauf->SetZeitachse("Datum der letzten Änderung");
   Bild_Verlauf->SetDiagramme(std::move(diagramme), 2);
   // Up to two loads are seen whole; more scroll.
-  SetClientSize(kBreite, 62 + std::min(zeilen, 2) * kZeilenhoehe + 8);
+  const int hoehe = 62 + std::min(zeilen, 2) * kZeilenhoehe + 8;
+  SetBounds(0, 0, kBreite, hoehe);  // the frame is known from here on
+  SetClientSize(kBreite, hoehe);
 }
