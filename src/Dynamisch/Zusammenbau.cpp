@@ -51,12 +51,12 @@ Zusaetze ZusaetzeAnhaengen(TForm_Haupt& fenster) {
 
   // Finding records in the archive, under "Datei": a series found goes into the main window as if
   // opened from no file, a report into the report's window.
-  auto& archiv = fenster.Anhaengen<Archivsuche>(*dokument.Menu_Datei);
-  archiv.ReiheEinsetzen = [&dokument](const Reihendatei& reihe) { return dokument.Einsetzen(reihe); };
-  archiv.BerichtEinsetzen = [&berichte](const Pruefbericht& bericht, const std::string& herkunft) {
+  auto& archivsuche = fenster.Anhaengen<Archivsuche>(*dokument.Menu_Datei, *dokument.Menu_Exportieren);
+  archivsuche.ReiheEinsetzen = [&dokument](const Reihendatei& reihe) { return dokument.Einsetzen(reihe); };
+  archivsuche.BerichtEinsetzen = [&berichte](const Pruefbericht& bericht, const std::string& herkunft) {
     return berichte.KopieUebernehmen(bericht, herkunft);
   };
-  return {bearbeitung, tastatur, hinweise, waage, pruefung, dokument, berichte, archiv};
+  return {bearbeitung, tastatur, hinweise, waage, pruefung, dokument, berichte, archivsuche};
 }
 
 bool DateiOeffnen(const Zusaetze& zusaetze, const std::string& pfad) {

@@ -22,7 +22,7 @@ struct Zusaetze {
   Klassenpruefung& pruefung;
   Reihendokument& dokument;
   Pruefberichte& berichte;
-  Archivsuche& archiv;
+  Archivsuche& archivsuche;
 };
 
 Zusaetze ZusaetzeAnhaengen(TForm_Haupt& fenster);

@@ -52,7 +52,8 @@ std::optional<std::pair<double, double>> BandBei(const TBand& band, std::int64_t
 
 bool Ausserhalb(const TDiagramm& d, const TKurvenpunkt& p) {
   for (const TBand& band : d.baender)
-    if (const auto grenzen = BandBei(band, p.zeit); grenzen && (p.wert < grenzen->first || p.wert > grenzen->second))
+    if (const auto grenzen = BandBei(band, p.zeit);
+        grenzen && (p.wert < grenzen->first || p.wert > grenzen->second))
       return true;
   return false;
 }
@@ -77,7 +78,8 @@ Bereich Wertebereich(const TDiagramm& d) {
 }
 
 Bereich Zeitbereich(const TDiagramm& d) {
-  std::int64_t frueh = std::numeric_limits<std::int64_t>::max(), spaet = std::numeric_limits<std::int64_t>::min();
+  std::int64_t frueh = std::numeric_limits<std::int64_t>::max(),
+               spaet = std::numeric_limits<std::int64_t>::min();
   for (const TKurve& k : d.kurven)
     for (const TKurvenpunkt& p : k.punkte) frueh = std::min(frueh, p.zeit), spaet = std::max(spaet, p.zeit);
   if (frueh > spaet) {
@@ -108,7 +110,8 @@ std::vector<Strich> Zeitstriche(const Bereich& zeit, int hoechstens) {
   };
   for (const int schritt : {1, 2, 7, 14}) {
     if (tage / schritt > hoechstens) continue;
-    for (QDate tag = anfang.date(); static_cast<double>(QDateTime(tag, QTime(0, 0)).toSecsSinceEpoch()) <= zeit.bis;
+    for (QDate tag = anfang.date();
+         static_cast<double>(QDateTime(tag, QTime(0, 0)).toSecsSinceEpoch()) <= zeit.bis;
          tag = tag.addDays(schritt))
       aufnehmen(tag);
     return striche;
@@ -117,7 +120,8 @@ std::vector<Strich> Zeitstriche(const Bereich& zeit, int hoechstens) {
     if (tage / (30.4 * monate) > hoechstens) continue;
     QDate tag(anfang.date().year(), 1, 1);
     while (QDateTime(tag, QTime(0, 0)).toSecsSinceEpoch() < zeit.von) tag = tag.addMonths(monate);
-    for (; static_cast<double>(QDateTime(tag, QTime(0, 0)).toSecsSinceEpoch()) <= zeit.bis; tag = tag.addMonths(monate))
+    for (; static_cast<double>(QDateTime(tag, QTime(0, 0)).toSecsSinceEpoch()) <= zeit.bis;
+         tag = tag.addMonths(monate))
       aufnehmen(tag);
     return striche;
   }
@@ -146,7 +150,8 @@ void Zeichnen(QPainter& p, const QRect& feld, const TDiagramm& d, const QString&
   int oben = feld.top() + 10;
   p.setFont(titel);
   p.setPen(Qt::black);
-  p.drawText(QRect(feld.left() + 12, oben, feld.width() - 24, 20), Qt::AlignLeft | Qt::AlignVCenter, ZuQString(d.titel));
+  p.drawText(QRect(feld.left() + 12, oben, feld.width() - 24, 20), Qt::AlignLeft | Qt::AlignVCenter,
+             ZuQString(d.titel));
   oben += 24;
 
   // The legend in one or more lines under the title.
@@ -190,7 +195,8 @@ void Zeichnen(QPainter& p, const QRect& feld, const TDiagramm& d, const QString&
   const std::vector<Strich> wertstriche = Wertstriche(werte, std::max(2, hoehe / 40));
   int textbreite = 0;
   for (const Strich& s : wertstriche) textbreite = std::max(textbreite, mk.horizontalAdvance(s.text));
-  const QRect flaeche(feld.left() + 30 + textbreite, oben, feld.width() - 30 - textbreite - 18, std::max(10, hoehe));
+  const QRect flaeche(feld.left() + 30 + textbreite, oben, feld.width() - 30 - textbreite - 18,
+                      std::max(10, hoehe));
   const auto px = [&](double t) { return flaeche.left() + zeit.Anteil(t) * flaeche.width(); };
   const auto py = [&](double w) { return flaeche.bottom() - werte.Anteil(w) * flaeche.height(); };
 
@@ -201,7 +207,8 @@ void Zeichnen(QPainter& p, const QRect& feld, const TDiagramm& d, const QString&
     p.setPen(QPen(s.wert == 0 ? kRahmen : kGitter, 1));
     p.drawLine(QPointF(flaeche.left(), y), QPointF(flaeche.right(), y));
     p.setPen(kAchsentext);
-    p.drawText(QRectF(feld.left(), y - 8, flaeche.left() - feld.left() - 6, 16), Qt::AlignRight | Qt::AlignVCenter, s.text);
+    p.drawText(QRectF(feld.left(), y - 8, flaeche.left() - feld.left() - 6, 16),
+               Qt::AlignRight | Qt::AlignVCenter, s.text);
   }
   for (const Strich& s : Zeitstriche(zeit, std::max(1, flaeche.width() / 90))) {
     const double xs = px(s.wert);
@@ -219,7 +226,8 @@ void Zeichnen(QPainter& p, const QRect& feld, const TDiagramm& d, const QString&
     for (std::size_t i = 0; i < band.punkte.size(); ++i) {
       const TBandpunkt& b = band.punkte[i];
       const double links = i == 0 ? flaeche.left() : px(static_cast<double>(b.zeit));
-      const double rechts = i + 1 < band.punkte.size() ? px(static_cast<double>(band.punkte[i + 1].zeit)) : flaeche.right();
+      const double rechts =
+          i + 1 < band.punkte.size() ? px(static_cast<double>(band.punkte[i + 1].zeit)) : flaeche.right();
       obenRand << QPointF(links, py(b.oben)) << QPointF(rechts, py(b.oben));
       untenRand << QPointF(links, py(b.unten)) << QPointF(rechts, py(b.unten));
     }
@@ -239,7 +247,8 @@ void Zeichnen(QPainter& p, const QRect& feld, const TDiagramm& d, const QString&
   p.setRenderHint(QPainter::Antialiasing, true);
   for (const TKurve& kurve : d.kurven) {
     std::vector<TKurvenpunkt> punkte = kurve.punkte;
-    std::stable_sort(punkte.begin(), punkte.end(), [](const auto& a, const auto& b) { return a.zeit < b.zeit; });
+    std::stable_sort(punkte.begin(), punkte.end(),
+                     [](const auto& a, const auto& b) { return a.zeit < b.zeit; });
     const QColor farbe = ZuQColor(kurve.farbe);
     QPolygonF zug;
     for (const TKurvenpunkt& k : punkte)
@@ -251,7 +260,8 @@ void Zeichnen(QPainter& p, const QRect& feld, const TDiagramm& d, const QString&
       const bool draussen = Ausserhalb(d, k);
       p.setPen(QPen(Qt::white, 1.5));
       p.setBrush(draussen ? kAusserhalb : farbe);
-      p.drawEllipse(QPointF(px(static_cast<double>(k.zeit)), py(k.wert)), draussen ? 5.0 : 4.0, draussen ? 5.0 : 4.0);
+      p.drawEllipse(QPointF(px(static_cast<double>(k.zeit)), py(k.wert)), draussen ? 5.0 : 4.0,
+                    draussen ? 5.0 : 4.0);
     }
     p.setBrush(Qt::NoBrush);
   }
@@ -264,10 +274,12 @@ void Zeichnen(QPainter& p, const QRect& feld, const TDiagramm& d, const QString&
   // Axis captions: time below, the quantity upright along the value axis.
   p.setFont(text);
   p.setPen(kAchsentext);
-  p.drawText(QRect(flaeche.left(), flaeche.bottom() + 22, flaeche.width(), 18), Qt::AlignHCenter | Qt::AlignTop, zeitachse);
+  p.drawText(QRect(flaeche.left(), flaeche.bottom() + 22, flaeche.width(), 18),
+             Qt::AlignHCenter | Qt::AlignTop, zeitachse);
   p.translate(feld.left() + 8, flaeche.center().y());
   p.rotate(-90);
-  p.drawText(QRect(-flaeche.height() / 2, 0, flaeche.height(), 18), Qt::AlignHCenter | Qt::AlignTop, ZuQString(d.yAchse));
+  p.drawText(QRect(-flaeche.height() / 2, 0, flaeche.height(), 18), Qt::AlignHCenter | Qt::AlignTop,
+             ZuQString(d.yAchse));
   p.restore();
 }
 
@@ -282,7 +294,8 @@ class Verlaufsflaeche : public QWidget {
     const auto& diagramme = bild_.Diagramme();
     if (diagramme.empty()) return;
     const int spalten = std::max(1, bild_.Spalten());
-    const int zeilen = static_cast<int>((diagramme.size() + static_cast<std::size_t>(spalten) - 1) / static_cast<std::size_t>(spalten));
+    const int zeilen = static_cast<int>((diagramme.size() + static_cast<std::size_t>(spalten) - 1) /
+                                        static_cast<std::size_t>(spalten));
     const int breite = width() / spalten, hoehe = height() / zeilen;
     for (std::size_t i = 0; i < diagramme.size(); ++i) {
       const int spalte = static_cast<int>(i) % spalten, zeile = static_cast<int>(i) / spalten;
@@ -297,7 +310,8 @@ class Verlaufsflaeche : public QWidget {
 
 }  // namespace
 
-TVerlaufsbild::TVerlaufsbild(TWinControl* parent, std::string name) : TGraphicControl(parent, std::move(name)) {
+TVerlaufsbild::TVerlaufsbild(TWinControl* parent, std::string name)
+    : TGraphicControl(parent, std::move(name)) {
   Attach(new Verlaufsflaeche(ParentWidget(), *this));
 }
 

@@ -40,7 +40,8 @@ class ImArchiv : public FensterTest {
     qputenv(kArchivVariable, ordner_.filePath("archiv.sqlite").toLocal8Bit());
     FensterTest::SetUp();
     // The two series every record is made of, typed into the main window and written by it.
-    Z().pruefung.Einstellungen = {.klasse = "XIII(1)", .eichwert = "0.5", .pruefart = Pruefart::erst, .mindestzahl = ""};
+    Z().pruefung.Einstellungen = {
+        .klasse = "XIII(1)", .eichwert = "0.5", .pruefart = Pruefart::erst, .mindestzahl = ""};
     Ueberschreibe(*F().Edit_maxLast, "1000");
     KlickePfeil(*F().UpDown_NkStellen, +1);
     bestanden_ = Getippt("500", {"500", "500", "500.5", "499.5"});
@@ -55,7 +56,7 @@ class ImArchiv : public FensterTest {
     qunsetenv(kArchivVariable);
   }
 
-  Archivsuche& A() { return Z().archiv; }
+  Archivsuche& A() { return Z().archivsuche; }
   TForm_Archiv& W() { return *A().Fenster(); }
 
   Reihendatei Getippt(const char* last, std::initializer_list<const char*> werte) {
@@ -148,10 +149,20 @@ class ImArchiv : public FensterTest {
 
   // Four records of two instruments: 4711 passed, failed, passed again, and a report; 0815 failed.
   void VierInstrumente() {
-    kw3_ = {.pruefling = "Kontrollwaage KW-3", .seriennummer = "4711", .ort = "Halle 2", .pruefer = "Meier",
-            .pruefgewichte = "", .umgebung = "", .bemerkung = ""};
-    bw1_ = {.pruefling = "Bandwaage BW-1", .seriennummer = "0815", .ort = "Lager", .pruefer = "Schulz",
-            .pruefgewichte = "", .umgebung = "", .bemerkung = ""};
+    kw3_ = {.pruefling = "Kontrollwaage KW-3",
+            .seriennummer = "4711",
+            .ort = "Halle 2",
+            .pruefer = "Meier",
+            .pruefgewichte = "",
+            .umgebung = "",
+            .bemerkung = ""};
+    bw1_ = {.pruefling = "Bandwaage BW-1",
+            .seriennummer = "0815",
+            .ort = "Lager",
+            .pruefer = "Schulz",
+            .pruefgewichte = "",
+            .umgebung = "",
+            .bemerkung = ""};
     ersteReihe_ = Ablegen(kw3_, true, "2026-03-02T10:15:00+0100");
     Ablegen(kw3_, false, "2026-06-10T08:30:00+0200");
     fremde_ = Ablegen(bw1_, false, "2026-07-01T14:00:00+0200");
@@ -213,8 +224,10 @@ TEST_F(ImArchiv, DatumsbereichUndEinFalschesDatum) {
   EXPECT_EQ(Spalte(3), (std::vector<std::string>{"0815", "4711"}));
 
   Ueberschreibe(*W().Edit_Bis, "31.04.2026");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return W().Label_Hinweis->Caption().find("kein Datum") != std::string::npos; }, 3000));
-  EXPECT_EQ(W().Label_Hinweis->Caption(), "„31.04.2026“ ist kein Datum: bitte TT.MM.JJJJ oder JJJJ-MM-TT eingeben.");
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return W().Label_Hinweis->Caption().find("kein Datum") != std::string::npos; }, 3000));
+  EXPECT_EQ(W().Label_Hinweis->Caption(),
+            "„31.04.2026“ ist kein Datum: bitte TT.MM.JJJJ oder JJJJ-MM-TT eingeben.");
   EXPECT_NE(W().Edit_Bis->Color(), clWindow);
   EXPECT_EQ(W().Grid_Treffer->RowCount(), 2);
   Ueberschreibe(*W().Edit_Bis, "");
@@ -230,8 +243,8 @@ TEST(Archivdatum, TageWieGetipptUndZeitenWieGezeigt) {
   } faelle[] = {
       {"17.12.2026", "2026-12-17"}, {" 2026-12-17 ", "2026-12-17"}, {"29.02.2028", "2028-02-29"},
       {"29.02.2026", std::nullopt},  // no leap year
-      {"31.04.2026", std::nullopt}, {"2026-13-01", std::nullopt}, {"17.12.26", std::nullopt},
-      {"17/12/2026", std::nullopt}, {"1.12.2026", std::nullopt},  {"heute", std::nullopt},
+      {"31.04.2026", std::nullopt}, {"2026-13-01", std::nullopt},   {"17.12.26", std::nullopt},
+      {"17/12/2026", std::nullopt}, {"1.12.2026", std::nullopt},    {"heute", std::nullopt},
   };
   for (const auto& f : faelle) EXPECT_EQ(TagAusEingabe(f.eingabe), f.tag) << f.eingabe;
   EXPECT_EQ(ZeitAnzeige("2026-12-17T10:04:00+0100"), "17.12.2026 10:04");
@@ -252,8 +265,13 @@ TEST_F(ImArchiv, SeitenEinesGrossenArchivs) {
     gmtime_r(&tag, &t);
     char zeit[32];
     std::strftime(zeit, sizeof zeit, "%Y-%m-%dT12:00:00+0000", &t);
-    Ablegen({.pruefling = "Waage", .seriennummer = "S-" + nr, .ort = "", .pruefer = "", .pruefgewichte = "",
-             .umgebung = "", .bemerkung = ""},
+    Ablegen({.pruefling = "Waage",
+             .seriennummer = "S-" + nr,
+             .ort = "",
+             .pruefer = "",
+             .pruefgewichte = "",
+             .umgebung = "",
+             .bemerkung = ""},
             i % 3 != 0, zeit);
   }
   Oeffne();
@@ -287,8 +305,9 @@ TEST_F(ImArchiv, EineReiheKommtAlsKopieInsHauptfenster) {
   EXPECT_EQ(F().ListBox_Messr->Items(), fremde_.reihe.eintraege);
   EXPECT_EQ(Z().dokument.Zustand().Kennung, bw1_);
   EXPECT_EQ(Z().dokument.Dateiname(), "");  // saving it asks where
-  EXPECT_EQ(W().Label_Geoeffnet->Caption(), "Im Hauptfenster: Aus dem Archiv: Nr. " + std::to_string(fremde_.id) +
-                                                " vom 01.07.2026 14:00, SHA-256 " + fremde_.satz.sha256.substr(0, 12) + "…");
+  EXPECT_EQ(W().Label_Geoeffnet->Caption(),
+            "Im Hauptfenster: Aus dem Archiv: Nr. " + std::to_string(fremde_.id) +
+                " vom 01.07.2026 14:00, SHA-256 " + fremde_.satz.sha256.substr(0, 12) + "…");
   EXPECT_EQ(NeueDialoge(), 0u);
 
   // The main window's series now is a copy, saved nowhere, of the same values: another one asks first.
@@ -318,7 +337,8 @@ TEST_F(ImArchiv, EinBerichtKommtAlsKopieInsBerichtsfenster) {
   EXPECT_EQ(Z().berichte.Bericht().kennung, kw3_);
   EXPECT_EQ(Z().berichte.Dateiname(), "");
   const std::string herkunft = "Aus dem Archiv: Nr. " + std::to_string(bericht_.id);
-  EXPECT_NE(Z().berichte.Fenster()->Caption().find(herkunft), std::string::npos) << Z().berichte.Fenster()->Caption();
+  EXPECT_NE(Z().berichte.Fenster()->Caption().find(herkunft), std::string::npos)
+      << Z().berichte.Fenster()->Caption();
   EXPECT_NE(W().Label_Geoeffnet->Caption().find("Im Prüfbericht: " + herkunft), std::string::npos);
   EXPECT_TRUE(F().ListBox_Messr->Items().empty());  // the main window keeps its series
 }

@@ -63,8 +63,8 @@ TEST_F(Datei, MenueDateiStehtVorBearbeitenMitDenStandardtasten) {
   for (int i = 0; i < Z().dokument.Menu_Datei->Count(); ++i)
     eintraege.push_back(Z().dokument.Menu_Datei->Items(i)->Caption());
   EXPECT_EQ(eintraege, (std::vector<std::string>{"&Neu", "Ö&ffnen…", "&Zuletzt geöffnet", "-", "&Speichern",
-                                                 "Speichern &unter…", "&Exportieren…", "-", "&Protokoll…",
-                                                 "-", "&Beenden"}));
+                                                 "Speichern &unter…", "&Exportieren…", "Arc&hiv…", "-",
+                                                 "&Protokoll…", "-", "&Beenden"}));
   const std::pair<TMenuItem*, QKeySequence> tasten[] = {
       {Z().dokument.Menu_Neu, QKeySequence("Ctrl+N")},
       {Z().dokument.Menu_Oeffnen, QKeySequence("Ctrl+O")},

@@ -18,13 +18,16 @@ std::optional<int> Ziffern(std::string_view text, std::size_t ab, std::size_t st
 }
 
 std::optional<std::chrono::year_month_day> Tag(int jahr, int monat, int tag) {
-  const std::chrono::year_month_day datum{std::chrono::year(jahr), std::chrono::month(static_cast<unsigned>(monat)),
+  const std::chrono::year_month_day datum{std::chrono::year(jahr),
+                                          std::chrono::month(static_cast<unsigned>(monat)),
                                           std::chrono::day(static_cast<unsigned>(tag))};
   if (!datum.ok()) return std::nullopt;
   return datum;
 }
 
-std::string ZweiStellen(int zahl) { return std::string(1, static_cast<char>('0' + zahl / 10)) + static_cast<char>('0' + zahl % 10); }
+std::string ZweiStellen(int zahl) {
+  return std::string(1, static_cast<char>('0' + zahl / 10)) + static_cast<char>('0' + zahl % 10);
+}
 
 struct Zeitpunkt {
   std::chrono::year_month_day tag;
@@ -36,8 +39,8 @@ struct Zeitpunkt {
 std::optional<Zeitpunkt> ZeitpunktLesen(std::string_view t) {
   const auto jahr = Ziffern(t, 0, 4), monat = Ziffern(t, 5, 2), tag = Ziffern(t, 8, 2);
   const auto stunde = Ziffern(t, 11, 2), minute = Ziffern(t, 14, 2), sekunde = Ziffern(t, 17, 2);
-  if (!jahr || !monat || !tag || !stunde || !minute || !sekunde || t[4] != '-' || t[7] != '-' || t[10] != 'T' ||
-      t[13] != ':' || t[16] != ':')
+  if (!jahr || !monat || !tag || !stunde || !minute || !sekunde || t[4] != '-' || t[7] != '-' ||
+      t[10] != 'T' || t[13] != ':' || t[16] != ':')
     return std::nullopt;
   const auto datum = Tag(*jahr, *monat, *tag);
   if (!datum || *stunde > 23 || *minute > 59 || *sekunde > 60) return std::nullopt;

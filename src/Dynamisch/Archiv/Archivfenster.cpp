@@ -21,7 +21,8 @@ T* Neu(TForm& form, const char* name, int left, int top, int width, int height, 
 }
 
 // A search field with its name above it.
-TEdit* Suchfeld(TForm& form, const char* name, const char* titel, int left, int top, int width, int tabOrder) {
+TEdit* Suchfeld(TForm& form, const char* name, const char* titel, int left, int top, int width,
+                int tabOrder) {
   TLabel* label = Neu<TLabel>(form, (std::string("Label_") + (name + 5)).c_str(), left, top, 0, 0, kFeldname);
   label->SetCaption(titel);
   TEdit* feld = Neu<TEdit>(form, name, left, top + 17, width, 0, kSchrift);
@@ -68,7 +69,8 @@ TForm_Archiv::TForm_Archiv() : TForm("Form_Archiv") {
   Hinweisen("");
 
   Grid_Treffer = Neu<TStringGrid>(*this, "Grid_Treffer", 16, 124, 952, 370, kSchrift);
-  Grid_Treffer->SetColumns({"Nr.", "geändert", "Prüfling", "Seriennummer", "Ort", "Prüfer", "Art", "Ergebnis"});
+  Grid_Treffer->SetColumns(
+      {"Nr.", "geändert", "Prüfling", "Seriennummer", "Ort", "Prüfer", "Art", "Ergebnis"});
   Grid_Treffer->SetColumnAlignment(kNr, taRightJustify);
   Grid_Treffer->SetTabOrder(7);
   Grid_Treffer->SetAccessibleName("Archiveinträge");
@@ -78,8 +80,11 @@ TForm_Archiv::TForm_Archiv() : TForm("Form_Archiv") {
   Button_Zurueck = Knopf(*this, "Button_Zurueck", 650, 506, 100, "◀ Zurück", 10);
   Label_Seite = Neu<TLabel>(*this, "Label_Seite", 760, 512, 0, 0, kSchrift);
   Button_Weiter = Knopf(*this, "Button_Weiter", 868, 506, 100, "Weiter ▶", 11);
-  Button_Oeffnen->SetHint("Die Messreihe ins Hauptfenster, den Prüfbericht in sein Fenster übernehmen, als Kopie ohne Dateinamen");
-  Button_Verlauf->SetHint("Abweichung und Standardabweichung aller archivierten Messreihen dieser Seriennummer über die Zeit");
+  Button_Oeffnen->SetHint(
+      "Die Messreihe ins Hauptfenster, den Prüfbericht in sein Fenster übernehmen, als Kopie ohne "
+      "Dateinamen");
+  Button_Verlauf->SetHint(
+      "Abweichung und Standardabweichung aller archivierten Messreihen dieser Seriennummer über die Zeit");
 
   Label_Archiv = Neu<TLabel>(*this, "Label_Archiv", 16, 548, 0, 0, kFeldname);
   Label_Geoeffnet = Neu<TLabel>(*this, "Label_Geoeffnet", 16, 570, 0, 0, kFett);
@@ -95,8 +100,14 @@ void TForm_Archiv::Anzeigen(const std::vector<Archiveintrag>& treffer, std::size
   for (std::size_t i = 0; i < treffer.size(); ++i) {
     const Archivsatz& s = treffer[i].satz;
     const int r = static_cast<int>(i);
-    const std::string texte[] = {std::to_string(treffer[i].id), ZeitAnzeige(s.geaendert), s.pruefling, s.seriennummer,
-                                 s.ort, s.pruefer, s.art == Satzart::reihe ? "Messreihe" : "Prüfbericht", s.ergebnis};
+    const std::string texte[] = {std::to_string(treffer[i].id),
+                                 ZeitAnzeige(s.geaendert),
+                                 s.pruefling,
+                                 s.seriennummer,
+                                 s.ort,
+                                 s.pruefer,
+                                 s.art == Satzart::reihe ? "Messreihe" : "Prüfbericht",
+                                 s.ergebnis};
     for (int spalte = kNr; spalte <= kErgebnis; ++spalte) Grid_Treffer->SetCell(spalte, r, texte[spalte]);
     Grid_Treffer->SetCellColor(kErgebnis, r, Ergebnisfarbe(s.ergebnis));
   }

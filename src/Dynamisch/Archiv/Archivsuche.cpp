@@ -16,23 +16,20 @@ constexpr TColor kFeldFalsch = FarbeAusRGB(0xff, 0xdc, 0xdc);
 
 // "Aus dem Archiv: Nr. 17 vom 17.12.2026 10:04, SHA-256 1a2b3c4d5e6f…"
 std::string Herkunft(const Archiveintrag& e) {
-  return "Aus dem Archiv: Nr. " + std::to_string(e.id) + " vom " + ZeitAnzeige(e.satz.geaendert) + ", SHA-256 " +
-         e.satz.sha256.substr(0, 12) + "…";
+  return "Aus dem Archiv: Nr. " + std::to_string(e.id) + " vom " + ZeitAnzeige(e.satz.geaendert) +
+         ", SHA-256 " + e.satz.sha256.substr(0, 12) + "…";
 }
 
 bool GleicherOrt(const Archivort& a, const Archivort& b) { return a.art == b.art && a.ziel == b.ziel; }
 
 }  // namespace
 
-Archivsuche::Archivsuche(TForm& /*fenster: nothing of it is touched*/, TMenuItem& menue) {
-  int vor = menue.Count();
-  for (int i = menue.Count() - 1; i >= 0; --i)
-    if (menue.Items(i)->Caption() == "-") {
-      vor = i;
-      break;
-    }
-  menue.Insert(vor, "Menu_TrennerArchiv", "-");
-  Menu_Archiv = menue.Insert(vor + 1, "Menu_Archiv", "Arc&hiv…");
+Archivsuche::Archivsuche(TForm& /*fenster: nothing of it is touched*/, TMenuItem& menue,
+                         const TMenuItem& nach) {
+  int stelle = menue.Count();
+  for (int i = 0; i < menue.Count(); ++i)
+    if (menue.Items(i) == &nach) stelle = i + 1;
+  Menu_Archiv = menue.Insert(stelle, "Menu_Archiv", "Arc&hiv…");
   Menu_Archiv->OnClick = [this](TObject*) { FensterZeigen(); };
   verzoegerung_.SetInterval(kSuchverzoegerungMs);
   verzoegerung_.SetEnabled(false);
@@ -59,7 +56,8 @@ void Archivsuche::Binden() {
     verzoegerung_.SetEnabled(false);  // starts the wait anew
     verzoegerung_.SetEnabled(true);
   };
-  for (TEdit* feld : {a.Edit_Seriennummer, a.Edit_Pruefling, a.Edit_Pruefer, a.Edit_Ort, a.Edit_Von, a.Edit_Bis})
+  for (TEdit* feld :
+       {a.Edit_Seriennummer, a.Edit_Pruefling, a.Edit_Pruefer, a.Edit_Ort, a.Edit_Von, a.Edit_Bis})
     feld->OnChange = spaeter;
   a.ComboBox_Ergebnis->OnChange = [this](TObject*) { Suchen(); };
   const auto oeffnen = [this](TObject*) {
@@ -176,7 +174,8 @@ bool Archivsuche::Oeffnen(std::int64_t id) {
   if (eintrag->satz.art == Satzart::reihe) {
     auto reihe = ReihendateiLesen(eintrag->satz.inhalt);
     if (const auto* fehler = std::get_if<Reihendateifehler>(&reihe)) {
-      Melden("Die Messreihe Nr. " + std::to_string(id) + " im Archiv ist nicht lesbar. " + FehlerText(*fehler));
+      Melden("Die Messreihe Nr. " + std::to_string(id) + " im Archiv ist nicht lesbar. " +
+             FehlerText(*fehler));
       return false;
     }
     uebernommen = ReiheEinsetzen && ReiheEinsetzen(std::get<Reihendatei>(reihe));
@@ -184,7 +183,8 @@ bool Archivsuche::Oeffnen(std::int64_t id) {
   } else {
     auto bericht = PruefberichtLesen(eintrag->satz.inhalt);
     if (const auto* fehler = std::get_if<Reihendateifehler>(&bericht)) {
-      Melden("Der Prüfbericht Nr. " + std::to_string(id) + " im Archiv ist nicht lesbar. " + FehlerText(*fehler));
+      Melden("Der Prüfbericht Nr. " + std::to_string(id) + " im Archiv ist nicht lesbar. " +
+             FehlerText(*fehler));
       return false;
     }
     uebernommen = BerichtEinsetzen && BerichtEinsetzen(std::get<Pruefbericht>(bericht), herkunft);
@@ -208,7 +208,8 @@ bool Archivsuche::VerlaufZeigen(const std::string& seriennummer) {
       pruefling = e.satz.pruefling;
       break;
     }
-  verlauf_ = std::make_unique<TForm_Verlauf>(seriennummer, pruefling, std::get<std::vector<Verlaufspunkt>>(verlauf));
+  verlauf_ =
+      std::make_unique<TForm_Verlauf>(seriennummer, pruefling, std::get<std::vector<Verlaufspunkt>>(verlauf));
   verlauf_->Show();
   return true;
 }

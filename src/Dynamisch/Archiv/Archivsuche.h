@@ -32,8 +32,8 @@ inline constexpr int kSuchverzoegerungMs = 200;
 
 class Archivsuche : public Begleiter {
  public:
-  // `menue`: the menu that gets the entry "Archiv…", before its last separator.
-  Archivsuche(TForm& fenster, TMenuItem& menue);
+  // `menue`: the menu that gets the entry "Archiv…", right after its entry `nach`.
+  Archivsuche(TForm& fenster, TMenuItem& menue, const TMenuItem& nach);
   ~Archivsuche() override;
 
   TMenuItem* Menu_Archiv;

@@ -19,7 +19,8 @@ constexpr TColor kBandfarbe = FarbeAusRGB(0x2e, 0x8b, 0x57);
 // unreadable text.
 std::optional<double> Zahl(std::string_view text, std::string_view einheit = {}) {
   text = OhneRandblanks(text);
-  if (!einheit.empty() && text.size() > einheit.size() && text.substr(text.size() - einheit.size()) == einheit)
+  if (!einheit.empty() && text.size() > einheit.size() &&
+      text.substr(text.size() - einheit.size()) == einheit)
     text = OhneRandblanks(text.substr(0, text.size() - einheit.size()));
   if (text.empty()) return std::nullopt;
   try {
@@ -67,7 +68,8 @@ std::vector<TDiagramm> Verlaufsdiagramme(const std::vector<Verlaufspunkt>& punkt
   std::vector<const Lastverlauf*> folge;
   for (const auto& [schluessel, l] : lasten)
     if (!l.abweichung.punkte.empty() || !l.s.punkte.empty()) folge.push_back(&l);
-  std::stable_sort(folge.begin(), folge.end(), [](const auto* a, const auto* b) { return a->lastwert < b->lastwert; });
+  std::stable_sort(folge.begin(), folge.end(),
+                   [](const auto* a, const auto* b) { return a->lastwert < b->lastwert; });
 
   std::vector<TDiagramm> diagramme;
   for (const Lastverlauf* l : folge) {

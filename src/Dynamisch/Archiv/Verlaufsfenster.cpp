@@ -19,11 +19,13 @@ std::string Zeitraum(const std::vector<Verlaufspunkt>& punkte) {
   for (const Verlaufspunkt& p : punkte) reihen.insert(p.id);
   const std::size_t n = reihen.size();
   if (n == 0) return "Im Archiv ist keine Messreihe dieser Seriennummer.";
-  const std::string anzahl = std::to_string(n) + (n == 1 ? " archivierter Datensatz" : " archivierte Datensätze");
+  const std::string anzahl =
+      std::to_string(n) + (n == 1 ? " archivierter Datensatz" : " archivierte Datensätze");
   const std::string von = TagAnzeige(punkte.front().geaendert), bis = TagAnzeige(punkte.back().geaendert);
   std::string text = anzahl + (von == bis ? " vom " + von : " von " + von + " bis " + bis);
   if (const std::string& k = punkte.back().klasse; !k.empty())
-    text += "; zuletzt Genauigkeitsklasse " + k + (punkte.back().eichwert.empty() ? "" : ", e = " + punkte.back().eichwert);
+    text += "; zuletzt Genauigkeitsklasse " + k +
+            (punkte.back().eichwert.empty() ? "" : ", e = " + punkte.back().eichwert);
   return text + ". Rot markiert: außerhalb der Grenze.";
 }
 

@@ -11,7 +11,8 @@
 class TForm_Verlauf : public TForm {
  public:
   // `pruefling`: the instrument's name as its records give it (may be empty).
-  TForm_Verlauf(const std::string& seriennummer, const std::string& pruefling, const std::vector<Verlaufspunkt>& punkte);
+  TForm_Verlauf(const std::string& seriennummer, const std::string& pruefling,
+                const std::vector<Verlaufspunkt>& punkte);
 
   TLabel* Label_Instrument;
   TLabel* Label_Zeitraum;
