@@ -28,7 +28,7 @@ bench: deps
 # The .deb of both programs, built in Release: $(BUILD)-paket/dynamisches-waegen_VERSION_ARCH.deb.
 package: deps
 	cmake -S . -B $(BUILD)-paket -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
-	cmake --build $(BUILD)-paket -j $(JOBS) --target Dynamisch messreihe-auswerten paketdateien
+	cmake --build $(BUILD)-paket -j $(JOBS) --target Dynamisch messreihe-auswerten messreihe-archiv paketdateien
 	cd $(BUILD)-paket && cpack
 
 .PHONY: screenshot
@@ -111,7 +111,7 @@ test-weich:
 test-aarch64:
 	@scripts/install-deps aarch64
 	cmake -S . -B $(BUILD)-aarch64 -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/aarch64-linux-gnu.cmake \
-		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DWAEGEN_GUI=OFF -DWAEGEN_BENCH=OFF \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DWAEGEN_GUI=OFF -DWAEGEN_BENCH=OFF -DWAEGEN_ARCHIV=OFF \
 		-DWAEGEN_GTEST_QUELLEN=/usr/src/googletest $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-aarch64 -j $(JOBS)
 	cd $(BUILD)-aarch64 && ctest --output-on-failure -j $(JOBS)

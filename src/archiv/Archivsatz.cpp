@@ -8,14 +8,6 @@
 
 namespace {
 
-std::string Utc(std::time_t zeit) {
-  std::tm teile{};
-  gmtime_r(&zeit, &teile);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &teile);
-  return text;
-}
-
 // Digits at `text[pos…pos+n)` as a number, or nothing.
 std::optional<int> Ziffern(std::string_view text, std::size_t pos, std::size_t n) {
   if (pos + n > text.size()) return std::nullopt;
@@ -49,17 +41,31 @@ std::optional<std::time_t> Zeitpunkt(std::string_view text) {
   return timegm(&teile) - versatz;
 }
 
+// A figure without the padding of its label and without its unit: "   0.020g" gives "0.020",
+// "   0.057 %" gives "0.057". A text that is no figure (an error report) stays as it is.
+std::string Zahlteil(const std::optional<std::string>& text, std::string_view einheit) {
+  std::string_view t = text ? std::string_view(*text) : std::string_view();
+  auto ohneRand = [&t] {
+    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  };
+  ohneRand();
+  if (!einheit.empty() && t.ends_with(einheit)) t.remove_suffix(einheit.size());
+  ohneRand();
+  return std::string(t);
+}
+
 Punktkennzahlen Kennzahlen(const Pruefpunkt& punkt, const Punktergebnis& ergebnis) {
   const Auswertung& a = ergebnis.auswertung;
   Punktkennzahlen k;
   k.bezeichnung = punkt.bezeichnung;
   k.einheit = std::string(punkt.reihe.Feld(Reihenschluessel::einheit).value_or(""));
   k.last = std::string(punkt.reihe.Feld(Reihenschluessel::last).value_or(""));
-  k.anzahl = a.textZahlWaeg.value_or("");
-  k.mittelwert = a.textMittelwert.value_or("");
-  k.abweichung = a.textAbwMittelw.value_or("");
-  k.standardabweichung = a.textStandardAbw.value_or("");
-  k.standardabweichungProzentLast = a.textStandardAbwProzLast.value_or("");
+  k.anzahl = Zahlteil(a.textZahlWaeg, "");
+  k.mittelwert = Zahlteil(a.textMittelwert, k.einheit);
+  k.abweichung = Zahlteil(a.textAbwMittelw, k.einheit);
+  k.standardabweichung = Zahlteil(a.textStandardAbw, k.einheit);
+  k.standardabweichungProzentLast = Zahlteil(a.textStandardAbwProzLast, "%");
   if (ergebnis.pruefergebnis) {
     k.urteil = std::string(GesamtText(*ergebnis.pruefergebnis));
     for (const Kriterium& kriterium : ergebnis.pruefergebnis->kriterien)
@@ -76,6 +82,14 @@ std::string Ortszeit(std::time_t zeit) {
   localtime_r(&zeit, &teile);
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S%z", &teile);
+  return text;
+}
+
+std::string Utc(std::time_t zeit) {
+  std::tm teile{};
+  gmtime_r(&zeit, &teile);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &teile);
   return text;
 }
 

@@ -23,7 +23,8 @@ struct Kriteriumsurteil {
   bool operator==(const Kriteriumsurteil&) const = default;
 };
 
-// One series of the record with its figures as the tool reports them (empty where there is none).
+// One series of the record with its figures as the tool reports them, without padding and unit
+// (empty where there is none).
 struct Punktkennzahlen {
   std::string bezeichnung;  // the caption in a report; empty for a series file
   std::string einheit;
@@ -68,3 +69,5 @@ std::variant<Archivsatz, Archivfehler> ArchivsatzAus(std::string inhalt, std::st
 
 // "2026-12-17T10:04:00+0100" for an instant in the local time zone, as the window writes it.
 std::string Ortszeit(std::time_t zeit);
+// "2026-12-17T09:04:00Z": the same instant in UTC.
+std::string Utc(std::time_t zeit);

@@ -36,15 +36,6 @@ Archiveintrag Uebersicht(const Sqlzeile& z) {
   return e;
 }
 
-std::string JetztUtc() {
-  const std::time_t zeit = std::time(nullptr);
-  std::tm teile{};
-  gmtime_r(&zeit, &teile);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &teile);
-  return text;
-}
-
 // Parameters in the order they are named: $1, $2, …
 class Parameter {
  public:
@@ -96,6 +87,9 @@ int SqlArchiv::Version() {
 void SqlArchiv::Einrichten() {
   db_->SchreibendBeginnen();
   try {
+    // PostgreSQL takes no lock for a transaction of its own; two programs that find an empty database
+    // at once must not both make the tables.
+    if (db_->Art() == Dialekt::postgresql) db_->Ausfuehren("SELECT pg_advisory_xact_lock(4711001)");
     int version = Version();
     if (version == 0 && db_->Art() == Dialekt::sqlite) {
       bool fremd = false;
@@ -138,7 +132,7 @@ Archivergebnis<Ablage> SqlArchiv::Ablegen(const Archivsatz& satz) {
     db_->SchreibendBeginnen();
     try {
       Ablage ablage;
-      const std::string archiviert = JetztUtc();
+      const std::string archiviert = Utc(std::time(nullptr));
       const std::string tag = satz.geaendert.substr(0, 10);
       const std::array<Sqlwert, 17> werte{
           std::string_view(satz.art == Satzart::bericht ? "bericht" : "reihe"), std::string_view(satz.sha256),

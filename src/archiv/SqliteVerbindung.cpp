@@ -120,37 +120,72 @@ class SqliteVerbindung : public Verbindung {
   std::map<std::string, sqlite3_stmt*> anweisungen_;
 };
 
-}  // namespace
+// The file as an SQLite URI (for its query options): characters that a URI gives a meaning escaped.
+std::string Uri(const std::string& pfad, const char* optionen) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const unsigned char c : pfad) {
+    if (c == '%' || c == '?' || c == '#' || c < 0x21 || c >= 0x7F) {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 0xF];
+    } else {
+      uri += static_cast<char>(c);
+    }
+  }
+  return uri + "?" + optionen;
+}
 
-std::unique_ptr<Verbindung> SqliteOeffnen(const std::string& pfad) {
-  std::error_code fehler;
-  const auto ordner = std::filesystem::path(pfad).parent_path();
-  if (!ordner.empty() && !std::filesystem::exists(pfad, fehler)) std::filesystem::create_directories(ordner, fehler);
-  // A file that exists but may not be written is read as it is.
-  const bool nurLesen = ::access(pfad.c_str(), F_OK) == 0 && ::access(pfad.c_str(), W_OK) != 0;
+std::unique_ptr<Verbindung> Verbinden(const std::string& pfad, const std::string& name, int flags) {
   sqlite3* db = nullptr;
-  const int flags = (nurLesen ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
-                    SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
-  const int code = sqlite3_open_v2(pfad.c_str(), &db, flags, nullptr);
+  const int code = sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE, nullptr);
   if (code != SQLITE_OK) {
     Sqlfehler f{Grund(code, pfad, db ? sqlite3_errmsg(db) : sqlite3_errstr(code)), Beschaedigt(code)};
     sqlite3_close_v2(db);
     throw f;
   }
-  std::unique_ptr<Verbindung> verbindung = std::make_unique<SqliteVerbindung>(db, pfad);
   sqlite3_busy_timeout(db, kWartezeitMs);
   sqlite3_extended_result_codes(db, 1);
-  // Structural damage shows before anything is written; the bytes of each record are checked by
-  // the archive's own check against their SHA-256.
+  return std::make_unique<SqliteVerbindung>(db, pfad);
+}
+
+// Structural damage shows before anything is written; the bytes of each record are checked by the
+// archive's own check against their SHA-256.
+void Untersuchen(Verbindung& verbindung, const std::string& pfad) {
   std::string befund;
-  verbindung->Ausfuehren("PRAGMA quick_check(1)", {}, [&](const Sqlzeile& z) { befund = z.Text(0); });
+  verbindung.Ausfuehren("PRAGMA quick_check(1)", {}, [&](const Sqlzeile& z) { befund = z.Text(0); });
   if (befund != "ok")
     throw Sqlfehler{"Das Archiv „" + pfad + "“ ist beschädigt; es wird nicht beschrieben. (SQLite: " + befund + ")",
                     true};
+}
+
+}  // namespace
+
+std::unique_ptr<Verbindung> SqliteOeffnen(const std::string& pfad) {
+  namespace fs = std::filesystem;
+  std::error_code fehler;
+  const auto ordner = fs::path(pfad).parent_path();
+  if (!ordner.empty() && !fs::exists(pfad, fehler)) fs::create_directories(ordner, fehler);
+  // A file that exists but may not be written is read as it is.
+  const bool nurLesen = ::access(pfad.c_str(), F_OK) == 0 && ::access(pfad.c_str(), W_OK) != 0;
   if (!nurLesen) {
+    auto verbindung = Verbinden(pfad, pfad, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    Untersuchen(*verbindung, pfad);
     verbindung->Ausfuehren("PRAGMA journal_mode = WAL");
     verbindung->Ausfuehren("PRAGMA synchronous = FULL");
+    verbindung->Ausfuehren("PRAGMA foreign_keys = ON");
+    return verbindung;
   }
-  verbindung->Ausfuehren("PRAGMA foreign_keys = ON");
+  try {
+    auto verbindung = Verbinden(pfad, pfad, SQLITE_OPEN_READONLY);
+    Untersuchen(*verbindung, pfad);
+    return verbindung;
+  } catch (const Sqlfehler& f) {
+    // Reading a WAL archive needs its shared-memory file beside it; where none exists and none may be
+    // made (a read-only folder), no program is writing it, and it is read as a file that cannot change.
+    if (f.beschaedigt || fs::exists(pfad + "-wal", fehler)) throw;
+  }
+  auto verbindung = Verbinden(pfad, Uri(pfad, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  Untersuchen(*verbindung, pfad);
   return verbindung;
 }

@@ -105,8 +105,9 @@ Nachholbericht Warteschlange::Nachholen(Archiv& archiv) {
   return bericht;
 }
 
-Archivierung Archivieren(const Archivort& ort, Warteschlange& schlange, const std::string& dateiname,
-                         const std::string& inhalt, std::time_t zeit) {
+Archivablage::Archivablage(Archivort ort, Warteschlange& schlange) : ort_(std::move(ort)), schlange_(schlange) {}
+
+Archivierung Archivablage::Ablegen(const std::string& dateiname, const std::string& inhalt, std::time_t zeit) {
   Archivierung ergebnis;
   auto satz = ArchivsatzAus(inhalt, dateiname, zeit);
   if (auto* f = std::get_if<Archivfehler>(&satz)) {
@@ -114,17 +115,31 @@ Archivierung Archivieren(const Archivort& ort, Warteschlange& schlange, const st
     return ergebnis;
   }
   auto warten = [&](Archivfehler fehler) {
-    if (auto f = schlange.Einreihen(dateiname, inhalt, zeit)) fehler.grund += " " + f->grund;
+    if (auto f = schlange_.Einreihen(dateiname, inhalt, zeit)) fehler.grund += " " + f->grund;
     else ergebnis.wartet = true;
     ergebnis.fehler = std::move(fehler);
     return ergebnis;
   };
-  auto geoeffnet = ArchivOeffnen(ort);
-  if (auto* f = std::get_if<Archivfehler>(&geoeffnet)) return warten(*f);
-  Archiv& archiv = *std::get<std::unique_ptr<Archiv>>(geoeffnet);
-  ergebnis.nachgeholt = schlange.Nachholen(archiv);
-  auto ablage = archiv.Ablegen(std::get<Archivsatz>(satz));
-  if (auto* f = std::get_if<Archivfehler>(&ablage)) return warten(*f);
+  if (unerreichbar_) return warten(*unerreichbar_);
+  if (!archiv_) {
+    auto geoeffnet = ArchivOeffnen(ort_);
+    if (auto* f = std::get_if<Archivfehler>(&geoeffnet)) {
+      unerreichbar_ = *f;
+      return warten(*f);
+    }
+    archiv_ = std::move(std::get<std::unique_ptr<Archiv>>(geoeffnet));
+    ergebnis.nachgeholt = schlange_.Nachholen(*archiv_);
+  }
+  auto ablage = archiv_->Ablegen(std::get<Archivsatz>(satz));
+  if (auto* f = std::get_if<Archivfehler>(&ablage)) {
+    archiv_.reset();  // opened again for the next record: a server may be back
+    return warten(*f);
+  }
   ergebnis.ablage = std::get<Ablage>(ablage);
   return ergebnis;
+}
+
+Archivierung Archivieren(const Archivort& ort, Warteschlange& schlange, const std::string& dateiname,
+                         const std::string& inhalt, std::time_t zeit) {
+  return Archivablage(ort, schlange).Ablegen(dateiname, inhalt, zeit);
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,5 +52,21 @@ struct Archivierung {
   bool wartet = false;
   Nachholbericht nachgeholt;
 };
+
+// One run of archiving (a save, a call of the batch program): the archive is opened once, the queue
+// tried once; once the archive could not be opened, the rest of the run goes to the queue at once
+// rather than waiting for an absent server again and again.
+class Archivablage {
+ public:
+  Archivablage(Archivort ort, Warteschlange& schlange);
+  Archivierung Ablegen(const std::string& dateiname, const std::string& inhalt, std::time_t zeit);
+
+ private:
+  Archivort ort_;
+  Warteschlange& schlange_;
+  std::unique_ptr<Archiv> archiv_;
+  std::optional<Archivfehler> unerreichbar_;
+};
+
 Archivierung Archivieren(const Archivort& ort, Warteschlange& schlange, const std::string& dateiname,
                          const std::string& inhalt, std::time_t zeit);

@@ -2,19 +2,6 @@
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
 #include "messreihe/Eintragszeile.h"
 
-void CsvFeld(std::string& aus, std::string_view feld) {
-  if (feld.find_first_of(",\"\r\n") == std::string_view::npos) {
-    aus += feld;
-    return;
-  }
-  aus += '"';
-  for (const char c : feld) {
-    if (c == '"') aus += '"';
-    aus += c;
-  }
-  aus += '"';
-}
-
 namespace {
 
 std::string MitEinheit(std::string_view spalte, std::string_view einheit) {

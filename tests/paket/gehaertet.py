@@ -13,7 +13,7 @@ import sys
 from paket import ausgepackt, befund
 
 deb = sys.argv[1]
-PROGRAMME = ["Dynamisch", "messreihe-auswerten"]
+PROGRAMME = ["Dynamisch", "messreihe-auswerten", "messreihe-archiv"]
 
 
 def readelf(*argumente):

@@ -12,6 +12,7 @@ deb, app = sys.argv[1:3]
 ERWARTET = [
     "usr/bin/Dynamisch",
     "usr/bin/messreihe-auswerten",
+    "usr/bin/messreihe-archiv",
     f"usr/share/applications/{app}.desktop",
     f"usr/share/metainfo/{app}.metainfo.xml",
     "usr/share/mime/packages/dynamisch-messreihe.xml",
@@ -19,12 +20,14 @@ ERWARTET = [
     f"usr/share/icons/hicolor/scalable/apps/{app}.svg",
     "usr/share/man/man1/Dynamisch.1.gz",
     "usr/share/man/man1/messreihe-auswerten.1.gz",
+    "usr/share/man/man1/messreihe-archiv.1.gz",
+    "usr/share/doc/dynamisches-waegen/archiv-einrichten.sql",
     "usr/share/doc/dynamisches-waegen/copyright",
     "usr/share/doc/dynamisches-waegen/changelog.gz",
 ]
 # Found by CPack's shlibdeps in the programs themselves; Qt's German texts and the fonts named by hand.
 ABHAENGIGKEITEN = ["libqt6widgets6", "libqt6printsupport6", "libqt6gui6", "libc6", "qt6-translations-l10n",
-                   "fonts-liberation"]
+                   "fonts-liberation", "libsqlite3-0", "libpq5"]
 
 liste = subprocess.run(["dpkg-deb", "--contents", deb], capture_output=True, text=True, check=True).stdout
 dateien = {zeile.split()[-1].removeprefix("./") for zeile in liste.splitlines() if not zeile.startswith("d")}

@@ -18,6 +18,10 @@ deb, version = sys.argv[1:3]
 WERTE = "# Waage 3, Prüflast 1000 g\n999.5\n1000.5\n1001.0\n"
 # Lines of its evaluation; the batch program's own tests check all of it.
 AUSWERTUNG = ["Zahl der Wägungen:      3\n", "Mittelwert:              1000.33g\n"]
+# A series file as the window saves it, for the archive.
+REIHE = ("Dynamisches Wägen: Messreihe, Formatversion 1\nEinheit: g\nNachkommastellen: 1\nHöhstlast: 2000\n"
+         "Last: 1000\nstatische Anzeige: 1000\nSeriennummer: 4711\nMesswerte: 2\n"
+         "     999.5 g           -0.5 g\n    1000.5 g            0.5 g\n")
 # Files that every Debian system makes for itself, owned by no package.
 SYSTEMDATEIEN = re.compile(r"^(/etc/ld\.so\.cache|/usr/lib/locale/|/var/cache/fontconfig/|"
                            r"/usr/lib/[^/]+/gconv/gconv-modules\.cache|/usr/share/mime/mime\.cache)")
@@ -157,7 +161,7 @@ def besitzer(pfade):
 
 with ausgepackt(deb) as wurzel, tempfile.TemporaryDirectory(prefix="heim-") as heim:
     fehler = []
-    for programm in ("Dynamisch", "messreihe-auswerten"):
+    for programm in ("Dynamisch", "messreihe-auswerten", "messreihe-archiv"):
         lauf = gestartet(wurzel, programm, "--version", heim=heim)
         if lauf.stdout != f"{programm} {version}\n":
             fehler.append(f"{programm} --version: {lauf.stdout!r} {lauf.stderr!r}")
@@ -165,6 +169,17 @@ with ausgepackt(deb) as wurzel, tempfile.TemporaryDirectory(prefix="heim-") as h
                      "--nachkommastellen", "1", eingabe=WERTE, heim=heim)
     if lauf.returncode != 0 or not all(zeile in lauf.stdout for zeile in AUSWERTUNG):
         fehler.append(f"Auswertung: Status {lauf.returncode}\n{lauf.stdout}{lauf.stderr}")
+
+    # The archive of a fresh home: a series in, listed, its bytes back as they were.
+    reihe = os.path.join(heim, "reihe.messreihe")
+    with open(reihe, "w", encoding="utf-8") as f:
+        f.write(REIHE)
+    for aufruf, pruefen in ((("ablegen", reihe), lambda aus: "abgelegt als Nr. 1" in aus),
+                            (("liste", "--seriennummer", "4711"), lambda aus: "SN 4711" in aus),
+                            (("hole", "1"), lambda aus: aus == REIHE)):
+        lauf = gestartet(wurzel, "messreihe-archiv", *aufruf, heim=heim)
+        if lauf.returncode != 0 or not pruefen(lauf.stdout):
+            fehler.append(f"messreihe-archiv {' '.join(aufruf)}: Status {lauf.returncode}\n{lauf.stdout}{lauf.stderr}")
 
     protokoll = os.path.join(heim, "strace.txt")
     gemalt, abgebildet = bis_zum_ersten_bild(wurzel, heim, protokoll)

@@ -1,0 +1,180 @@
+// messreihe-archiv: the archive of test records on the command line. See Hilfetext() for the call and
+// the exit status.
+
+#include <sys/stat.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "archiv/Archivwahl.h"
+#include "archiv/Warteschlange.h"
+#include "dateien/DateiLesen.h"
+#include "dateien/Zitat.h"
+#include "messreihe-archiv/Befehl.h"
+#include "messreihe-archiv/Listenausgabe.h"
+
+namespace {
+
+constexpr int kErledigt = 0;
+constexpr int kFehler = 1;            // usage, a file, an id, or damaged records found
+constexpr int kArchivFehlt = 2;       // the archive cannot be reached or takes nothing
+
+bool Schreiben(std::FILE* ziel, std::string_view text) {
+  return std::fwrite(text.data(), 1, text.size(), ziel) == text.size() && std::fflush(ziel) == 0;
+}
+
+void Melden(std::string_view meldung) { Schreiben(stderr, "messreihe-archiv: " + std::string(meldung) + "\n"); }
+
+int Ausgeben(std::string_view text) {
+  if (Schreiben(stdout, text)) return kErledigt;
+  Melden("Die Ausgabe kann nicht geschrieben werden.");
+  return kFehler;
+}
+
+std::unique_ptr<Archiv> Oeffnen() {
+  auto geoeffnet = ArchivOeffnen(GewaehlterArchivort());
+  if (auto* f = std::get_if<Archivfehler>(&geoeffnet)) {
+    Melden(f->grund);
+    return nullptr;
+  }
+  return std::move(std::get<std::unique_ptr<Archiv>>(geoeffnet));
+}
+
+std::time_t Aenderungszeit(const std::string& pfad) {
+  struct stat info {};
+  return ::stat(pfad.c_str(), &info) == 0 ? info.st_mtime : std::time(nullptr);
+}
+
+int AblegenAusfuehren(const Ablegen& befehl) {
+  Warteschlange schlange(Warteschlangenordner());
+  Archivablage ablage(GewaehlterArchivort(), schlange);
+  int status = kErledigt;
+  bool nachgeholtGesagt = false;
+  for (const std::string& pfad : befehl.dateien) {
+    const std::string name = "„" + Zitat(pfad, 200) + "“";
+    auto gelesen = DateiLesen(pfad);
+    if (auto* f = std::get_if<Lesefehlschlag>(&gelesen)) {
+      Melden(name + ": " + f->grund);
+      status = std::max(status, kFehler);
+      continue;
+    }
+    const auto a = ablage.Ablegen(std::filesystem::path(pfad).filename().string(), std::get<std::string>(gelesen),
+                                  Aenderungszeit(pfad));
+    if (a.nachgeholt.abgelegt && !nachgeholtGesagt) {
+      Schreiben(stdout, "Aus der Warteschlange abgelegt: " + std::to_string(a.nachgeholt.abgelegt) + "\n");
+      nachgeholtGesagt = true;
+    }
+    if (a.ablage) {
+      Schreiben(stdout, name + (a.ablage->neu ? ": abgelegt als Nr. " : ": schon im Archiv als Nr. ") +
+                            std::to_string(a.ablage->id) + "\n");
+    } else if (a.wartet) {
+      Melden(name + ": wartet in der Warteschlange. " + a.fehler->grund);
+      status = kArchivFehlt;
+    } else {
+      Melden(name + ": " + a.fehler->grund);
+      status = std::max(status, kFehler);
+    }
+  }
+  return status;
+}
+
+int ListeAusfuehren(const Liste& befehl) {
+  auto archiv = Oeffnen();
+  if (!archiv) return kArchivFehlt;
+  constexpr std::size_t kSeite = 1000;
+  if (!Schreiben(stdout, ListenAnfang(befehl.format))) return Ausgeben("");
+  std::size_t anzahl = 0;
+  for (;;) {
+    auto seite = archiv->Suchen(befehl.suche, anzahl, kSeite);
+    if (auto* f = std::get_if<Archivfehler>(&seite)) {
+      Melden(f->grund);
+      return kArchivFehlt;
+    }
+    std::string text;
+    for (const auto& eintrag : std::get<std::vector<Archiveintrag>>(seite))
+      text += ListenEintrag(befehl.format, eintrag, anzahl++ == 0);
+    if (!Schreiben(stdout, text)) return Ausgeben("");
+    if (std::get<std::vector<Archiveintrag>>(seite).size() < kSeite) break;
+  }
+  return Ausgeben(ListenEnde(befehl.format, anzahl));
+}
+
+int HoleAusfuehren(const Hole& befehl) {
+  auto archiv = Oeffnen();
+  if (!archiv) return kArchivFehlt;
+  auto geholt = archiv->Holen(befehl.id);
+  if (auto* f = std::get_if<Archivfehler>(&geholt)) {
+    Melden(f->grund);
+    return kArchivFehlt;
+  }
+  const auto& eintrag = std::get<std::optional<Archiveintrag>>(geholt);
+  if (!eintrag) {
+    Melden("Im Archiv gibt es keinen Datensatz Nr. " + std::to_string(befehl.id) + ".");
+    return kFehler;
+  }
+  return Ausgeben(eintrag->satz.inhalt);
+}
+
+int VerlaufAusfuehren(const VerlaufZeigen& befehl) {
+  auto archiv = Oeffnen();
+  if (!archiv) return kArchivFehlt;
+  auto verlauf = archiv->Verlauf(befehl.seriennummer);
+  if (auto* f = std::get_if<Archivfehler>(&verlauf)) {
+    Melden(f->grund);
+    return kArchivFehlt;
+  }
+  return Ausgeben(VerlaufAusgabe(befehl.format, std::get<std::vector<Verlaufspunkt>>(verlauf)));
+}
+
+int PruefenAusfuehren() {
+  auto archiv = Oeffnen();
+  if (!archiv) return kArchivFehlt;
+  auto befund = archiv->Pruefen();
+  if (auto* f = std::get_if<Archivfehler>(&befund)) {
+    Melden(f->grund);
+    return kArchivFehlt;
+  }
+  const auto& b = std::get<Pruefbefund>(befund);
+  std::string text;
+  for (const std::int64_t id : b.beschaedigt)
+    text += "Nr. " + std::to_string(id) + ": beschädigt, die Bytes passen nicht mehr zu ihrer SHA-256\n";
+  text += archiv->Beschreibung() + ": " + std::to_string(b.geprueft) + " Datensätze geprüft, " +
+          std::to_string(b.beschaedigt.size()) + " beschädigt\n";
+  const int status = Ausgeben(text);
+  return b.beschaedigt.empty() ? status : kFehler;
+}
+
+int WarteschlangeAusfuehren() {
+  const Warteschlange schlange(Warteschlangenordner());
+  std::string text;
+  const auto eintraege = schlange.Eintraege();
+  for (const Wartender& w : eintraege)
+    text += "„" + Zitat(w.dateiname, 200) + "“  gespeichert " + Ortszeit(w.zeit).substr(0, 19) + "  SHA-256 " +
+            w.sha256.substr(0, 16) + "…\n";
+  text += eintraege.size() == 1 ? std::string("1 Datensatz wartet") : std::to_string(eintraege.size()) + " Datensätze warten";
+  return Ausgeben(text + " auf das Ablegen.\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::signal(SIGPIPE, SIG_IGN);  // a closed pipe is a write error, said once
+  const Befehl befehl = BefehlLesen(std::vector<std::string>(argv + 1, argv + argc));
+  if (auto* f = std::get_if<Aufruffehler>(&befehl)) {
+    Melden(f->meldung + " (--hilfe zeigt den Aufruf)");
+    return kFehler;
+  }
+  if (std::holds_alternative<HilfeGewuenscht>(befehl)) return Ausgeben(Hilfetext());
+  if (std::holds_alternative<VersionGewuenscht>(befehl))
+    return Ausgeben("messreihe-archiv " MESSREIHE_ARCHIV_VERSION "\n");
+  if (auto* b = std::get_if<Ablegen>(&befehl)) return AblegenAusfuehren(*b);
+  if (auto* b = std::get_if<Liste>(&befehl)) return ListeAusfuehren(*b);
+  if (auto* b = std::get_if<Hole>(&befehl)) return HoleAusfuehren(*b);
+  if (auto* b = std::get_if<VerlaufZeigen>(&befehl)) return VerlaufAusfuehren(*b);
+  if (std::holds_alternative<Pruefen>(befehl)) return PruefenAusfuehren();
+  return WarteschlangeAusfuehren();
+}
