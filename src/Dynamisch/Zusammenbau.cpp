@@ -63,7 +63,14 @@ Zusaetze ZusaetzeAnhaengen(TForm_Haupt& fenster) {
   berichte.FensterGemacht = [&archiv](TForm_Bericht& b) {
     archiv.BerichtsfensterErgaenzen(b, *b.Menu_Bericht, *b.Menu_SpeichernUnter);
   };
-  return {bearbeitung, tastatur, hinweise, waage, pruefung, dokument, berichte, archiv};
+  // Finding records in the archive, under "Datei": a series found goes into the main window as if
+  // opened from no file, a report into the report's window.
+  auto& archivsuche = fenster.Anhaengen<Archivsuche>(*dokument.Menu_Datei, *archiv.Menu_Archivieren);
+  archivsuche.ReiheEinsetzen = [&dokument](const Reihendatei& reihe) { return dokument.Einsetzen(reihe); };
+  archivsuche.BerichtEinsetzen = [&berichte](const Pruefbericht& bericht, const std::string& herkunft) {
+    return berichte.KopieUebernehmen(bericht, herkunft);
+  };
+  return {bearbeitung, tastatur, hinweise, waage, pruefung, dokument, berichte, archiv, archivsuche};
 }
 
 bool DateiOeffnen(const Zusaetze& zusaetze, const std::string& pfad) {

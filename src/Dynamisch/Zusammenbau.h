@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Dynamisch/Archiv/Archivanbindung.h"
+#include "Dynamisch/Archiv/Archivsuche.h"
 #include "Dynamisch/Bericht/Pruefberichte.h"
 #include "Dynamisch/Datei/Reihendokument.h"
 #include "Dynamisch/Eingabe/Bearbeitung.h"
@@ -23,6 +24,7 @@ struct Zusaetze {
   Reihendokument& dokument;
   Pruefberichte& berichte;
   Archivanbindung& archiv;
+  Archivsuche& archivsuche;
 };
 
 Zusaetze ZusaetzeAnhaengen(TForm_Haupt& fenster);

@@ -22,3 +22,4 @@
 #include "plattform/TStringGrid.h"
 #include "plattform/TTimer.h"
 #include "plattform/TUpDown.h"
+#include "plattform/TVerlaufsbild.h"

@@ -26,6 +26,7 @@ TStringGrid::TStringGrid(TWinControl* parent, std::string name) : TWinControl(pa
   QObject::connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, table_, [this] {
     if (!programmWaehlt_) Fire(OnClick);
   });
+  QObject::connect(table_, &QTableWidget::cellDoubleClicked, table_, [this] { Fire(OnDblClick); });
 }
 
 int TStringGrid::Row() const {

@@ -38,6 +38,8 @@ class TStringGrid : public TWinControl {
   int Row() const;
   void SetRow(int row);
   TNotifyEvent OnClick;
+  // A double click on a row, after it was selected.
+  TNotifyEvent OnDblClick;
 
  protected:
   void ApplyColor() override;

@@ -63,7 +63,7 @@ TEST_F(Datei, MenueDateiStehtVorBearbeitenMitDenStandardtasten) {
   for (int i = 0; i < Z().dokument.Menu_Datei->Count(); ++i)
     eintraege.push_back(Z().dokument.Menu_Datei->Items(i)->Caption());
   EXPECT_EQ(eintraege, (std::vector<std::string>{"&Neu", "Ö&ffnen…", "&Zuletzt geöffnet", "-", "&Speichern",
-                                                 "Speichern &unter…", "&Exportieren…", "-", "&Archivieren",
+                                                 "Speichern &unter…", "&Exportieren…", "-", "&Archivieren", "Arc&hiv…",
                                                  "Beim Speichern archivieren", "Archiv &wählen…", "-",
                                                  "&Protokoll…", "-", "&Beenden"}));
   const std::pair<TMenuItem*, QKeySequence> tasten[] = {

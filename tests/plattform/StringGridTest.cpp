@@ -43,3 +43,18 @@ TEST_F(StringGridTest, AusserhalbDerTabelleGeschiehtNichts) {
   tabelle->SetRowCount(0);
   EXPECT_EQ(tabelle->RowCount(), 0);
 }
+
+TEST_F(StringGridTest, DoppelklickAufEineZeile) {
+  tabelle->SetRowCount(2);
+  tabelle->SetCell(0, 0, "erste");
+  tabelle->SetCell(0, 1, "zweite");
+  int doppelt = 0;
+  tabelle->OnDblClick = [&](TObject*) { ++doppelt; };
+  auto* qt = static_cast<QTableWidget*>(tabelle->Widget());
+  const QPoint mitte = qt->visualRect(qt->model()->index(1, 0)).center();
+  QTest::mouseClick(qt->viewport(), Qt::LeftButton, {}, mitte);
+  EXPECT_EQ(doppelt, 0);
+  QTest::mouseDClick(qt->viewport(), Qt::LeftButton, {}, mitte);
+  EXPECT_EQ(doppelt, 1);
+  EXPECT_EQ(tabelle->Row(), 1);
+}

@@ -71,6 +71,7 @@ void Pruefberichte::VerwaistenBerichtAnbieten() {
   if (MessageDlg(frage, mtConfirmation, {mbYes, mbNo}, 0) == mrYes) {
     bericht_ = j.stand.bericht;
     dateiname_.clear();
+    herkunft_.clear();
     geaendert_ = true;
     Sichern();
     verwaist.Entfernen(j);
@@ -263,6 +264,7 @@ bool Pruefberichte::Neu() {
   if (!Verwerfen()) return false;
   bericht_ = Pruefbericht();
   dateiname_.clear();
+  herkunft_.clear();
   geaendert_ = false;
   Sichern();
   Auffrischen();
@@ -283,6 +285,18 @@ bool Pruefberichte::Oeffnen(const std::string& pfad) {
   return true;
 }
 
+bool Pruefberichte::KopieUebernehmen(const Pruefbericht& bericht, const std::string& herkunft) {
+  if (!Verwerfen()) return false;
+  bericht_ = bericht;
+  dateiname_.clear();
+  herkunft_ = herkunft;
+  geaendert_ = false;  // the original is kept where it came from
+  Sichern();
+  FensterZeigen();
+  Auffrischen();
+  return true;
+}
+
 bool Pruefberichte::Speichern(const std::string& pfad) {
   if (!DateiSchreiben(pfad, PruefberichtText(bericht_))) return false;
   InDatei(pfad);
@@ -293,6 +307,7 @@ bool Pruefberichte::Speichern(const std::string& pfad) {
 // The report stands as its file `pfad` holds it.
 void Pruefberichte::InDatei(const std::string& pfad) {
   dateiname_ = pfad;
+  herkunft_.clear();
   geaendert_ = false;
   OrdnerMerken(pfad);
   Sichern();
@@ -317,6 +332,8 @@ void Pruefberichte::Veraendert() {
 
 void Pruefberichte::Auffrischen() {
   if (!fenster_) return;
-  const std::string titel = dateiname_.empty() ? "nicht gespeichert" : NurName(dateiname_);
+  const std::string titel = !dateiname_.empty() ? NurName(dateiname_)
+                            : herkunft_.empty()  ? "nicht gespeichert"
+                                                 : herkunft_ + ", nicht gespeichert";
   fenster_->Anzeigen(bericht_, BerichtAuswerten(bericht_), geaendert_ ? titel + " (geändert)" : titel);
 }

@@ -58,6 +58,9 @@ class Pruefberichte : public Begleiter {
   bool Neu();
   bool Oeffnen(const std::string& pfad);
   bool Speichern(const std::string& pfad);
+  // Takes a report that is kept elsewhere (the archive) as a copy without a file name, `herkunft`
+  // in the window's caption, and shows it; saving it asks where. Asks first like Neu.
+  bool KopieUebernehmen(const Pruefbericht& bericht, const std::string& herkunft);
   // The report as a document, with the fingerprint of its file: only a report saved as it stands.
   bool AlsPdfSpeichern(const std::string& pfad);
 
@@ -80,6 +83,7 @@ class Pruefberichte : public Begleiter {
   TForm_Haupt& f_;
   Pruefbericht bericht_;
   std::string dateiname_;
+  std::string herkunft_;  // where a copy without a file name came from
   bool geaendert_ = false;
   std::unique_ptr<TForm_Bericht> fenster_;
   std::unique_ptr<Berichtsjournal> journal_;  // none when the data folder cannot be written

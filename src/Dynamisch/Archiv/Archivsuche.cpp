@@ -1,0 +1,215 @@
+#include "Dynamisch/Archiv/Archivsuche.h"
+
+#include <utility>
+#include <variant>
+
+#include "Dynamisch/Archiv/Archivdatum.h"
+#include "Dynamisch/Datei/Dateiablage.h"
+#include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
+#include "archiv/Archivwahl.h"
+#include "pruefung/Pruefberichtsdatei.h"
+
+namespace {
+
+// A search field whose day is none: light enough to read the text on.
+constexpr TColor kFeldFalsch = FarbeAusRGB(0xff, 0xdc, 0xdc);
+
+// "Aus dem Archiv: Nr. 17 vom 17.12.2026 10:04, SHA-256 1a2b3c4d5e6f…"
+std::string Herkunft(const Archiveintrag& e) {
+  return "Aus dem Archiv: Nr. " + std::to_string(e.id) + " vom " + ZeitAnzeige(e.satz.geaendert) +
+         ", SHA-256 " + e.satz.sha256.substr(0, 12) + "…";
+}
+
+bool GleicherOrt(const Archivort& a, const Archivort& b) { return a.art == b.art && a.ziel == b.ziel; }
+
+}  // namespace
+
+Archivsuche::Archivsuche(TForm& /*fenster: nothing of it is touched*/, TMenuItem& menue,
+                         const TMenuItem& nach) {
+  int stelle = menue.Count();
+  for (int i = 0; i < menue.Count(); ++i)
+    if (menue.Items(i) == &nach) stelle = i + 1;
+  Menu_Archiv = menue.Insert(stelle, "Menu_Archiv", "Arc&hiv…");
+  Menu_Archiv->OnClick = [this](TObject*) { FensterZeigen(); };
+  verzoegerung_.SetInterval(kSuchverzoegerungMs);
+  verzoegerung_.SetEnabled(false);
+  verzoegerung_.OnTimer = [this](TObject*) {
+    verzoegerung_.SetEnabled(false);
+    Suchen();
+  };
+}
+
+Archivsuche::~Archivsuche() { verzoegerung_.SetEnabled(false); }
+
+void Archivsuche::FensterZeigen() {
+  if (!fenster_) {
+    fenster_ = std::make_unique<TForm_Archiv>();
+    Binden();
+  }
+  fenster_->Show();
+  Suchen();
+}
+
+void Archivsuche::Binden() {
+  TForm_Archiv& a = *fenster_;
+  const auto spaeter = [this](TObject*) {
+    verzoegerung_.SetEnabled(false);  // starts the wait anew
+    verzoegerung_.SetEnabled(true);
+  };
+  for (TEdit* feld :
+       {a.Edit_Seriennummer, a.Edit_Pruefling, a.Edit_Pruefer, a.Edit_Ort, a.Edit_Von, a.Edit_Bis})
+    feld->OnChange = spaeter;
+  a.ComboBox_Ergebnis->OnChange = [this](TObject*) { Suchen(); };
+  const auto oeffnen = [this](TObject*) {
+    if (const std::int64_t id = GewaehlteId(); id > 0) Oeffnen(id);
+  };
+  a.Button_Oeffnen->OnClick = oeffnen;
+  a.Grid_Treffer->OnDblClick = oeffnen;
+  a.Button_Verlauf->OnClick = [this](TObject*) {
+    const int zeile = fenster_->Grid_Treffer->Row();
+    if (zeile >= 0 && static_cast<std::size_t>(zeile) < treffer_.size())
+      VerlaufZeigen(treffer_[static_cast<std::size_t>(zeile)].satz.seriennummer);
+  };
+  a.Button_Zurueck->OnClick = [this](TObject*) { Seite(ab_ >= kTrefferJeSeite ? ab_ - kTrefferJeSeite : 0); };
+  a.Button_Weiter->OnClick = [this](TObject*) { Seite(ab_ + kTrefferJeSeite); };
+}
+
+// The archive chosen now, opened once and kept while the choice stays; nullptr after saying why not.
+Archiv* Archivsuche::Verbunden() {
+  const Archivort ort = GewaehlterArchivort();
+  if (archiv_ && GleicherOrt(ort, ort_)) return archiv_.get();
+  archiv_.reset();
+  ort_ = ort;
+  auto geoeffnet = ArchivOeffnen(ort);
+  if (auto* fehler = std::get_if<Archivfehler>(&geoeffnet)) {
+    Fehlgeschlagen("Das Archiv kann nicht geöffnet werden", *fehler);
+    return nullptr;
+  }
+  archiv_ = std::move(std::get<std::unique_ptr<Archiv>>(geoeffnet));
+  if (fenster_) fenster_->ArchivNennen("Durchsucht wird: " + archiv_->Beschreibung(), false);
+  return archiv_.get();
+}
+
+// A failure of the archive: said in the window, and the archive opened afresh next time.
+void Archivsuche::Fehlgeschlagen(const std::string& was, const Archivfehler& fehler) {
+  archiv_.reset();
+  treffer_.clear();
+  if (!fenster_) return;
+  fenster_->Anzeigen({}, 0, false);
+  fenster_->ArchivNennen(was + ": " + fehler.grund, true);
+}
+
+void Archivsuche::Suchen() {
+  verzoegerung_.SetEnabled(false);
+  if (!fenster_) return;
+  TForm_Archiv& a = *fenster_;
+  Suche suche;
+  suche.seriennummer = std::string(OhneRandblanks(a.Edit_Seriennummer->Text()));
+  suche.pruefling = std::string(OhneRandblanks(a.Edit_Pruefling->Text()));
+  suche.pruefer = std::string(OhneRandblanks(a.Edit_Pruefer->Text()));
+  suche.ort = std::string(OhneRandblanks(a.Edit_Ort->Text()));
+  if (const std::string ergebnis = a.ComboBox_Ergebnis->Text(); ergebnis == kErgebnisBestanden)
+    suche.bestanden = true;
+  else if (ergebnis == kErgebnisNichtBestanden)
+    suche.bestanden = false;
+
+  // A day that is none stops the search until it is mended; the list keeps what it showed.
+  std::string falsch;
+  for (auto [feld, ziel] : {std::pair{a.Edit_Von, &suche.von}, std::pair{a.Edit_Bis, &suche.bis}}) {
+    const std::string text = feld->Text();
+    const auto tag = TagAusEingabe(text);
+    const bool gut = OhneRandblanks(text).empty() || tag;
+    feld->SetColor(gut ? clWindow : kFeldFalsch);
+    if (tag) *ziel = *tag;
+    if (!gut && falsch.empty()) falsch = std::string(OhneRandblanks(text));
+  }
+  if (!falsch.empty()) {
+    a.Hinweisen("„" + falsch + "“ ist kein Datum: bitte TT.MM.JJJJ oder JJJJ-MM-TT eingeben.");
+    return;
+  }
+  a.Hinweisen("");
+  suche_ = std::move(suche);
+  Seite(0);
+}
+
+void Archivsuche::Seite(std::size_t ab) {
+  if (!fenster_) return;
+  Archiv* archiv = Verbunden();
+  if (!archiv) return;
+  // One more than a page tells whether another follows.
+  auto gefunden = archiv->Suchen(suche_, ab, kTrefferJeSeite + 1);
+  if (auto* fehler = std::get_if<Archivfehler>(&gefunden)) {
+    Fehlgeschlagen("Die Suche im Archiv ist fehlgeschlagen", *fehler);
+    return;
+  }
+  treffer_ = std::move(std::get<std::vector<Archiveintrag>>(gefunden));
+  const bool weitere = treffer_.size() > kTrefferJeSeite;
+  if (weitere) treffer_.resize(kTrefferJeSeite);
+  ab_ = ab;
+  fenster_->Anzeigen(treffer_, ab_, weitere);
+}
+
+std::int64_t Archivsuche::GewaehlteId() const {
+  const int zeile = fenster_ ? fenster_->Grid_Treffer->Row() : -1;
+  if (zeile < 0 || static_cast<std::size_t>(zeile) >= treffer_.size()) return 0;
+  return treffer_[static_cast<std::size_t>(zeile)].id;
+}
+
+bool Archivsuche::Oeffnen(std::int64_t id) {
+  Archiv* archiv = Verbunden();
+  if (!archiv) return false;
+  auto geholt = archiv->Holen(id);
+  if (auto* fehler = std::get_if<Archivfehler>(&geholt)) {
+    Melden("Der Datensatz Nr. " + std::to_string(id) + " kann nicht gelesen werden: " + fehler->grund);
+    archiv_.reset();
+    return false;
+  }
+  const auto& eintrag = std::get<std::optional<Archiveintrag>>(geholt);
+  if (!eintrag) {
+    Melden("Im Archiv gibt es keinen Datensatz Nr. " + std::to_string(id) + ".");
+    return false;
+  }
+  const std::string herkunft = Herkunft(*eintrag);
+  bool uebernommen = false;
+  if (eintrag->satz.art == Satzart::reihe) {
+    auto reihe = ReihendateiLesen(eintrag->satz.inhalt);
+    if (const auto* fehler = std::get_if<Reihendateifehler>(&reihe)) {
+      Melden("Die Messreihe Nr. " + std::to_string(id) + " im Archiv ist nicht lesbar. " +
+             FehlerText(*fehler));
+      return false;
+    }
+    uebernommen = ReiheEinsetzen && ReiheEinsetzen(std::get<Reihendatei>(reihe));
+    if (uebernommen && fenster_) fenster_->Label_Geoeffnet->SetCaption("Im Hauptfenster: " + herkunft);
+  } else {
+    auto bericht = PruefberichtLesen(eintrag->satz.inhalt);
+    if (const auto* fehler = std::get_if<Reihendateifehler>(&bericht)) {
+      Melden("Der Prüfbericht Nr. " + std::to_string(id) + " im Archiv ist nicht lesbar. " +
+             FehlerText(*fehler));
+      return false;
+    }
+    uebernommen = BerichtEinsetzen && BerichtEinsetzen(std::get<Pruefbericht>(bericht), herkunft);
+    if (uebernommen && fenster_) fenster_->Label_Geoeffnet->SetCaption("Im Prüfbericht: " + herkunft);
+  }
+  return uebernommen;
+}
+
+bool Archivsuche::VerlaufZeigen(const std::string& seriennummer) {
+  Archiv* archiv = Verbunden();
+  if (!archiv) return false;
+  auto verlauf = archiv->Verlauf(seriennummer);
+  if (auto* fehler = std::get_if<Archivfehler>(&verlauf)) {
+    Melden("Der Verlauf der Seriennummer „" + seriennummer + "“ kann nicht gelesen werden: " + fehler->grund);
+    archiv_.reset();
+    return false;
+  }
+  std::string pruefling;  // as the newest record found of it names it
+  for (const Archiveintrag& e : treffer_)
+    if (e.satz.seriennummer == seriennummer && !e.satz.pruefling.empty()) {
+      pruefling = e.satz.pruefling;
+      break;
+    }
+  verlauf_ =
+      std::make_unique<TForm_Verlauf>(seriennummer, pruefling, std::get<std::vector<Verlaufspunkt>>(verlauf));
+  verlauf_->Show();
+  return true;
+}

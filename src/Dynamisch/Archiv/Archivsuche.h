@@ -1,0 +1,73 @@
+#pragma once
+// Finding records in the archive: "Datei > Archiv…" opens a window of its own (TForm_Archiv) that
+// searches as the tester types, a little after the last key, and shows the records found a page at a
+// time. A record opened from it comes back as a copy without a file name: a series into the main
+// window, a test report into the report's window; saving it asks where. "Verlauf…" shows the course
+// of the selected record's instrument (TForm_Verlauf).
+//
+// Owns: the window, the course's window, the open archive (the one chosen, opened again when the
+// choice changed or after a failure) and the page shown.
+// Touches of the main window: nothing directly; a series and a report go out through ReiheEinsetzen
+// and BerichtEinsetzen, set where the additions are put together.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Dynamisch/Archiv/Archivfenster.h"
+#include "Dynamisch/Archiv/Verlaufsfenster.h"
+#include "Dynamisch/Hauptfenster/Begleiter.h"
+#include "archiv/Archiv.h"
+#include "messreihe/Reihendatei.h"
+#include "plattform/TTimer.h"
+#include "pruefung/Pruefbericht.h"
+
+// Records on one page of the list.
+inline constexpr std::size_t kTrefferJeSeite = 100;
+// How long the search waits after a key, so that typing a name searches once.
+inline constexpr int kSuchverzoegerungMs = 200;
+
+class Archivsuche : public Begleiter {
+ public:
+  // `menue`: the menu that gets the entry "Archiv…", right after its entry `nach`.
+  Archivsuche(TForm& fenster, TMenuItem& menue, const TMenuItem& nach);
+  ~Archivsuche() override;
+
+  TMenuItem* Menu_Archiv;
+
+  // A series into the main window, a report into its window; `herkunft` says where it comes from.
+  // False when the operator kept what was there.
+  std::function<bool(const Reihendatei&)> ReiheEinsetzen;
+  std::function<bool(const Pruefbericht&, const std::string& herkunft)> BerichtEinsetzen;
+
+  // Opens the window (not modal) and searches afresh; nullptr until it was opened once.
+  void FensterZeigen();
+  TForm_Archiv* Fenster() const { return fenster_.get(); }
+  TForm_Verlauf* Verlaufsfenster() const { return verlauf_.get(); }
+
+  // Searches with the fields as they stand, from the first page.
+  void Suchen();
+  // Opens the record; a failure is said to the operator, and false returned.
+  bool Oeffnen(std::int64_t id);
+  // Shows the course of the instrument with this Seriennummer.
+  bool VerlaufZeigen(const std::string& seriennummer);
+
+ private:
+  Archiv* Verbunden();
+  void Seite(std::size_t ab);
+  void Fehlgeschlagen(const std::string& was, const Archivfehler& fehler);
+  std::int64_t GewaehlteId() const;
+  void Binden();
+
+  std::unique_ptr<TForm_Archiv> fenster_;
+  std::unique_ptr<TForm_Verlauf> verlauf_;
+  std::unique_ptr<Archiv> archiv_;
+  Archivort ort_;
+  Suche suche_;
+  std::size_t ab_ = 0;
+  std::vector<Archiveintrag> treffer_;
+  TTimer verzoegerung_;
+};
