@@ -2,44 +2,12 @@
 
 #include <optional>
 
+#include "archiv/Archivdatum.h"
 #include "dateien/Pruefsumme.h"
 #include "messreihe/Pruefkennung.h"
 #include "pruefung/Pruefberichtsdatei.h"
 
 namespace {
-
-// Digits at `text[pos…pos+n)` as a number, or nothing.
-std::optional<int> Ziffern(std::string_view text, std::size_t pos, std::size_t n) {
-  if (pos + n > text.size()) return std::nullopt;
-  int zahl = 0;
-  for (std::size_t i = pos; i < pos + n; ++i) {
-    if (text[i] < '0' || text[i] > '9') return std::nullopt;
-    zahl = zahl * 10 + (text[i] - '0');
-  }
-  return zahl;
-}
-
-// "2026-12-17T10:04:00+0100" as an instant; nothing for any other text.
-std::optional<std::time_t> Zeitpunkt(std::string_view text) {
-  if (text.size() != 24 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
-      text[16] != ':' || (text[19] != '+' && text[19] != '-'))
-    return std::nullopt;
-  const auto jahr = Ziffern(text, 0, 4), monat = Ziffern(text, 5, 2), tag = Ziffern(text, 8, 2);
-  const auto stunde = Ziffern(text, 11, 2), minute = Ziffern(text, 14, 2), sekunde = Ziffern(text, 17, 2);
-  const auto versatzStunden = Ziffern(text, 20, 2), versatzMinuten = Ziffern(text, 22, 2);
-  if (!jahr || !monat || !tag || !stunde || !minute || !sekunde || !versatzStunden || !versatzMinuten) return std::nullopt;
-  if (*monat < 1 || *monat > 12 || *tag < 1 || *tag > 31 || *stunde > 23 || *minute > 59 || *sekunde > 60)
-    return std::nullopt;
-  std::tm teile{};
-  teile.tm_year = *jahr - 1900;
-  teile.tm_mon = *monat - 1;
-  teile.tm_mday = *tag;
-  teile.tm_hour = *stunde;
-  teile.tm_min = *minute;
-  teile.tm_sec = *sekunde;
-  const long versatz = (*versatzStunden * 60L + *versatzMinuten) * 60L * (text[19] == '-' ? -1 : 1);
-  return timegm(&teile) - versatz;
-}
 
 // A figure without the padding of its label and without its unit: "   0.020g" gives "0.020",
 // "   0.057 %" gives "0.057". A text that is no figure (an error report) stays as it is.
@@ -111,7 +79,7 @@ std::variant<Archivsatz, Archivfehler> ArchivsatzAus(std::string inhalt, std::st
     auto& reihe = std::get<Reihendatei>(gelesen);
     bericht.kennung = PruefkennungAusKopf(reihe);
     bericht.pruefung = PruefeinstellungenAusKopf(reihe).value_or(Pruefeinstellungen{});
-    if (const auto feld = reihe.Feld("Geändert"); feld && Zeitpunkt(*feld)) geaendert = std::string(*feld);
+    if (const auto feld = reihe.Feld("Geändert"); feld && SekundenSeit1970(*feld)) geaendert = std::string(*feld);
     bericht.punkte.push_back({"", std::move(reihe)});
     satz.art = Satzart::reihe;
   } else {
@@ -132,7 +100,7 @@ std::variant<Archivsatz, Archivfehler> ArchivsatzAus(std::string inhalt, std::st
     satz.pruefart = std::string(PruefartWort(bericht.pruefung.pruefart));
   }
   satz.geaendert = geaendert.value_or(Ortszeit(ersatzzeit));
-  satz.geaendertUtc = Utc(*Zeitpunkt(satz.geaendert));
+  satz.geaendertUtc = Utc(static_cast<std::time_t>(*SekundenSeit1970(satz.geaendert)));
   satz.sha256 = Sha256(inhalt);
   satz.inhalt = std::move(inhalt);
   satz.dateiname = std::move(dateiname);

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <optional>
 
-#include "archiv/Datum.h"
+#include "archiv/Archivdatum.h"
 #include "dateien/Zitat.h"
 
 namespace {
@@ -50,7 +50,7 @@ Befehl ListeLesen(const std::vector<std::string>& a) {
     else if (name == "--pruefer") liste.suche.pruefer = *wert;
     else if (name == "--ort") liste.suche.ort = *wert;
     else if (name == "--von" || name == "--bis") {
-      const auto tag = IsoDatum(*wert);
+      const auto tag = TagAusEingabe(*wert);
       if (!tag) return Aufruffehler{name + ": „" + Zitat(*wert) + "“ ist kein Datum (TT.MM.JJJJ oder JJJJ-MM-TT)."};
       (name == "--von" ? liste.suche.von : liste.suche.bis) = *tag;
     } else if (name == "--ergebnis") {

@@ -2,18 +2,13 @@
 
 #include <utility>
 
+#include "archiv/Archivdatum.h"
 #include "dateien/Textfelder.h"
 #include "dateien/Zitat.h"
 
 namespace {
 
 std::string_view ArtText(Satzart art) { return art == Satzart::bericht ? "Prüfbericht" : "Messreihe"; }
-
-// "2026-12-17T10:04:00+0100" as "17.12.2026 10:04".
-std::string Zeit(const std::string& iso) {
-  if (iso.size() < 16) return iso;
-  return iso.substr(8, 2) + "." + iso.substr(5, 2) + "." + iso.substr(0, 4) + " " + iso.substr(11, 5);
-}
 
 using Felder = std::vector<std::pair<std::string_view, std::string_view>>;
 
@@ -109,7 +104,7 @@ std::string ListenEintrag(Listenformat format, const Archiveintrag& e, bool erst
     case Listenformat::text: break;
   }
   // Field texts are quoted safely: a record may hold anything a tester typed.
-  aus = "Nr. " + id + "  " + Zeit(s.geaendert) + "  " + std::string(ArtText(s.art)) + "  " + Zitat(s.pruefling) +
+  aus = "Nr. " + id + "  " + ZeitAnzeige(s.geaendert) + "  " + std::string(ArtText(s.art)) + "  " + Zitat(s.pruefling) +
         "  SN " + Zitat(s.seriennummer) + "  " + Zitat(s.ort) + "  " + Zitat(s.pruefer) + "  " + s.ergebnis + "\n";
   return aus;
 }

@@ -15,7 +15,7 @@
 #include <variant>
 #include <vector>
 
-#include "Dynamisch/Archiv/Archivdatum.h"
+#include "archiv/Archivdatum.h"
 #include "Dynamisch/Archiv/Verlaufsdiagramme.h"
 #include "FensterTest.h"
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"

@@ -1,6 +1,6 @@
 #include "Dynamisch/Archiv/Archivfenster.h"
 
-#include "Dynamisch/Archiv/Archivdatum.h"
+#include "archiv/Archivdatum.h"
 #include "Dynamisch/Pruefung/Urteilsfarbe.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <utility>
 #include <variant>
 
-#include "Dynamisch/Archiv/Archivdatum.h"
+#include "archiv/Archivdatum.h"
 #include "Dynamisch/Datei/Dateiablage.h"
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
 #include "archiv/Archivwahl.h"

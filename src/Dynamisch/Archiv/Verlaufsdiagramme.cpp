@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Dynamisch/Archiv/Archivdatum.h"
+#include "archiv/Archivdatum.h"
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "Dynamisch/Archiv/Archivdatum.h"
+#include "archiv/Archivdatum.h"
 #include "Dynamisch/Archiv/Verlaufsdiagramme.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "Dynamisch/Archiv/Archivdatum.h"
+#include "archiv/Archivdatum.h"
 
 #include <chrono>
 
