@@ -45,6 +45,14 @@ class TForm : public TWinControl {
     components_.push_back(std::move(control));
     return raw;
   }
+  // A control on the form itself with its font and place: how the dialogs lay out their controls.
+  template <class T>
+  T* Platziert(std::string name, int left, int top, int width, int height, const TFont& font) {
+    T* control = Create<T>(this, std::move(name));
+    control->SetFont(font);
+    control->SetBounds(left, top, width, height);
+    return control;
+  }
   TComponent* FindComponent(std::string_view name) const;
 
   // The form's menu bar, created on the first call; it is none of the form's components.

@@ -22,6 +22,7 @@
 
 #include "Dateidialoge.h"
 #include "FensterTest.h"
+#include "ImDialog.h"
 #include "PostgresUmgebung.h"
 #include "archiv/Archivwahl.h"
 #include "archiv/Warteschlange.h"
@@ -263,25 +264,11 @@ TEST_F(Archivablage, GespeicherterPruefberichtLiegtImArchiv) {
   EXPECT_EQ(eintraege[0].satz.inhalt, Inhalt(pfad));
 }
 
-// The dialog "Archiv wählen…", answered by the test while it is open.
-void ImWahldialog(const std::function<void(QDialog&)>& schritte) {
-  auto* timer = new QTimer;
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, timer, [timer, schritte] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog || dialog->objectName() != "Dialog_ArchivWaehlen" || !dialog->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    schritte(*dialog);
-  });
-  timer->start();
-}
-
 TEST_F(Archivablage, ArchivWaehlenLehntEinPasswortAbUndNenntDieUmgebungsvariable) {
   std::string hinweisAmAnfang, hinweisAbgelehnt, vorschlag;
   bool nochOffen = false;
   const std::string wahl = Pfad("labor.sqlite");
-  ImWahldialog([&](QDialog& dialog) {
+  ImDialog("Dialog_ArchivWaehlen", [&](QDialog& dialog) {
     auto* feld = dialog.findChild<QLineEdit*>("Edit_Archiv");
     auto* hinweis = dialog.findChild<QLabel*>("Hinweis");
     auto* ok = dialog.findChild<QPushButton*>("OK");

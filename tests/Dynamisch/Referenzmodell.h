@@ -44,6 +44,11 @@ class Referenzmodell {
   // typing replaces it. Any other action may move the focus, so it ends this state.
   bool messwMarkiert = false;
 
+  // The archive's entries in the file menu: the notice at the right of the menu bar and the check
+  // mark of "Beim Speichern archivieren". The series here is never saved, so archiving is refused.
+  std::string archivHinweis;
+  bool beimSpeichernArchivieren = true;
+
   // --- What the user does. ---------------------------------------------------------------------------
   // Typing replaces the selected whole text character by character; each prefix is one change.
   void EinheitTippen(const std::string& text) {
@@ -107,10 +112,15 @@ class Referenzmodell {
   }
   // "Neu": everything as at start, with nothing to undo; the reports seen so far stay seen.
   void Neu() {
-    std::vector<std::string> berichte = std::move(fehlerberichte);
-    *this = Referenzmodell();
-    fehlerberichte = std::move(berichte);
+    Referenzmodell neu;
+    neu.fehlerberichte = std::move(fehlerberichte);
+    neu.archivHinweis = std::move(archivHinweis);
+    neu.beimSpeichernArchivieren = beimSpeichernArchivieren;
+    *this = std::move(neu);
   }
+  // "Archivieren" without a saved file names what is missing; the window stays as it is.
+  void Archivieren() { archivHinweis = "Archivieren: erst die Messreihe speichern"; }
+  void BeimSpeichernUmschalten() { beimSpeichernArchivieren = !beimSpeichernArchivieren; }
   // Undo and redo: the series as it was before or after the change, then the evaluation.
   void Rueckgaengig() { Schritt(rueckgaengig_, wiederholen_, true); }
   void Wiederholen() { Schritt(wiederholen_, rueckgaengig_, false); }

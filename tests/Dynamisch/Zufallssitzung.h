@@ -1,8 +1,11 @@
 #pragma once
 // Random user actions, given to the real window and to the reference model alike: typing, arrows,
-// clicks, Return, Delete in the list, undo and redo. Vergleiche() checks that window and model agree
-// on groups, colours, texts, series and error reports.
+// clicks, Return, Delete in the list, undo and redo, the archive's entries in the file menu.
+// Vergleiche() checks that window and model agree on groups, colours, texts, series, error reports
+// and the archive's notice and check mark.
 
+#include <QPushButton>
+#include <QTest>
 #include <cstdlib>
 #include <iostream>
 #include <random>
@@ -11,6 +14,7 @@
 
 #include "FensterTest.h"
 #include "Gruppen.h"
+#include "ImDialog.h"
 #include "Referenzmodell.h"
 
 namespace zufall {
@@ -67,6 +71,8 @@ class Zufall : public FensterTest {
     for (std::size_t i = 0; i < m.ergebnisse.size(); ++i)
       ASSERT_EQ(ergebnisse[i]->Caption(), m.ergebnisse[i]) << ergebnisse[i]->Name();
     ASSERT_EQ(dialoge.Gesehen().size(), m.fehlerberichte.size() + bestaetigungen_);
+    ASSERT_EQ(f.Menu()->Hinweis(), m.archivHinweis);
+    ASSERT_EQ(Z().archiv.Menu_BeimSpeichern->Checked(), m.beimSpeichernArchivieren);
   }
 
   // Plans an "OK" for every error report the model has just made, then runs the real action.
@@ -94,7 +100,7 @@ inline void Zufall::Aktion(Referenzmodell& m, std::mt19937& zufall, std::string&
   const std::string& zahl = kZahlen[wuerfel(kZahlen.size())];
   const bool messwMarkiert = m.messwMarkiert;
   m.messwMarkiert = false;
-  const std::size_t art = wuerfel(18);
+  const std::size_t art = wuerfel(22);
   verlauf += std::to_string(art) + ":" + zahl + " ";
   switch (art) {
     case 0:
@@ -204,6 +210,29 @@ inline void Zufall::Aktion(Referenzmodell& m, std::mt19937& zufall, std::string&
       });
       break;
     }
+    case 18:
+      m.Archivieren();
+      WaehleMenue(f, *Z().dokument.Menu_Datei, *Z().archiv.Menu_Archivieren);
+      break;
+    case 19:
+      m.BeimSpeichernUmschalten();
+      WaehleMenue(f, *Z().dokument.Menu_Datei, *Z().archiv.Menu_BeimSpeichern);
+      break;
+    case 20:
+      // The archive's window opens beside the main window and is closed again; the series is untouched.
+      WaehleMenue(f, *Z().dokument.Menu_Datei, *Z().archivsuche.Menu_Archiv);
+      ASSERT_NE(Z().archivsuche.Fenster(), nullptr);
+      ASSERT_TRUE(Z().archivsuche.Fenster()->Visible());
+      Z().archivsuche.Fenster()->Widget()->close();
+      ASSERT_TRUE(Aktiviere(f));
+      break;
+    case 21:
+      // "Archiv wählen…" left with "Abbrechen": the choice and the window stay as they were.
+      ImDialog("Dialog_ArchivWaehlen", [](QDialog& dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton*>("Abbrechen"), Qt::LeftButton);
+      });
+      WaehleMenue(f, *Z().dokument.Menu_Datei, *Z().archiv.Menu_ArchivWaehlen);
+      break;
   }
 }
 

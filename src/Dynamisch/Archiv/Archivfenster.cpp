@@ -12,27 +12,19 @@ const TFont kFehler{"Arial", -13, fsBold, kRot};
 
 enum Spalte { kNr, kGeaendert, kPruefling, kSeriennummer, kOrt, kPruefer, kArt, kErgebnis };
 
-template <class T>
-T* Neu(TForm& form, const char* name, int left, int top, int width, int height, const TFont& font) {
-  T* control = form.Create<T>(&form, name);
-  control->SetFont(font);
-  control->SetBounds(left, top, width, height);
-  return control;
-}
-
 // A search field with its name above it.
 TEdit* Suchfeld(TForm& form, const char* name, const char* titel, int left, int top, int width,
                 int tabOrder) {
-  TLabel* label = Neu<TLabel>(form, (std::string("Label_") + (name + 5)).c_str(), left, top, 0, 0, kFeldname);
+  TLabel* label = form.Platziert<TLabel>((std::string("Label_") + (name + 5)).c_str(), left, top, 0, 0, kFeldname);
   label->SetCaption(titel);
-  TEdit* feld = Neu<TEdit>(form, name, left, top + 17, width, 0, kSchrift);
+  TEdit* feld = form.Platziert<TEdit>(name, left, top + 17, width, 0, kSchrift);
   feld->SetTabOrder(tabOrder);
   feld->SetAccessibleName(titel);
   return feld;
 }
 
 TButton* Knopf(TForm& form, const char* name, int left, int top, int width, const char* text, int tabOrder) {
-  TButton* knopf = Neu<TButton>(form, name, left, top, width, 28, kSchrift);
+  TButton* knopf = form.Platziert<TButton>(name, left, top, width, 28, kSchrift);
   knopf->SetCaption(text);
   knopf->SetTabOrder(tabOrder);
   return knopf;
@@ -56,8 +48,8 @@ TForm_Archiv::TForm_Archiv() : TForm("Form_Archiv") {
   Edit_Pruefling = Suchfeld(*this, "Edit_Pruefling", "Prüfling", 198, 12, 220, 1);
   Edit_Pruefer = Suchfeld(*this, "Edit_Pruefer", "Prüfer", 430, 12, 170, 2);
   Edit_Ort = Suchfeld(*this, "Edit_Ort", "Ort", 612, 12, 170, 3);
-  Neu<TLabel>(*this, "Label_Ergebnis", 794, 12, 0, 0, kFeldname)->SetCaption("Ergebnis");
-  ComboBox_Ergebnis = Neu<TComboBox>(*this, "ComboBox_Ergebnis", 794, 29, 174, 0, kSchrift);
+  Platziert<TLabel>("Label_Ergebnis", 794, 12, 0, 0, kFeldname)->SetCaption("Ergebnis");
+  ComboBox_Ergebnis = Platziert<TComboBox>("ComboBox_Ergebnis", 794, 29, 174, 0, kSchrift);
   ComboBox_Ergebnis->SetStyle(csDropDownList);
   ComboBox_Ergebnis->SetItems({"alle", "bestanden", "nicht bestanden"});
   ComboBox_Ergebnis->SetText("alle");
@@ -65,10 +57,10 @@ TForm_Archiv::TForm_Archiv() : TForm("Form_Archiv") {
   ComboBox_Ergebnis->SetAccessibleName("Ergebnis");
   Edit_Von = Suchfeld(*this, "Edit_Von", "geändert von", 16, 64, 120, 4);
   Edit_Bis = Suchfeld(*this, "Edit_Bis", "bis", 148, 64, 120, 5);
-  Label_Hinweis = Neu<TLabel>(*this, "Label_Hinweis", 282, 85, 0, 0, kFeldname);
+  Label_Hinweis = Platziert<TLabel>("Label_Hinweis", 282, 85, 0, 0, kFeldname);
   Hinweisen("");
 
-  Grid_Treffer = Neu<TStringGrid>(*this, "Grid_Treffer", 16, 124, 952, 370, kSchrift);
+  Grid_Treffer = Platziert<TStringGrid>("Grid_Treffer", 16, 124, 952, 370, kSchrift);
   Grid_Treffer->SetColumns(
       {"Nr.", "geändert", "Prüfling", "Seriennummer", "Ort", "Prüfer", "Art", "Ergebnis"});
   Grid_Treffer->SetColumnAlignment(kNr, taRightJustify);
@@ -78,7 +70,7 @@ TForm_Archiv::TForm_Archiv() : TForm("Form_Archiv") {
   Button_Oeffnen = Knopf(*this, "Button_Oeffnen", 16, 506, 150, "Öffnen", 8);
   Button_Verlauf = Knopf(*this, "Button_Verlauf", 176, 506, 150, "Verlauf…", 9);
   Button_Zurueck = Knopf(*this, "Button_Zurueck", 650, 506, 100, "◀ Zurück", 10);
-  Label_Seite = Neu<TLabel>(*this, "Label_Seite", 760, 512, 0, 0, kSchrift);
+  Label_Seite = Platziert<TLabel>("Label_Seite", 760, 512, 0, 0, kSchrift);
   Button_Weiter = Knopf(*this, "Button_Weiter", 868, 506, 100, "Weiter ▶", 11);
   Button_Oeffnen->SetHint(
       "Die Messreihe ins Hauptfenster, den Prüfbericht in sein Fenster übernehmen, als Kopie ohne "
@@ -86,8 +78,8 @@ TForm_Archiv::TForm_Archiv() : TForm("Form_Archiv") {
   Button_Verlauf->SetHint(
       "Abweichung und Standardabweichung aller archivierten Messreihen dieser Seriennummer über die Zeit");
 
-  Label_Archiv = Neu<TLabel>(*this, "Label_Archiv", 16, 548, 0, 0, kFeldname);
-  Label_Geoeffnet = Neu<TLabel>(*this, "Label_Geoeffnet", 16, 570, 0, 0, kFett);
+  Label_Archiv = Platziert<TLabel>("Label_Archiv", 16, 548, 0, 0, kFeldname);
+  Label_Geoeffnet = Platziert<TLabel>("Label_Geoeffnet", 16, 570, 0, 0, kFett);
   Label_Geoeffnet->SetCaption("");
 
   Grid_Treffer->OnClick = [this](TObject*) { KnoepfeAuffrischen(); };

@@ -11,16 +11,8 @@ const TFont kGesamt{"Arial", -16, fsBold, clWindowText};
 
 enum Spalte { kPruefpunkt, kLast, kAnzahl, kAbw, kAbwGrenze, kS, kSGrenze, kErgebnis };
 
-template <class T>
-T* Neu(TForm& form, const char* name, int left, int top, int width, int height, const TFont& font) {
-  T* control = form.Create<T>(&form, name);
-  control->SetFont(font);
-  control->SetBounds(left, top, width, height);
-  return control;
-}
-
 TButton* Knopf(TForm& form, const char* name, int left, int top, const char* text, int tabOrder) {
-  TButton* knopf = Neu<TButton>(form, name, left, top, 194, 28, kSchrift);
+  TButton* knopf = form.Platziert<TButton>(name, left, top, 194, 28, kSchrift);
   knopf->SetCaption(text);
   knopf->SetTabOrder(tabOrder);
   return knopf;
@@ -59,9 +51,9 @@ TForm_Bericht::TForm_Bericht() : TForm("Form_Bericht") {
   Menu_Bericht->Add("Menu_Trenner3", "-");
   Menu_Schliessen = Menu_Bericht->Add("Menu_Schliessen", "S&chließen");
 
-  Label_Kennung = Neu<TLabel>(*this, "Label_Kennung", 16, 12, 0, 0, kFett);
-  Label_Klasse = Neu<TLabel>(*this, "Label_Klasse", 16, 36, 0, 0, kSchrift);
-  Grid_Reihen = Neu<TStringGrid>(*this, "Grid_Reihen", 16, 64, 808, 250, kSchrift);
+  Label_Kennung = Platziert<TLabel>("Label_Kennung", 16, 12, 0, 0, kFett);
+  Label_Klasse = Platziert<TLabel>("Label_Klasse", 16, 36, 0, 0, kSchrift);
+  Grid_Reihen = Platziert<TStringGrid>("Grid_Reihen", 16, 64, 808, 250, kSchrift);
   Grid_Reihen->SetColumns({"Prüfpunkt", "Last", "n", "Abw. des Mittelwerts", "Grenze", "s", "Grenze", "Ergebnis"});
   for (const int spalte : {kLast, kAnzahl, kAbw, kAbwGrenze, kS, kSGrenze})
     Grid_Reihen->SetColumnAlignment(spalte, taRightJustify);
@@ -77,8 +69,8 @@ TForm_Bericht::TForm_Bericht() : TForm("Form_Bericht") {
   Button_Runter = Knopf(*this, "Button_Runter", 424, 360, "Nach unten", 7);
   Button_Entfernen = Knopf(*this, "Button_Entfernen", 628, 360, "Entfernen", 8);
 
-  Label_Gesamt = Neu<TLabel>(*this, "Label_Gesamt", 16, 404, 0, 0, kGesamt);
-  ListBox_Gruende = Neu<TListBox>(*this, "ListBox_Gruende", 16, 434, 808, 120, kSchrift);
+  Label_Gesamt = Platziert<TLabel>("Label_Gesamt", 16, 404, 0, 0, kGesamt);
+  ListBox_Gruende = Platziert<TListBox>("ListBox_Gruende", 16, 434, 808, 120, kSchrift);
   ListBox_Gruende->SetTabOrder(9);
   ListBox_Gruende->SetAccessibleName("Gründe");
 

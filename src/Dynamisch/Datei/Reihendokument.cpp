@@ -8,6 +8,7 @@
 #include <ctime>
 #include <variant>
 
+#include "archiv/Archivsatz.h"
 #include "Dynamisch/Datei/Dateiablage.h"
 #include "Dynamisch/Hauptfenster/Ereigniskette.h"
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
@@ -23,14 +24,7 @@ constexpr const char* kFilterOeffnen =
 constexpr const char* kZuletztSchluessel = "Dateien/ZuletztGeoeffnet";
 constexpr std::size_t kZuletztAnzahl = 8;
 
-std::string Jetzt() {
-  const std::time_t zeit = std::time(nullptr);
-  std::tm teile{};
-  localtime_r(&zeit, &teile);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S%z", &teile);
-  return text;
-}
+std::string Jetzt() { return Ortszeit(std::time(nullptr)); }
 
 std::string Zeitpunkt(std::time_t zeit) {
   std::tm teile{};

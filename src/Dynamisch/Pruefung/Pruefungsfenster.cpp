@@ -12,17 +12,9 @@ const TFont kGesamt{"Arial", -16, fsBold, clWindowText};
 const std::vector<std::string> kKlassen{"XIII(1)", "XIII(0.5)", "XIIII(2)", "XII(0.5)", "XI(0.5)", "X(1)",
                                         "X(2)",    "Y(I)",      "Y(II)",    "Y(a)",     "Y(b)"};
 
-template <class T>
-T* Neu(TForm& form, const char* name, int left, int top, int width, int height, const TFont& font) {
-  T* control = form.Create<T>(&form, name);
-  control->SetFont(font);
-  control->SetBounds(left, top, width, height);
-  return control;
-}
-
 TLabel* Beschriftung(TForm& form, const char* name, int left, int top, const char* text,
                      const TFont& font = kFett) {
-  TLabel* label = Neu<TLabel>(form, name, left, top, 0, 0, font);
+  TLabel* label = form.Platziert<TLabel>(name, left, top, 0, 0, font);
   label->SetCaption(text);
   return label;
 }
@@ -36,32 +28,32 @@ TForm_Pruefung::TForm_Pruefung() : TForm("Form_Pruefung") {
   SetPosition(poDesktopCenter);
 
   Label_Klasse = Beschriftung(*this, "Label_Klasse", 16, 18, "Genauigkeitsklasse:");
-  ComboBox_Klasse = Neu<TComboBox>(*this, "ComboBox_Klasse", 216, 14, 130, 24, kSchrift);
+  ComboBox_Klasse = Platziert<TComboBox>("ComboBox_Klasse", 216, 14, 130, 24, kSchrift);
   ComboBox_Klasse->SetItems(kKlassen);
   ComboBox_Klasse->SetTabOrder(0);
   Label_Eichwert = Beschriftung(*this, "Label_Eichwert", 16, 50, "Eichwert e:");
-  Edit_Eichwert = Neu<TEdit>(*this, "Edit_Eichwert", 216, 46, 90, 24, kSchrift);
+  Edit_Eichwert = Platziert<TEdit>("Edit_Eichwert", 216, 46, 90, 24, kSchrift);
   Edit_Eichwert->SetTabOrder(1);
   Label_EichwertEinh = Beschriftung(*this, "Label_EichwertEinh", 312, 50, "g", kSchrift);
   Label_Pruefart = Beschriftung(*this, "Label_Pruefart", 16, 82, "Prüfung:");
-  ComboBox_Pruefart = Neu<TComboBox>(*this, "ComboBox_Pruefart", 216, 78, 300, 24, kSchrift);
+  ComboBox_Pruefart = Platziert<TComboBox>("ComboBox_Pruefart", 216, 78, 300, 24, kSchrift);
   ComboBox_Pruefart->SetItems({std::string(PruefartText(Pruefart::erst)), std::string(PruefartText(Pruefart::betrieb))});
   ComboBox_Pruefart->SetStyle(csDropDownList);
   ComboBox_Pruefart->SetTabOrder(2);
   Label_Mindestzahl = Beschriftung(*this, "Label_Mindestzahl", 16, 114, "Mindestzahl der Wägungen:");
-  Edit_Mindestzahl = Neu<TEdit>(*this, "Edit_Mindestzahl", 216, 110, 60, 24, kSchrift);
+  Edit_Mindestzahl = Platziert<TEdit>("Edit_Mindestzahl", 216, 110, 60, 24, kSchrift);
   Edit_Mindestzahl->SetTabOrder(3);
   Edit_Mindestzahl->SetHint("leer: keine Mindestzahl");
   Label_Anzahl = Beschriftung(*this, "Label_Anzahl", 16, 150, "Zahl der Wägungen: 0", kSchrift);
 
-  Grid_Pruefung = Neu<TStringGrid>(*this, "Grid_Pruefung", 16, 176, 540, 130, kSchrift);
+  Grid_Pruefung = Platziert<TStringGrid>("Grid_Pruefung", 16, 176, 540, 130, kSchrift);
   Grid_Pruefung->SetColumns({"Kriterium", "Grenze", "Messwert", "Ergebnis"});
   Grid_Pruefung->SetColumnAlignment(1, taRightJustify);
   Grid_Pruefung->SetColumnAlignment(2, taRightJustify);
   Grid_Pruefung->SetTabOrder(4);
   Label_Gesamt = Beschriftung(*this, "Label_Gesamt", 16, 316, "Prüfergebnis: keine Prüfung", kGesamt);
   Label_Regel = Beschriftung(*this, "Label_Regel", 16, 344, "", kKlein);
-  ListBox_Hinweise = Neu<TListBox>(*this, "ListBox_Hinweise", 16, 366, 540, 110, kSchrift);
+  ListBox_Hinweise = Platziert<TListBox>("ListBox_Hinweise", 16, 366, 540, 110, kSchrift);
   ListBox_Hinweise->SetTabOrder(5);
   ComboBox_Klasse->SetAccessibleName("Genauigkeitsklasse");
   Edit_Eichwert->SetAccessibleName("Eichwert e");
