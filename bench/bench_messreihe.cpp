@@ -53,6 +53,6 @@ void BM_Baseline_strtod_zweimal(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_MessreiheAuswerten)->Arg(100)->Arg(10'000)->Arg(100'000)->Complexity(benchmark::oN);
-BENCHMARK(BM_MessreiheAuswerten_Werte)->Arg(100)->Arg(10'000)->Arg(100'000)->Complexity(benchmark::oN);
+BENCHMARK(BM_MessreiheAuswerten_Werte)->Arg(100)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Complexity(benchmark::oN);
 BENCHMARK(BM_Baseline_strtod_zweimal)->Arg(100)->Arg(10'000)->Arg(100'000)->Complexity(benchmark::oN);
 BENCHMARK_MAIN();

@@ -1,6 +1,6 @@
 // The window at scale, offscreen, with its journal written as a user has it (into a temporary data
 // folder):
-// - BM_Uebernahme/N: one click on "übernehmen" with N values already in the series, from the click to
+// - BM_Uebernahme/N: one click on "übernehmen" with N values opened from a file, from the click to
 //   the result labels updated; against a plain QListWidget::addItem of the same line;
 // - BM_Oeffnen/N: opening a file of N plain values, up to the evaluated labels;
 // - BM_Eingabe/10000: 10,000 values typed in one after the other, each taken over by a click.
@@ -40,11 +40,19 @@ std::unique_ptr<Hauptfenster> Fenster() {
   return fenster;
 }
 
+// A file of `anzahl` plain values in `ordner`.
+std::string Wertedatei(const QTemporaryDir& ordner, int anzahl) {
+  const std::string pfad = ordner.filePath("werte.txt").toStdString();
+  std::ofstream datei(pfad);
+  for (int i = 0; i < anzahl; ++i) datei << Wert(i) << '\n';
+  return pfad;
+}
+
+// The series as a tester gets it: a file of plain values opened, the next value typed.
 std::unique_ptr<Hauptfenster> FensterMitReihe(int anzahl) {
   auto fenster = Fenster();
-  std::vector<std::string> zeilen;
-  for (int i = 0; i < anzahl; ++i) zeilen.push_back(*MesswertUebernehmen(Wert(i), "1000", 0, "g").zeile);
-  (*fenster)->ListBox_Messr->AddStrings(zeilen);
+  QTemporaryDir ordner;
+  if (!fenster->zusaetze.dokument.Oeffnen(Wertedatei(ordner, anzahl))) return nullptr;
   (*fenster)->Edit_Messw->SetText("1000.5");
   QApplication::processEvents();
   return fenster;
@@ -53,6 +61,7 @@ std::unique_ptr<Hauptfenster> FensterMitReihe(int anzahl) {
 void BM_Uebernahme(benchmark::State& state) {
   const int anzahl = static_cast<int>(state.range(0));
   auto fenster = FensterMitReihe(anzahl);
+  if (!fenster) return state.SkipWithError("the file was not opened");
   QWidget* knopf = (*fenster)->Button_uebern->Widget();
   for (auto _ : state) {
     QTest::mouseClick(knopf, Qt::LeftButton);
@@ -81,11 +90,7 @@ void BM_Baseline_QListWidget_addItem(benchmark::State& state) {
 void BM_Oeffnen(benchmark::State& state) {
   const int anzahl = static_cast<int>(state.range(0));
   QTemporaryDir ordner;
-  const std::string pfad = ordner.filePath("werte.txt").toStdString();
-  {
-    std::ofstream datei(pfad);
-    for (int i = 0; i < anzahl; ++i) datei << Wert(i) << '\n';
-  }
+  const std::string pfad = Wertedatei(ordner, anzahl);
   for (auto _ : state) {
     state.PauseTiming();
     auto fenster = Fenster();
@@ -120,9 +125,9 @@ void BM_Eingabe(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Uebernahme)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Uebernahme)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_QListWidget_addItem)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Oeffnen)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Oeffnen)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Eingabe)->Arg(10'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

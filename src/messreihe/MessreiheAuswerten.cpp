@@ -1,5 +1,7 @@
 #include "messreihe/MessreiheAuswerten.h"
 
+#include <cmath>
+
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
 #include "messreihe/Eintragszeile.h"
 #include "messreihe/Fehlerfang.h"
@@ -10,9 +12,29 @@ using namespace Rechenmodus;
 
 // Every quantity is stored as a double; each step is computed in extended precision and the squared
 // difference stays extended until it has been added.
-double QuadratAddiert(double a, double b, double summe) {
+[[gnu::always_inline]] inline double QuadratAddiert(double a, double b, double summe) {
   const Extended differenz = Differenz(a, b);
   return AlsDouble(Summe(Produkt(differenz, differenz), summe));
+}
+
+double QuadrateUm(const Messwerte& werte, double mittel) {
+  double summe = 0.0;
+  for (std::size_t i = 0; i < werte.Anzahl(); ++i) summe = QuadratAddiert(werte.Wert(i), mittel, summe);
+  return summe;
+}
+
+// The same when every value is finite (minimum and maximum are), and so the mean: then no difference,
+// square or sum of the extended steps can be invalid or overflow, and only the sum rounded to a
+// double can. The pass over a long series costs the chain of its additions and nothing more.
+double QuadrateUmEndlichesMittel(const Messwerte& werte, double mittel) {
+  const Extended m = mittel;
+  double summe = 0.0;
+  for (std::size_t i = 0; i < werte.Anzahl(); ++i) {
+    const Extended differenz = Extended(werte.Wert(i)) - m;
+    summe = static_cast<double>(differenz * differenz + summe);
+    if (std::isinf(summe)) Ueberlauf();
+  }
+  return summe;
 }
 
 std::string MitEinheit(double wert, std::int32_t nachkommastellen, std::string_view einheit) {
@@ -37,18 +59,26 @@ void Auswerten(const Messwerte& werte, const std::function<std::string(std::size
 
   const double last = ZahlAusTextGetrimmt(lastText).wert;
 
-  // Minimum and maximum by value; an equal value keeps the earlier line.
-  double sum = werte.Wert(0);
-  double sqLoad = QuadratAddiert(last, sum, 0.0);
-  std::size_t minZeile = 0, maxZeile = 0;
-  double minWert = sum, maxWert = sum;
-  for (std::size_t i = 1; i < n; ++i) {
-    const double v = werte.Wert(i);
-    if (v < minWert) minWert = v, minZeile = i;
-    if (v > maxWert) maxWert = v, maxZeile = i;
-    sum = AlsDouble(Summe(sum, v));
-    sqLoad = QuadratAddiert(last, v, sqLoad);
+  // Minimum and maximum by value; an equal value keeps the earlier line. The pass goes on from the
+  // furthest state kept for these values and this load, which it left at the same point before.
+  Vorlauf v = werte.Fortsetzung(last);
+  for (std::size_t i = v.anzahl; i < n; ++i) {
+    const double wert = werte.Wert(i);
+    if (i == 0) {
+      v.summe = v.minWert = v.maxWert = wert;
+      v.quadrate = QuadratAddiert(last, wert, 0.0);
+    } else {
+      if (wert < v.minWert) v.minWert = wert, v.minZeile = i;
+      if (wert > v.maxWert) v.maxWert = wert, v.maxZeile = i;
+      v.summe = AlsDouble(Summe(v.summe, wert));
+      v.quadrate = QuadratAddiert(last, wert, v.quadrate);
+    }
+    v.anzahl = i + 1;
+    if (v.anzahl % Messwerte::kStuetzabstand == 0) werte.Merken(v);
   }
+  werte.Merken(v);
+  const double sum = v.summe, sqLoad = v.quadrate;
+  const std::size_t minZeile = v.minZeile, maxZeile = v.maxZeile;
   a.textMinAnz = WertAusschnitt(zeile(minZeile)) + std::string(einheit);
   a.textMaxAnz = WertAusschnitt(zeile(maxZeile)) + std::string(einheit);
 
@@ -62,8 +92,8 @@ void Auswerten(const Messwerte& werte, const std::function<std::string(std::size
     a.zeigeStandardAbw = Sichtbarkeit::verbergen;
   } else {
     // A second pass over every value, against the stored mean, from a fresh accumulator.
-    double sqMean = 0.0;
-    for (std::size_t i = 0; i < n; ++i) sqMean = QuadratAddiert(werte.Wert(i), mean, sqMean);
+    const double sqMean = IstEndlich(v.minWert) && IstEndlich(v.maxWert) ? QuadrateUmEndlichesMittel(werte, mean)
+                                                                          : QuadrateUm(werte, mean);
     const double s = AlsDouble(Wurzel(Quotient(sqMean, anzahl - 1)));
     a.textStandardAbw = MitEinheit(s, d + 1, einheit);
 
