@@ -3,6 +3,7 @@
 // - BM_Uebernahme/N: one click on "übernehmen" with N values opened from a file, from the click to
 //   the result labels updated; against a plain QListWidget::addItem of the same line;
 // - BM_Oeffnen/N: opening a file of N plain values, up to the evaluated labels;
+// - BM_Speicher/N: the resident memory and its peak holding N values, beside the lines' own bytes;
 // - BM_Eingabe/10000: 10,000 values typed in one after the other, each taken over by a click.
 
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <charconv>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -104,6 +106,34 @@ void BM_Oeffnen(benchmark::State& state) {
   }
 }
 
+// A figure of the process in /proc/self/status ("VmRSS", "VmHWM"), in MiB.
+double ProzessMiB(const std::string& feld) {
+  std::ifstream status("/proc/self/status");
+  for (std::string zeile; std::getline(status, zeile);)
+    if (zeile.rfind(feld + ":", 0) == 0) {
+      const auto anfang = zeile.find_first_not_of(" \t", feld.size() + 1);
+      long kib = 0;
+      std::from_chars(zeile.data() + anfang, zeile.data() + zeile.size(), kib);
+      return static_cast<double>(kib) / 1024.0;
+    }
+  return 0;
+}
+
+// The resident memory of the window holding N values opened from a file, and its peak, beside the
+// bytes of the lines themselves. Runs first, so that the peak is its own.
+void BM_Speicher(benchmark::State& state) {
+  const int anzahl = static_cast<int>(state.range(0));
+  const double vorher = ProzessMiB("VmRSS");
+  std::unique_ptr<Hauptfenster> fenster;
+  for (auto _ : state) fenster = FensterMitReihe(anzahl);
+  if (!fenster) return state.SkipWithError("the file was not opened");
+  double zeilen = 0;
+  for (const std::string& zeile : (*fenster)->ListBox_Messr->Items()) zeilen += static_cast<double>(zeile.size());
+  state.counters["resident_MiB"] = ProzessMiB("VmRSS") - vorher;
+  state.counters["peak_MiB"] = ProzessMiB("VmHWM") - vorher;
+  state.counters["lines_MiB"] = zeilen / (1024.0 * 1024.0);
+}
+
 void BM_Eingabe(benchmark::State& state) {
   const int anzahl = static_cast<int>(state.range(0));
   for (auto _ : state) {
@@ -125,6 +155,7 @@ void BM_Eingabe(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_Speicher)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Uebernahme)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_QListWidget_addItem)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Oeffnen)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
