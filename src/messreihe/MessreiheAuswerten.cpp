@@ -92,8 +92,8 @@ void Auswerten(const Messwerte& werte, const std::function<std::string(std::size
     a.zeigeStandardAbw = Sichtbarkeit::verbergen;
   } else {
     // A second pass over every value, against the stored mean, from a fresh accumulator.
-    const double sqMean = IstEndlich(v.minWert) && IstEndlich(v.maxWert) ? QuadrateUmEndlichesMittel(werte, mean)
-                                                                          : QuadrateUm(werte, mean);
+    const bool endlich = std::isfinite(v.minWert) && std::isfinite(v.maxWert);
+    const double sqMean = endlich ? QuadrateUmEndlichesMittel(werte, mean) : QuadrateUm(werte, mean);
     const double s = AlsDouble(Wurzel(Quotient(sqMean, anzahl - 1)));
     a.textStandardAbw = MitEinheit(s, d + 1, einheit);
 
