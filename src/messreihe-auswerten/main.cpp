@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Unit_fuer_ALLE/Rechenmodus.h"
 #include "dateien/AtomareDatei.h"
 #include "dateien/DateiLesen.h"
 #include "dateien/Pruefsumme.h"
@@ -20,12 +21,12 @@
 #include "messreihe-auswerten/Aufruf.h"
 #include "messreihe-auswerten/AusReihendatei.h"
 #include "messreihe-auswerten/Ausgabe.h"
+#include "messreihe-auswerten/Ausgabestrom.h"
 #include "messreihe-auswerten/Berichtslauf.h"
 #include "messreihe-auswerten/Eingabe.h"
 #include "messreihe-auswerten/Messreihe.h"
 #include "messreihe-auswerten/PdfProtokoll.h"
 #include "messreihe-auswerten/PruefAufruf.h"
-#include "Unit_fuer_ALLE/Rechenmodus.h"
 #include "messreihe/MessreiheAuswerten.h"
 #include "messreihe/Reihendatei.h"
 #include "messreihe/Reihenjournal.h"
@@ -50,20 +51,26 @@ void Melden(std::string_view meldung) {
   Schreiben(stderr, "messreihe-auswerten: " + std::string(meldung) + "\n");
 }
 
-// The entry lines are made only for the formats that show them.
-std::string Ergebnis(const Aufruf& aufruf, const Auswertung& auswertung, Messreihe& reihe,
-                     const std::vector<std::string>& hinweise, const std::optional<Pruefergebnis>& pruefung) {
+// The result on standard output; false when it could not be written. The entry lines are made only
+// for the formats that show them, and each goes out as it is made, so that they are never all held.
+bool ErgebnisSchreiben(const Aufruf& aufruf, const Auswertung& auswertung, const Messreihe& reihe,
+                       const std::vector<std::string>& hinweise,
+                       const std::optional<Pruefergebnis>& pruefung) {
+  Ausgabestrom aus(stdout);
+  const Zeilenquelle zeile = [&reihe](std::size_t i, std::string& puffer) { return reihe.Zeile(i, puffer); };
   switch (aufruf.format) {
     case Ausgabeformat::json:
-      return JsonAusgabe(auswertung, reihe.Zeilen(), pruefung ? PruefJsonAusgabe(*pruefung) : "");
+      JsonAusgabe(aus, auswertung, reihe.Anzahl(), zeile, pruefung ? PruefJsonAusgabe(*pruefung) : "");
+      break;
     case Ausgabeformat::csv:
-      return CsvAusgabe(reihe.Zeilen(), aufruf.einheit);
+      CsvAusgabe(aus, reihe.Anzahl(), zeile, aufruf.einheit);
+      break;
     case Ausgabeformat::text:
+      for (const std::string& hinweis : hinweise) aus.Text() += "Hinweis: " + hinweis + "\n";
+      aus.Text() += TextAusgabe(auswertung) + (pruefung ? PruefTextAusgabe(*pruefung) : "");
       break;
   }
-  std::string text;
-  for (const std::string& hinweis : hinweise) text += "Hinweis: " + hinweis + "\n";
-  return text + TextAusgabe(auswertung) + (pruefung ? PruefTextAusgabe(*pruefung) : "");
+  return aus.Abschliessen();
 }
 
 // The protocol file's target, checked before any work: it must not be the input or standard output.
@@ -83,8 +90,9 @@ std::optional<std::string> ZielPruefen(const AtomareDatei& ziel, const Eingabeda
 
 // --pdf with a report: its document complete on the disk in `ziel`, never over one of the files read;
 // it replaces the target once the evaluation is out too.
-std::optional<std::string> BerichtsPdfVorbereiten(AtomareDatei& ziel, const Aufruf& aufruf, const Pruefbericht& bericht,
-                                                  const std::string& pruefsumme, const std::vector<std::string>& gelesen) {
+std::optional<std::string> BerichtsPdfVorbereiten(AtomareDatei& ziel, const Aufruf& aufruf,
+                                                  const Pruefbericht& bericht, const std::string& pruefsumme,
+                                                  const std::vector<std::string>& gelesen) {
   std::error_code fehler;
   for (const std::string& datei : gelesen)
     if (std::filesystem::equivalent(*aufruf.pdfDatei, datei, fehler))
@@ -124,7 +132,8 @@ int BerichtAusgeben(const Aufruf& aufruf, const Pruefbericht& bericht, std::stri
   bool rechenfehler = false;
   for (std::size_t i = 0; i < ergebnis.punkte.size(); ++i) {
     if (const auto& fehler = ergebnis.punkte[i].auswertung.fehler) {
-      Melden("Prüfpunkt „" + Zitat(bericht.punkte[i].bezeichnung) + "“: " + FehlerberichtText(Meldung(*fehler)));
+      Melden("Prüfpunkt „" + Zitat(bericht.punkte[i].bezeichnung) +
+             "“: " + FehlerberichtText(Meldung(*fehler)));
       rechenfehler = true;
     }
   }
@@ -271,13 +280,13 @@ int Auswerten(const Aufruf& aufrufGegeben) {
     return kKeinErgebnis;
   }
 
-  const Auswertung auswertung =
-      MessreiheAuswerten(reihe.Werte(), [&reihe](std::size_t i) { return reihe.Zeile(i); }, aufruf.lastText,
-                         aufruf.hoechstlastText, aufruf.nachkommastellen, aufruf.einheit);
+  const Auswertung auswertung = MessreiheAuswerten(
+      reihe.Werte(), [&reihe](std::size_t i) { return reihe.Zeile(i); }, aufruf.lastText,
+      aufruf.hoechstlastText, aufruf.nachkommastellen, aufruf.einheit);
   const std::optional<Pruefergebnis> pruefung =
       aufruf.klasse ? PruefungDesAufrufs(aufruf, reihe.Zeilen(), auswertung) : std::nullopt;
   if (auswertung.fehler) {
-    const bool geschrieben = Schreiben(stdout, Ergebnis(aufruf, auswertung, reihe, hinweise, pruefung));
+    const bool geschrieben = ErgebnisSchreiben(aufruf, auswertung, reihe, hinweise, pruefung);
     Melden(FehlerberichtText(Meldung(*auswertung.fehler)));
     if (ziel) Melden("Die Auswertung ist unvollständig; kein Protokoll geschrieben.");
     if (!geschrieben) Melden("Die Ausgabe kann nicht geschrieben werden.");
@@ -296,7 +305,7 @@ int Auswerten(const Aufruf& aufrufGegeben) {
       return kKeinErgebnis;
     }
   }
-  if (!Schreiben(stdout, Ergebnis(aufruf, auswertung, reihe, hinweise, pruefung))) {
+  if (!ErgebnisSchreiben(aufruf, auswertung, reihe, hinweise, pruefung)) {
     Melden("Die Ausgabe kann nicht geschrieben werden." +
            std::string(ziel ? " Das Protokoll wird nicht gespeichert." : ""));
     return kKeinErgebnis;
