@@ -1,5 +1,5 @@
-#include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
 #include "messreihe-auswerten/Ausgabe.h"
+#include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
 #include "messreihe/Eintragszeile.h"
 
 namespace {

@@ -13,7 +13,6 @@
 #include <string_view>
 #include <vector>
 
-#include "Unit_fuer_ALLE/Rechenmodus.h"
 #include "dateien/AtomareDatei.h"
 #include "dateien/DateiLesen.h"
 #include "dateien/Pruefsumme.h"
@@ -27,6 +26,7 @@
 #include "messreihe-auswerten/Messreihe.h"
 #include "messreihe-auswerten/PdfProtokoll.h"
 #include "messreihe-auswerten/PruefAufruf.h"
+#include "Unit_fuer_ALLE/Rechenmodus.h"
 #include "messreihe/MessreiheAuswerten.h"
 #include "messreihe/Reihendatei.h"
 #include "messreihe/Reihenjournal.h"
@@ -54,8 +54,7 @@ void Melden(std::string_view meldung) {
 // The result on standard output; false when it could not be written. The entry lines are made only
 // for the formats that show them, and each goes out as it is made, so that they are never all held.
 bool ErgebnisSchreiben(const Aufruf& aufruf, const Auswertung& auswertung, const Messreihe& reihe,
-                       const std::vector<std::string>& hinweise,
-                       const std::optional<Pruefergebnis>& pruefung) {
+                       const std::vector<std::string>& hinweise, const std::optional<Pruefergebnis>& pruefung) {
   Ausgabestrom aus(stdout);
   const Zeilenquelle zeile = [&reihe](std::size_t i, std::string& puffer) { return reihe.Zeile(i, puffer); };
   switch (aufruf.format) {
@@ -90,9 +89,8 @@ std::optional<std::string> ZielPruefen(const AtomareDatei& ziel, const Eingabeda
 
 // --pdf with a report: its document complete on the disk in `ziel`, never over one of the files read;
 // it replaces the target once the evaluation is out too.
-std::optional<std::string> BerichtsPdfVorbereiten(AtomareDatei& ziel, const Aufruf& aufruf,
-                                                  const Pruefbericht& bericht, const std::string& pruefsumme,
-                                                  const std::vector<std::string>& gelesen) {
+std::optional<std::string> BerichtsPdfVorbereiten(AtomareDatei& ziel, const Aufruf& aufruf, const Pruefbericht& bericht,
+                                                  const std::string& pruefsumme, const std::vector<std::string>& gelesen) {
   std::error_code fehler;
   for (const std::string& datei : gelesen)
     if (std::filesystem::equivalent(*aufruf.pdfDatei, datei, fehler))
@@ -132,8 +130,7 @@ int BerichtAusgeben(const Aufruf& aufruf, const Pruefbericht& bericht, std::stri
   bool rechenfehler = false;
   for (std::size_t i = 0; i < ergebnis.punkte.size(); ++i) {
     if (const auto& fehler = ergebnis.punkte[i].auswertung.fehler) {
-      Melden("Prüfpunkt „" + Zitat(bericht.punkte[i].bezeichnung) +
-             "“: " + FehlerberichtText(Meldung(*fehler)));
+      Melden("Prüfpunkt „" + Zitat(bericht.punkte[i].bezeichnung) + "“: " + FehlerberichtText(Meldung(*fehler)));
       rechenfehler = true;
     }
   }
@@ -280,9 +277,9 @@ int Auswerten(const Aufruf& aufrufGegeben) {
     return kKeinErgebnis;
   }
 
-  const Auswertung auswertung = MessreiheAuswerten(
-      reihe.Werte(), [&reihe](std::size_t i) { return reihe.Zeile(i); }, aufruf.lastText,
-      aufruf.hoechstlastText, aufruf.nachkommastellen, aufruf.einheit);
+  const Auswertung auswertung =
+      MessreiheAuswerten(reihe.Werte(), [&reihe](std::size_t i) { return reihe.Zeile(i); }, aufruf.lastText,
+                         aufruf.hoechstlastText, aufruf.nachkommastellen, aufruf.einheit);
   const std::optional<Pruefergebnis> pruefung =
       aufruf.klasse ? PruefungDesAufrufs(aufruf, reihe.Zeilen(), auswertung) : std::nullopt;
   if (auswertung.fehler) {
