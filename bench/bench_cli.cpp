@@ -127,10 +127,19 @@ void BM_messreihe_auswerten(benchmark::State& state) {
        nullptr);
 }
 
+// The machine-readable outputs carry every entry line: written as they are made, they should cost
+// little more time or memory than the result panel.
 void BM_messreihe_auswerten_json(benchmark::State& state) {
   Lauf(state,
        {MESSREIHE_AUSWERTEN, "--last", "1000", "--hoechstlast", "2000", "--nachkommastellen", "2", "--format",
         "json"},
+       nullptr);
+}
+
+void BM_messreihe_auswerten_csv(benchmark::State& state) {
+  Lauf(state,
+       {MESSREIHE_AUSWERTEN, "--last", "1000", "--hoechstlast", "2000", "--nachkommastellen", "2", "--format",
+        "csv"},
        nullptr);
 }
 
@@ -141,4 +150,5 @@ BENCHMARK(BM_awk_Anzahl_Mittel_Standardabweichung)->UseRealTime()->Unit(benchmar
 BENCHMARK(BM_zwei_Durchgaenge_strtod)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(BM_messreihe_auswerten)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(BM_messreihe_auswerten_json)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_messreihe_auswerten_csv)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK_MAIN();

@@ -11,9 +11,9 @@ std::string MitEinheit(std::string_view spalte, std::string_view einheit) {
 
 }  // namespace
 
-std::string CsvAusgabe(const std::vector<std::string>& zeilen, std::string_view einheit) {
-  std::string aus;
-  aus.reserve(zeilen.size() * 20 + 64);
+void CsvAusgabe(Ausgabestrom& strom, std::size_t anzahl, const Zeilenquelle& zeile,
+                std::string_view einheit) {
+  std::string& aus = strom.Text();
   CsvFeld(aus, MitEinheit("Messwert", einheit));
   aus += ',';
   CsvFeld(aus, MitEinheit("Abweichung", einheit));
@@ -21,13 +21,15 @@ std::string CsvAusgabe(const std::vector<std::string>& zeilen, std::string_view 
   // An entry line is: value text, " ", unit, five blanks, deviation text, " ", unit.
   const std::size_t vorAbweichung = 1 + einheit.size() + 5;
   const std::size_t nachAbweichung = 1 + einheit.size();
-  for (const std::string& zeile : zeilen) {
-    const std::string_view wert = WertText(zeile);
+  std::string puffer;
+  for (std::size_t i = 0; i < anzahl; ++i) {
+    const std::string_view z = zeile(i, puffer);
+    const std::string_view wert = WertText(z);
     const std::size_t anfang = wert.size() + vorAbweichung;
     aus += OhneRandblanks(wert);
     aus += ',';
-    aus += OhneRandblanks(std::string_view(zeile).substr(anfang, zeile.size() - anfang - nachAbweichung));
+    aus += OhneRandblanks(z.substr(anfang, z.size() - anfang - nachAbweichung));
     aus += '\n';
+    if (!strom.Weiter()) return;
   }
-  return aus;
 }

@@ -28,11 +28,9 @@ std::string_view Name(Sichtbarkeit s) {
 
 }  // namespace
 
-std::string JsonAusgabe(const Auswertung& a, const std::vector<std::string>& zeilen, const std::string& pruefung) {
-  std::size_t laenge = 1024;
-  for (const std::string& zeile : zeilen) laenge += zeile.size() + 8;
-  std::string aus;
-  aus.reserve(laenge);
+void JsonAusgabe(Ausgabestrom& strom, const Auswertung& a, std::size_t anzahl, const Zeilenquelle& zeile,
+                 const std::string& pruefung) {
+  std::string& aus = strom.Text();
   aus += "{\n";
   Feld(aus, "textZahlWaeg", a.textZahlWaeg);
   Feld(aus, "textMinAnz", a.textMinAnz);
@@ -49,10 +47,20 @@ std::string JsonAusgabe(const Auswertung& a, const std::vector<std::string>& zei
   Feld(aus, "fehler", a.fehler ? std::optional(Meldung(*a.fehler)) : std::nullopt);
   aus += pruefung;
   aus += "  \"zeilen\": [";
-  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+  std::string puffer;
+  for (std::size_t i = 0; i < anzahl; ++i) {
     aus += i == 0 ? "\n    " : ",\n    ";
-    JsonText(aus, zeilen[i]);
+    JsonText(aus, zeile(i, puffer));
+    if (!strom.Weiter()) return;
   }
-  aus += zeilen.empty() ? "]\n}\n" : "\n  ]\n}\n";
-  return aus;
+  aus += anzahl == 0 ? "]\n}\n" : "\n  ]\n}\n";
+}
+
+std::string JsonAusgabe(const Auswertung& a, const std::vector<std::string>& zeilen,
+                        const std::string& pruefung) {
+  Ausgabestrom aus;
+  JsonAusgabe(
+      aus, a, zeilen.size(), [&zeilen](std::size_t i, std::string&) -> std::string_view { return zeilen[i]; },
+      pruefung);
+  return std::move(aus.Text());
 }

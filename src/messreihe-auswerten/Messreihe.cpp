@@ -11,10 +11,37 @@
 Messreihe::Messreihe(std::vector<std::string> zeilen) : werte_(zeilen), zeilen_(std::move(zeilen)) {}
 
 std::string Messreihe::Zeile(std::size_t index) const {
-  if (eingaben_.empty()) return zeilen_[index];
+  std::string puffer;
+  return std::string(Zeile(index, puffer));
+}
+
+std::string_view Messreihe::Zeile(std::size_t index, std::string& puffer) const {
+  if (index < zeilen_.size()) return zeilen_[index];
   const double v = eingaben_[index];
+  puffer.clear();
   // Its arithmetic succeeded when the value was taken over.
-  return Eintragszeile(v, ZahlAlsText(v, 10, d_), last_, d_, einheit_);
+  if (wertTexteBehalten_) {
+    const std::string_view block = wertTexte_[index / kTexteJeBlock];
+    EintragszeileAnhaengen(puffer, v, block.substr(index % kTexteJeBlock * kWertbreite, kWertbreite), last_,
+                           d_, einheit_);
+  } else {
+    EintragszeileAnhaengen(puffer, v, ZahlAlsText(v, kWertbreite, d_), last_, d_, einheit_);
+  }
+  return puffer;
+}
+
+void Messreihe::WertTextBehalten(const std::string& text) {
+  if (!wertTexteBehalten_) return;
+  if (text.size() == kWertbreite) {
+    if (wertTexte_.empty() || wertTexte_.back().size() == kTexteJeBlock * kWertbreite) {
+      wertTexte_.emplace_back();
+      wertTexte_.back().reserve(kTexteJeBlock * kWertbreite);
+    }
+    wertTexte_.back() += text;
+    return;
+  }
+  wertTexteBehalten_ = false;
+  std::vector<std::string>().swap(wertTexte_);
 }
 
 const std::vector<std::string>& Messreihe::Zeilen() {
@@ -32,6 +59,7 @@ Messreihe MessreiheUebernehmen(Messwertzeilen& eingabe, std::string_view dateina
   Messreihe reihe;
   reihe.d_ = aufruf.nachkommastellen;
   reihe.einheit_ = aufruf.einheit;
+  reihe.wertTexteBehalten_ = aufruf.format != Ausgabeformat::text;
   const std::optional<Gleitkommafehler> lastFehler =
       FehlerAbfangen([&] { reihe.last_ = ZahlAusTextGetrimmt(aufruf.lastText).wert; });
   for (Eingabezeile e; eingabe.Naechste(e);) {
@@ -43,11 +71,14 @@ Messreihe MessreiheUebernehmen(Messwertzeilen& eingabe, std::string_view dateina
       std::optional<Gleitkommafehler> fehler = FehlerAbfangen([&] { zahl = ZahlAusTextGetrimmt(e.text); });
       if (!fehler) grund = Ablehnungsgrund(e.text, zahl);
       if (!fehler && grund.empty()) {
-        fehler = lastFehler ? lastFehler : FehlerAbfangen([&] { Rechenmodus::Differenz(zahl.wert, reihe.last_); });
+        fehler =
+            lastFehler ? lastFehler : FehlerAbfangen([&] { Rechenmodus::Differenz(zahl.wert, reihe.last_); });
         if (!fehler) {
           reihe.eingaben_.push_back(zahl.wert);
           // The value the series holds is the one its line's reformatted text reads back as.
-          reihe.werte_.Anhaengen(ZahlAlsText(zahl.wert, 10, reihe.d_));
+          const std::string wertText = ZahlAlsText(zahl.wert, Messreihe::kWertbreite, reihe.d_);
+          reihe.werte_.Anhaengen(wertText);
+          reihe.WertTextBehalten(wertText);
           continue;
         }
       }

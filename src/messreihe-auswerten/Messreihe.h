@@ -27,6 +27,8 @@ class Messreihe {
   const Messwerte& Werte() const { return werte_; }
   // Entry line `index`, made when the series was taken over from values.
   std::string Zeile(std::size_t index) const;
+  // The same line, made in `puffer` (kept by the caller from line to line) when it has to be made.
+  std::string_view Zeile(std::size_t index, std::string& puffer) const;
   // Every entry line, made once when first asked for.
   const std::vector<std::string>& Zeilen();
 
@@ -36,11 +38,21 @@ class Messreihe {
  private:
   friend Messreihe MessreiheUebernehmen(Messwertzeilen&, std::string_view, const Aufruf&);
 
+  // Keeps the value text made on take-over, while every text has the width of the column.
+  void WertTextBehalten(const std::string& text);
+
   Messwerte werte_;
   std::vector<std::string> zeilen_;  // all lines: those of the file, or those made on request
   // A series taken over from values: each value as read from its text, and the settings its lines
   // are made with.
   std::vector<double> eingaben_;
+  // For the outputs that write every line, the value texts of the take-over, kWertbreite bytes each,
+  // so that a line is made with one number text instead of two; given up at the first wider text.
+  // Kept in blocks of kTexteJeBlock, which are filled once and never moved as the series grows.
+  static constexpr std::size_t kWertbreite = 10;
+  static constexpr std::size_t kTexteJeBlock = 8192;
+  bool wertTexteBehalten_ = false;
+  std::vector<std::string> wertTexte_;
   double last_ = 0;
   std::int32_t d_ = 0;
   std::string einheit_;

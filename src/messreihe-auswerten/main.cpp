@@ -20,6 +20,7 @@
 #include "messreihe-auswerten/Aufruf.h"
 #include "messreihe-auswerten/AusReihendatei.h"
 #include "messreihe-auswerten/Ausgabe.h"
+#include "messreihe-auswerten/Ausgabestrom.h"
 #include "messreihe-auswerten/Berichtslauf.h"
 #include "messreihe-auswerten/Eingabe.h"
 #include "messreihe-auswerten/Messreihe.h"
@@ -50,20 +51,25 @@ void Melden(std::string_view meldung) {
   Schreiben(stderr, "messreihe-auswerten: " + std::string(meldung) + "\n");
 }
 
-// The entry lines are made only for the formats that show them.
-std::string Ergebnis(const Aufruf& aufruf, const Auswertung& auswertung, Messreihe& reihe,
-                     const std::vector<std::string>& hinweise, const std::optional<Pruefergebnis>& pruefung) {
+// The result on standard output; false when it could not be written. The entry lines are made only
+// for the formats that show them, and each goes out as it is made, so that they are never all held.
+bool ErgebnisSchreiben(const Aufruf& aufruf, const Auswertung& auswertung, const Messreihe& reihe,
+                       const std::vector<std::string>& hinweise, const std::optional<Pruefergebnis>& pruefung) {
+  Ausgabestrom aus(stdout);
+  const Zeilenquelle zeile = [&reihe](std::size_t i, std::string& puffer) { return reihe.Zeile(i, puffer); };
   switch (aufruf.format) {
     case Ausgabeformat::json:
-      return JsonAusgabe(auswertung, reihe.Zeilen(), pruefung ? PruefJsonAusgabe(*pruefung) : "");
+      JsonAusgabe(aus, auswertung, reihe.Anzahl(), zeile, pruefung ? PruefJsonAusgabe(*pruefung) : "");
+      break;
     case Ausgabeformat::csv:
-      return CsvAusgabe(reihe.Zeilen(), aufruf.einheit);
+      CsvAusgabe(aus, reihe.Anzahl(), zeile, aufruf.einheit);
+      break;
     case Ausgabeformat::text:
+      for (const std::string& hinweis : hinweise) aus.Text() += "Hinweis: " + hinweis + "\n";
+      aus.Text() += TextAusgabe(auswertung) + (pruefung ? PruefTextAusgabe(*pruefung) : "");
       break;
   }
-  std::string text;
-  for (const std::string& hinweis : hinweise) text += "Hinweis: " + hinweis + "\n";
-  return text + TextAusgabe(auswertung) + (pruefung ? PruefTextAusgabe(*pruefung) : "");
+  return aus.Abschliessen();
 }
 
 // The protocol file's target, checked before any work: it must not be the input or standard output.
@@ -277,7 +283,7 @@ int Auswerten(const Aufruf& aufrufGegeben) {
   const std::optional<Pruefergebnis> pruefung =
       aufruf.klasse ? PruefungDesAufrufs(aufruf, reihe.Zeilen(), auswertung) : std::nullopt;
   if (auswertung.fehler) {
-    const bool geschrieben = Schreiben(stdout, Ergebnis(aufruf, auswertung, reihe, hinweise, pruefung));
+    const bool geschrieben = ErgebnisSchreiben(aufruf, auswertung, reihe, hinweise, pruefung);
     Melden(FehlerberichtText(Meldung(*auswertung.fehler)));
     if (ziel) Melden("Die Auswertung ist unvollständig; kein Protokoll geschrieben.");
     if (!geschrieben) Melden("Die Ausgabe kann nicht geschrieben werden.");
@@ -296,7 +302,7 @@ int Auswerten(const Aufruf& aufrufGegeben) {
       return kKeinErgebnis;
     }
   }
-  if (!Schreiben(stdout, Ergebnis(aufruf, auswertung, reihe, hinweise, pruefung))) {
+  if (!ErgebnisSchreiben(aufruf, auswertung, reihe, hinweise, pruefung)) {
     Melden("Die Ausgabe kann nicht geschrieben werden." +
            std::string(ziel ? " Das Protokoll wird nicht gespeichert." : ""));
     return kKeinErgebnis;

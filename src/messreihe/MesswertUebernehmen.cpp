@@ -17,12 +17,18 @@ Uebernahme MesswertUebernehmen(std::string_view messwertText, std::string_view l
 
 std::string Eintragszeile(double v, std::string_view wertText, double last, std::int32_t d,
                           std::string_view einheit) {
+  std::string zeile;
+  EintragszeileAnhaengen(zeile, v, wertText, last, d, einheit);
+  return zeile;
+}
+
+void EintragszeileAnhaengen(std::string& zeile, double v, std::string_view wertText, double last,
+                            std::int32_t d, std::string_view einheit) {
   // The deviation is formatted straight from the extended difference of the typed value, not from
   // the rounded value text: it is the rounding of the unrounded difference.
   const std::string abweichung = ZahlAlsText(Rechenmodus::Differenz(v, last), 10, d);
 
-  std::string zeile;
-  zeile.reserve(wertText.size() + abweichung.size() + 2 * einheit.size() + 7);
+  zeile.reserve(zeile.size() + wertText.size() + abweichung.size() + 2 * einheit.size() + 7);
   zeile += wertText;
   zeile += ' ';
   zeile += einheit;
@@ -30,5 +36,4 @@ std::string Eintragszeile(double v, std::string_view wertText, double last, std:
   zeile += abweichung;
   zeile += ' ';
   zeile += einheit;
-  return zeile;
 }

@@ -25,3 +25,6 @@ Uebernahme MesswertUebernehmen(std::string_view messwertText, std::string_view l
 // the load as read from its text: the take-over's last step. Throws EOverflow as it would.
 std::string Eintragszeile(double v, std::string_view wertText, double last, std::int32_t d,
                           std::string_view einheit);
+// The same line appended to `zeile`, for lines made one after the other in one buffer.
+void EintragszeileAnhaengen(std::string& zeile, double v, std::string_view wertText, double last,
+                            std::int32_t d, std::string_view einheit);
