@@ -3,9 +3,11 @@
 #include <cmath>
 #include <utility>
 
+#include "Unit_fuer_ALLE/Ganzzahl128.h"
+
 // Each operation forms its exact result, or the result's leading 64 bits with what lies below them
-// condensed into one word, and rounds once. The significands are 64-bit integers; products and
-// quotients are worked out on 32-bit halves and bit by bit, so that no compiler extension is needed.
+// condensed into one word, and rounds once. The significands are 64-bit integers; their products and
+// quotients are the 128-bit steps of Ganzzahl128.
 
 namespace {
 
@@ -74,34 +76,6 @@ W Runden(bool negativ, std::int32_t exponent, std::uint64_t oben, std::uint64_t 
   if (feld == 0 && oben >= kHalb) feld = 1;  // the largest subnormal rounded up to the smallest normal
   if (feld >= W::kExponentmaske) return Unendlich(negativ);
   return W::AusBits(static_cast<std::uint16_t>((negativ ? W::kVorzeichen : 0) | feld), oben);
-}
-
-// The 128-bit product of two 64-bit integers.
-void Multiplizieren(std::uint64_t a, std::uint64_t b, std::uint64_t& oben, std::uint64_t& unten) {
-  constexpr std::uint64_t kMaske = 0xFFFFFFFF;
-  const std::uint64_t aa = a & kMaske, ab = a >> 32, ba = b & kMaske, bb = b >> 32;
-  const std::uint64_t p00 = aa * ba, p01 = aa * bb, p10 = ab * ba, p11 = ab * bb;
-  const std::uint64_t mitte = (p00 >> 32) + (p01 & kMaske) + (p10 & kMaske);
-  unten = mitte << 32 | (p00 & kMaske);
-  oben = p11 + (p01 >> 32) + (p10 >> 32) + (mitte >> 32);
-}
-
-// (oben, unten) / teiler with oben < teiler and the top bit of teiler set, so the quotient fits in
-// 64 bits. Bit by bit: slow, but plainly right.
-std::uint64_t Teilen(std::uint64_t oben, std::uint64_t unten, std::uint64_t teiler, std::uint64_t& rest) {
-  std::uint64_t quotient = 0;
-  for (int i = 0; i < 64; ++i) {
-    const bool uebertrag = (oben >> 63) != 0;
-    oben = oben << 1 | unten >> 63;
-    unten <<= 1;
-    quotient <<= 1;
-    if (uebertrag || oben >= teiler) {
-      oben -= teiler;
-      quotient |= 1;
-    }
-  }
-  rest = oben;
-  return quotient;
 }
 
 // What a remainder r of a division by d says of the digits beyond the quotient, in the form of
@@ -244,7 +218,7 @@ W operator*(W a, W b) {
 
   const Entpackt x = Entpacken(a), y = Entpacken(b);
   std::uint64_t oben = 0, unten = 0;
-  Multiplizieren(x.signifikand, y.signifikand, oben, unten);
+  Ganzzahl128::Multiplizieren(x.signifikand, y.signifikand, oben, unten);
   std::int32_t exponent = x.exponent + y.exponent + 1;
   if (oben < kHalb) {  // the product of two significands in [1, 2) lies in [1, 4)
     oben = oben << 1 | unten >> 63;
@@ -274,7 +248,7 @@ W operator/(W a, W b) {
     --exponent;
   }
   std::uint64_t r = 0;
-  const std::uint64_t quotient = Teilen(oben, unten, y.signifikand, r);
+  const std::uint64_t quotient = Ganzzahl128::Teilen(oben, unten, y.signifikand, r);
   return Runden(negativ, exponent, quotient, RestAlsBruch(r, y.signifikand));
 }
 
