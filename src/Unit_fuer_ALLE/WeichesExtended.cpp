@@ -136,7 +136,7 @@ W::WeichesExtended(long double x) {
   *this = Runden(negativ, e - 1, oben, rest);
 }
 
-W::operator double() const {
+double W::DoubleAllgemein() const {
   if (IstNaN(*this)) return std::numeric_limits<double>::quiet_NaN();
   const bool negativ = Vorzeichenbit(*this);
   if (IstUnendlich(*this)) return negativ ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
@@ -171,7 +171,7 @@ W::operator std::uint64_t() const {
   return x.exponent >= 64 ? ~std::uint64_t{0} : x.signifikand >> (63 - x.exponent);
 }
 
-W operator+(W a, W b) {
+W W::SummeAllgemein(W a, W b) {
   if (IstNaN(a)) return Stille(a);
   if (IstNaN(b)) return Stille(b);
   if (IstUnendlich(a)) return IstUnendlich(b) && Vorzeichenbit(a) != Vorzeichenbit(b) ? UngueltigesErgebnis() : a;
@@ -207,9 +207,7 @@ W operator+(W a, W b) {
   return Runden(x.negativ, x.exponent + 1 - links, oben, unten);
 }
 
-W operator-(W a, W b) { return a + -b; }
-
-W operator*(W a, W b) {
+W W::ProduktAllgemein(W a, W b) {
   if (IstNaN(a)) return Stille(a);
   if (IstNaN(b)) return Stille(b);
   const bool negativ = Vorzeichenbit(a) != Vorzeichenbit(b);
