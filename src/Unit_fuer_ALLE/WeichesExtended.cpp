@@ -78,15 +78,6 @@ W Runden(bool negativ, std::int32_t exponent, std::uint64_t oben, std::uint64_t 
   return W::AusBits(static_cast<std::uint16_t>((negativ ? W::kVorzeichen : 0) | feld), oben);
 }
 
-// What a remainder r of a division by d says of the digits beyond the quotient, in the form of
-// `rest` for Runden: nothing, below half, exactly half or above half of a unit.
-std::uint64_t RestAlsBruch(std::uint64_t r, std::uint64_t d) {
-  if (r == 0) return 0;
-  if (r > d - r) return kHalb | 1;
-  if (r == d - r) return kHalb;
-  return 1;
-}
-
 struct U128 {
   std::uint64_t oben, unten;
   friend bool operator>=(U128 a, U128 b) { return a.oben != b.oben ? a.oben > b.oben : a.unten >= b.unten; }
@@ -226,7 +217,7 @@ W W::ProduktAllgemein(W a, W b) {
   return Runden(negativ, exponent, oben, unten);
 }
 
-W operator/(W a, W b) {
+W W::QuotientAllgemein(W a, W b) {
   if (IstNaN(a)) return Stille(a);
   if (IstNaN(b)) return Stille(b);
   const bool negativ = Vorzeichenbit(a) != Vorzeichenbit(b);

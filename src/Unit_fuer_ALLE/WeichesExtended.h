@@ -123,7 +123,22 @@ class WeichesExtended {
     if (feld < 1 || feld > kExponentmaske - 1) return ProduktAllgemein(a, b);
     return RundenNormal(Vorzeichenbit(a) != Vorzeichenbit(b), feld, oben, unten);
   }
-  friend WeichesExtended operator/(WeichesExtended a, WeichesExtended b);
+  friend WeichesExtended operator/(WeichesExtended a, WeichesExtended b) {
+    if (!BeideNormal(a, b)) return QuotientAllgemein(a, b);
+    // The dividend shifted so that the quotient has exactly 64 bits.
+    std::int32_t feld = a.Exponentfeld() - b.Exponentfeld() + kBias;
+    std::uint64_t oben = a.signifikand_, unten = 0;
+    if (a.signifikand_ >= b.signifikand_) {
+      unten = oben << 63;
+      oben >>= 1;
+    } else {
+      --feld;
+    }
+    if (feld < 1 || feld > kExponentmaske - 1) return QuotientAllgemein(a, b);
+    std::uint64_t r = 0;
+    const std::uint64_t quotient = Ganzzahl128::Teilen(oben, unten, b.signifikand_, r);
+    return RundenNormal(Vorzeichenbit(a) != Vorzeichenbit(b), feld, quotient, RestAlsBruch(r, b.signifikand_));
+  }
   friend constexpr WeichesExtended operator-(WeichesExtended a) {
     return AusBits(static_cast<std::uint16_t>(a.kopf_ ^ kVorzeichen), a.signifikand_);
   }
@@ -172,6 +187,15 @@ class WeichesExtended {
     }
     return AusBits(static_cast<std::uint16_t>((negativ ? kVorzeichen : 0) | feld), oben);
   }
+  // What a remainder r of a division by d says of the digits beyond the quotient, in the form of
+  // `rest` for the rounding: nothing, below half, exactly half or above half of a unit.
+  static constexpr std::uint64_t RestAlsBruch(std::uint64_t r, std::uint64_t d) {
+    if (r == 0) return 0;
+    if (r > d - r) return kGanzzahlbit | 1;
+    if (r == d - r) return kGanzzahlbit;
+    return 1;
+  }
+  static WeichesExtended QuotientAllgemein(WeichesExtended a, WeichesExtended b);
   static WeichesExtended SummeAllgemein(WeichesExtended a, WeichesExtended b);
   static WeichesExtended ProduktAllgemein(WeichesExtended a, WeichesExtended b);
   double DoubleAllgemein() const;
