@@ -24,6 +24,7 @@ bench: deps
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-bench -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)-bench/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
+	@echo "== Software extended type beside the x87"; python3 scripts/weich-gegen-x87.py $(BUILD)-bench/bench
 
 # The .deb of both programs, built in Release: $(BUILD)-paket/dynamisches-waegen_VERSION_ARCH.deb.
 package: deps

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <utility>
 
+#include "Unit_fuer_ALLE/Ganzzahl128.h"
+
 // Each operation forms its exact result, or the result's leading 64 bits with what lies below them
-// condensed into one word, and rounds once. The significands are 64-bit integers; products and
-// quotients are worked out on 32-bit halves and bit by bit, so that no compiler extension is needed.
+// condensed into one word, and rounds once. The significands are 64-bit integers; their products and
+// quotients are the 128-bit steps of Ganzzahl128.
 
 namespace {
 
@@ -76,43 +78,6 @@ W Runden(bool negativ, std::int32_t exponent, std::uint64_t oben, std::uint64_t 
   return W::AusBits(static_cast<std::uint16_t>((negativ ? W::kVorzeichen : 0) | feld), oben);
 }
 
-// The 128-bit product of two 64-bit integers.
-void Multiplizieren(std::uint64_t a, std::uint64_t b, std::uint64_t& oben, std::uint64_t& unten) {
-  constexpr std::uint64_t kMaske = 0xFFFFFFFF;
-  const std::uint64_t aa = a & kMaske, ab = a >> 32, ba = b & kMaske, bb = b >> 32;
-  const std::uint64_t p00 = aa * ba, p01 = aa * bb, p10 = ab * ba, p11 = ab * bb;
-  const std::uint64_t mitte = (p00 >> 32) + (p01 & kMaske) + (p10 & kMaske);
-  unten = mitte << 32 | (p00 & kMaske);
-  oben = p11 + (p01 >> 32) + (p10 >> 32) + (mitte >> 32);
-}
-
-// (oben, unten) / teiler with oben < teiler and the top bit of teiler set, so the quotient fits in
-// 64 bits. Bit by bit: slow, but plainly right.
-std::uint64_t Teilen(std::uint64_t oben, std::uint64_t unten, std::uint64_t teiler, std::uint64_t& rest) {
-  std::uint64_t quotient = 0;
-  for (int i = 0; i < 64; ++i) {
-    const bool uebertrag = (oben >> 63) != 0;
-    oben = oben << 1 | unten >> 63;
-    unten <<= 1;
-    quotient <<= 1;
-    if (uebertrag || oben >= teiler) {
-      oben -= teiler;
-      quotient |= 1;
-    }
-  }
-  rest = oben;
-  return quotient;
-}
-
-// What a remainder r of a division by d says of the digits beyond the quotient, in the form of
-// `rest` for Runden: nothing, below half, exactly half or above half of a unit.
-std::uint64_t RestAlsBruch(std::uint64_t r, std::uint64_t d) {
-  if (r == 0) return 0;
-  if (r > d - r) return kHalb | 1;
-  if (r == d - r) return kHalb;
-  return 1;
-}
-
 struct U128 {
   std::uint64_t oben, unten;
   friend bool operator>=(U128 a, U128 b) { return a.oben != b.oben ? a.oben > b.oben : a.unten >= b.unten; }
@@ -162,7 +127,7 @@ W::WeichesExtended(long double x) {
   *this = Runden(negativ, e - 1, oben, rest);
 }
 
-W::operator double() const {
+double W::DoubleAllgemein() const {
   if (IstNaN(*this)) return std::numeric_limits<double>::quiet_NaN();
   const bool negativ = Vorzeichenbit(*this);
   if (IstUnendlich(*this)) return negativ ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
@@ -197,7 +162,7 @@ W::operator std::uint64_t() const {
   return x.exponent >= 64 ? ~std::uint64_t{0} : x.signifikand >> (63 - x.exponent);
 }
 
-W operator+(W a, W b) {
+W W::SummeAllgemein(W a, W b) {
   if (IstNaN(a)) return Stille(a);
   if (IstNaN(b)) return Stille(b);
   if (IstUnendlich(a)) return IstUnendlich(b) && Vorzeichenbit(a) != Vorzeichenbit(b) ? UngueltigesErgebnis() : a;
@@ -233,9 +198,7 @@ W operator+(W a, W b) {
   return Runden(x.negativ, x.exponent + 1 - links, oben, unten);
 }
 
-W operator-(W a, W b) { return a + -b; }
-
-W operator*(W a, W b) {
+W W::ProduktAllgemein(W a, W b) {
   if (IstNaN(a)) return Stille(a);
   if (IstNaN(b)) return Stille(b);
   const bool negativ = Vorzeichenbit(a) != Vorzeichenbit(b);
@@ -244,7 +207,7 @@ W operator*(W a, W b) {
 
   const Entpackt x = Entpacken(a), y = Entpacken(b);
   std::uint64_t oben = 0, unten = 0;
-  Multiplizieren(x.signifikand, y.signifikand, oben, unten);
+  Ganzzahl128::Multiplizieren(x.signifikand, y.signifikand, oben, unten);
   std::int32_t exponent = x.exponent + y.exponent + 1;
   if (oben < kHalb) {  // the product of two significands in [1, 2) lies in [1, 4)
     oben = oben << 1 | unten >> 63;
@@ -254,7 +217,7 @@ W operator*(W a, W b) {
   return Runden(negativ, exponent, oben, unten);
 }
 
-W operator/(W a, W b) {
+W W::QuotientAllgemein(W a, W b) {
   if (IstNaN(a)) return Stille(a);
   if (IstNaN(b)) return Stille(b);
   const bool negativ = Vorzeichenbit(a) != Vorzeichenbit(b);
@@ -274,7 +237,7 @@ W operator/(W a, W b) {
     --exponent;
   }
   std::uint64_t r = 0;
-  const std::uint64_t quotient = Teilen(oben, unten, y.signifikand, r);
+  const std::uint64_t quotient = Ganzzahl128::Teilen(oben, unten, y.signifikand, r);
   return Runden(negativ, exponent, quotient, RestAlsBruch(r, y.signifikand));
 }
 

@@ -14,6 +14,9 @@
 #include <cstdint>
 #include <limits>
 #include <type_traits>
+#include <utility>
+
+#include "Unit_fuer_ALLE/Ganzzahl128.h"
 
 class WeichesExtended {
  public:
@@ -56,14 +59,86 @@ class WeichesExtended {
   constexpr int Exponentfeld() const { return kopf_ & kExponentmaske; }
 
   // Rounded to nearest, ties to even; beyond the double range infinity.
-  explicit operator double() const;
+  explicit operator double() const {
+    // Inline for values in the range of normal doubles, as nearly all are: 53 of the 64 bits kept.
+    const std::int32_t exponent = Exponentfeld() - kBias;
+    if (exponent < -1022 || exponent > 1023) return DoubleAllgemein();
+    std::uint64_t behalten = signifikand_ >> 11;
+    const std::uint64_t weg = signifikand_ & 0x7FF;
+    if (weg > 0x400 || (weg == 0x400 && (behalten & 1) != 0)) ++behalten;
+    // The integer bit adds one to the exponent field, and a carry out of the rounding moves into the
+    // field as well (up to infinity's at the top of the range).
+    const std::uint64_t bits = (static_cast<std::uint64_t>(exponent + 1022) << 52) + behalten;
+    return std::bit_cast<double>(Vorzeichenbit(*this) ? bits | std::uint64_t{1} << 63 : bits);
+  }
   // Toward zero, for values from 0 to below 2^64.
   explicit operator std::uint64_t() const;
 
-  friend WeichesExtended operator+(WeichesExtended a, WeichesExtended b);
-  friend WeichesExtended operator-(WeichesExtended a, WeichesExtended b);
-  friend WeichesExtended operator*(WeichesExtended a, WeichesExtended b);
-  friend WeichesExtended operator/(WeichesExtended a, WeichesExtended b);
+  // Sums and products are inline where operands and result are normal, as in nearly every step of
+  // an evaluation; the general routines take the rest.
+  friend WeichesExtended operator+(WeichesExtended a, WeichesExtended b) {
+    if (!BeideNormal(a, b)) return SummeAllgemein(a, b);
+    if (a.Exponentfeld() < b.Exponentfeld() || (a.Exponentfeld() == b.Exponentfeld() && a.signifikand_ < b.signifikand_)) {
+      std::swap(a, b);
+    }
+    // |a| >= |b|. Both significands one bit down, so that a carry has room; with b aligned to a by
+    // fewer than 63 places the 128 bits hold the sum exactly.
+    const int abstand = a.Exponentfeld() - b.Exponentfeld();
+    if (abstand > 62) return SummeAllgemein(a, b);
+    const std::uint64_t ao = a.signifikand_ >> 1, au = a.signifikand_ << 63;
+    const std::uint64_t bo = b.signifikand_ >> 1 >> abstand;
+    const std::uint64_t bu = b.signifikand_ << (63 - abstand);
+    std::uint64_t oben = 0, unten = 0;
+    if (Vorzeichenbit(a) == Vorzeichenbit(b)) {
+      unten = au + bu;
+      oben = ao + bo + (unten < au ? 1 : 0);
+    } else {
+      unten = au - bu;
+      oben = ao - bo - (au < bu ? 1 : 0);
+      if (oben == 0 && unten == 0) return WeichesExtended();  // x - x is plus zero when rounding to nearest
+    }
+    const int links = oben != 0 ? std::countl_zero(oben) : 64 + std::countl_zero(unten);
+    if (links >= 64) {
+      oben = unten << (links - 64);
+      unten = 0;
+    } else if (links > 0) {
+      oben = oben << links | unten >> (64 - links);
+      unten <<= links;
+    }
+    const std::int32_t feld = a.Exponentfeld() + 1 - links;
+    if (feld < 1 || feld > kExponentmaske - 1) return SummeAllgemein(a, b);
+    return RundenNormal(Vorzeichenbit(a), feld, oben, unten);
+  }
+  friend WeichesExtended operator-(WeichesExtended a, WeichesExtended b) { return a + -b; }
+  friend WeichesExtended operator*(WeichesExtended a, WeichesExtended b) {
+    if (!BeideNormal(a, b)) return ProduktAllgemein(a, b);
+    std::uint64_t oben = 0, unten = 0;
+    Ganzzahl128::Multiplizieren(a.signifikand_, b.signifikand_, oben, unten);
+    std::int32_t feld = a.Exponentfeld() + b.Exponentfeld() - kBias + 1;
+    if (oben < kGanzzahlbit) {  // the product of two significands in [1, 2) lies in [1, 4)
+      oben = oben << 1 | unten >> 63;
+      unten <<= 1;
+      --feld;
+    }
+    if (feld < 1 || feld > kExponentmaske - 1) return ProduktAllgemein(a, b);
+    return RundenNormal(Vorzeichenbit(a) != Vorzeichenbit(b), feld, oben, unten);
+  }
+  friend WeichesExtended operator/(WeichesExtended a, WeichesExtended b) {
+    if (!BeideNormal(a, b)) return QuotientAllgemein(a, b);
+    // The dividend shifted so that the quotient has exactly 64 bits.
+    std::int32_t feld = a.Exponentfeld() - b.Exponentfeld() + kBias;
+    std::uint64_t oben = a.signifikand_, unten = 0;
+    if (a.signifikand_ >= b.signifikand_) {
+      unten = oben << 63;
+      oben >>= 1;
+    } else {
+      --feld;
+    }
+    if (feld < 1 || feld > kExponentmaske - 1) return QuotientAllgemein(a, b);
+    std::uint64_t r = 0;
+    const std::uint64_t quotient = Ganzzahl128::Teilen(oben, unten, b.signifikand_, r);
+    return RundenNormal(Vorzeichenbit(a) != Vorzeichenbit(b), feld, quotient, RestAlsBruch(r, b.signifikand_));
+  }
   friend constexpr WeichesExtended operator-(WeichesExtended a) {
     return AusBits(static_cast<std::uint16_t>(a.kopf_ ^ kVorzeichen), a.signifikand_);
   }
@@ -94,6 +169,37 @@ class WeichesExtended {
   static constexpr std::uint64_t kGanzzahlbit = std::uint64_t{1} << 63;
 
  private:
+  static constexpr bool BeideNormal(WeichesExtended a, WeichesExtended b) {
+    constexpr auto kNormaleFelder = static_cast<unsigned>(kExponentmaske - 1);  // fields 1 to 0x7FFE
+    return static_cast<unsigned>(a.Exponentfeld() - 1) < kNormaleFelder &&
+           static_cast<unsigned>(b.Exponentfeld() - 1) < kNormaleFelder;
+  }
+  // oben × 2^(feld - kBias - 63), plus rest / 2^64 units of its last place, rounded to nearest with
+  // ties to even; the top bit of `oben` set and feld from 1 to 0x7FFE. A carry out of the largest
+  // finite exponent gives infinity's encoding by itself.
+  static constexpr WeichesExtended RundenNormal(bool negativ, std::int32_t feld, std::uint64_t oben, std::uint64_t rest) {
+    constexpr std::uint64_t kHalb = kGanzzahlbit;
+    if (rest > kHalb || (rest == kHalb && (oben & 1) != 0)) {
+      if (++oben == 0) {  // 1.11…1 rounded up to 10.0
+        oben = kGanzzahlbit;
+        ++feld;
+      }
+    }
+    return AusBits(static_cast<std::uint16_t>((negativ ? kVorzeichen : 0) | feld), oben);
+  }
+  // What a remainder r of a division by d says of the digits beyond the quotient, in the form of
+  // `rest` for the rounding: nothing, below half, exactly half or above half of a unit.
+  static constexpr std::uint64_t RestAlsBruch(std::uint64_t r, std::uint64_t d) {
+    if (r == 0) return 0;
+    if (r > d - r) return kGanzzahlbit | 1;
+    if (r == d - r) return kGanzzahlbit;
+    return 1;
+  }
+  static WeichesExtended QuotientAllgemein(WeichesExtended a, WeichesExtended b);
+  static WeichesExtended SummeAllgemein(WeichesExtended a, WeichesExtended b);
+  static WeichesExtended ProduktAllgemein(WeichesExtended a, WeichesExtended b);
+  double DoubleAllgemein() const;
+
   std::uint64_t signifikand_ = 0;
   std::uint16_t kopf_ = 0;
 };
