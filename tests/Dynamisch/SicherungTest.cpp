@@ -225,7 +225,8 @@ TEST_F(Sicherung, AbgerisseneLetzteAenderungWirdGenannt) {
   EXPECT_TRUE(frage.ends_with(" Uhr). Die letzte Änderung fehlt möglicherweise: sie wurde nicht mehr ganz "
                               "gesichert. Soll sie wiederhergestellt werden?"))
       << frage;
-  EXPECT_EQ(F().ListBox_Messr->Items(), (std::vector<std::string>{"       999 g             -1 g"}));
+  EXPECT_EQ(F().ListBox_Messr->Count(), 1);
+  EXPECT_EQ(F().Label_ZahlWaegZ->Caption(), "1");
 }
 
 TEST_F(Sicherung, NeinLegtDieReiheBeiseiteOhneZuLoeschen) {

@@ -12,6 +12,16 @@
 namespace {
 
 Aufzeichnung* aktiv = nullptr;
+
+Dateischritt Schritt(Dateischritt::Art art, std::string pfad, std::string neu = {}, int knoten = -1) {
+  Dateischritt s;
+  s.art = art;
+  s.pfad = std::move(pfad);
+  s.neu = std::move(neu);
+  s.knoten = knoten;
+  return s;
+}
+
 Dateisystemaufrufe echt;
 
 int Oeffnen(const char* pfad, int flags, mode_t modus) {
@@ -25,7 +35,7 @@ int Oeffnen(const char* pfad, int flags, mode_t modus) {
     const int k = aktiv->NeuerKnoten();
     aktiv->knotenVonName[name] = k;
     aktiv->knotenVonFd[fd] = k;
-    aktiv->Hinzufuegen({Dateischritt::Art::anlegen, name, {}, k});
+    aktiv->Hinzufuegen(Schritt(Dateischritt::Art::anlegen, name, {}, k));
   } else if (gab) {
     aktiv->knotenVonFd[fd] = aktiv->knotenVonName[name];
   }
@@ -39,7 +49,7 @@ int TempAnlegen(char* muster, int endung, int flags) {
   const int k = aktiv->NeuerKnoten();
   aktiv->knotenVonName[name] = k;
   aktiv->knotenVonFd[fd] = k;
-  aktiv->Hinzufuegen({Dateischritt::Art::anlegen, name, {}, k});
+  aktiv->Hinzufuegen(Schritt(Dateischritt::Art::anlegen, name, {}, k));
   return fd;
 }
 
@@ -48,7 +58,7 @@ ssize_t Schreiben(int fd, const void* daten, size_t laenge) {
   const auto k = aktiv->knotenVonFd.find(fd);
   if (n > 0 && k != aktiv->knotenVonFd.end()) {
     const off_t ende = ::lseek(fd, 0, SEEK_CUR);
-    Dateischritt s{Dateischritt::Art::schreiben, {}, {}, k->second};
+    Dateischritt s = Schritt(Dateischritt::Art::schreiben, {}, {}, k->second);
     s.versatz = static_cast<std::size_t>(ende - n);
     s.daten.assign(static_cast<const char*>(daten), static_cast<std::size_t>(n));
     aktiv->Hinzufuegen(std::move(s));
@@ -60,9 +70,9 @@ int Synchron(int fd, int (*aufruf)(int)) {
   const int ergebnis = aufruf(fd);
   if (ergebnis != 0) return ergebnis;
   if (const auto o = aktiv->ordnerVonFd.find(fd); o != aktiv->ordnerVonFd.end())
-    aktiv->Hinzufuegen({Dateischritt::Art::ordnerSynchronisieren, o->second});
+    aktiv->Hinzufuegen(Schritt(Dateischritt::Art::ordnerSynchronisieren, o->second));
   else if (const auto k = aktiv->knotenVonFd.find(fd); k != aktiv->knotenVonFd.end())
-    aktiv->Hinzufuegen({Dateischritt::Art::synchronisieren, {}, {}, k->second});
+    aktiv->Hinzufuegen(Schritt(Dateischritt::Art::synchronisieren, {}, {}, k->second));
   return ergebnis;
 }
 
@@ -84,7 +94,7 @@ int Umbenennen(const char* alt, const char* neu) {
     aktiv->knotenVonName[n] = k->second;
     aktiv->knotenVonName.erase(a);
   }
-  aktiv->Hinzufuegen({Dateischritt::Art::umbenennen, a, n});
+  aktiv->Hinzufuegen(Schritt(Dateischritt::Art::umbenennen, a, n));
   return ergebnis;
 }
 
@@ -93,7 +103,7 @@ int Entfernen(const char* pfad) {
   if (ergebnis != 0) return ergebnis;
   const std::string name = aktiv->Relativ(pfad);
   aktiv->knotenVonName.erase(name);
-  aktiv->Hinzufuegen({Dateischritt::Art::entfernen, name});
+  aktiv->Hinzufuegen(Schritt(Dateischritt::Art::entfernen, name));
   return ergebnis;
 }
 
@@ -129,7 +139,7 @@ std::string Aufzeichnung::Relativ(const char* pfad) const {
 }
 
 void Aufzeichnung::Ereignis(int fenster, int nummer) {
-  Dateischritt s{Dateischritt::Art::ereignis};
+  Dateischritt s = Schritt(Dateischritt::Art::ereignis, {});
   s.fenster = fenster;
   s.nummer = nummer;
   schritte_.push_back(std::move(s));

@@ -13,7 +13,7 @@
 
 struct Dateischritt {
   enum class Art { anlegen, schreiben, synchronisieren, umbenennen, entfernen, ordnerSynchronisieren, ereignis };
-  Art art;
+  Art art = Art::ereignis;
   std::string pfad;  // relative to the session's folder; for a rename the old name
   std::string neu;   // a rename's new name
   int knoten = -1;   // the file written, synced or created

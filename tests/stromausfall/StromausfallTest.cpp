@@ -34,7 +34,7 @@ namespace {
 using Art = Dateischritt::Art;
 
 // Power-loss states checked per point of a session at most; more are drawn at random.
-constexpr std::size_t kStaendeJePunkt = 48;
+constexpr std::size_t kStaendeJePunkt = 128;
 
 std::string Lesen(const fs::path& pfad) {
   std::ifstream datei(pfad, std::ios::binary);
@@ -58,6 +58,14 @@ Journalstand Startstand() {
   stand.reihe.Setzen("statische Anzeige", "1000");
   stand.ungesichert = true;
   return stand;
+}
+
+// The sessions sync for real, which on a busy disk takes long; in memory a sync costs nothing and the
+// recording is the same.
+fs::path Arbeitsordner() {
+  std::error_code f;
+  if (fs::is_directory("/dev/shm", f) && access("/dev/shm", W_OK) == 0) return "/dev/shm";
+  return fs::temp_directory_path();
 }
 
 struct Speicherung {
@@ -132,7 +140,7 @@ class Fenster {
 class Sitzung {
  public:
   Sitzung()
-      : wurzel_(fs::canonical(fs::temp_directory_path()) /
+      : wurzel_(fs::canonical(Arbeitsordner()) /
                 ("stromausfall-" + std::to_string(getpid()) + "-" + std::to_string(zaehler_++))) {
     fs::create_directories(wurzel_ / "Sicherung");
     fs::create_directories(wurzel_ / "Dokumente");
@@ -362,13 +370,26 @@ struct Sitzungsfall {
 };
 
 const Sitzungsfall kSitzungen[] = {
+    // Take-overs faster and slower than the timer's tick: 1 to 7 changes between two syncs.
     {"Übernahmen",
      [](Sitzung& s) {
        Fenster& f = s.NeuesFenster();
-       for (int i = 0; i < 12; ++i) {
-         f.Uebernehmen(i - 6);
-         if (i % 3 == 2) f.Takt();
+       int seitTakt = 0, bisTakt = 1;
+       for (int i = 0; i < 40; ++i) {
+         f.Uebernehmen(i - 20);
+         if (++seitTakt == bisTakt) {
+           f.Takt();
+           seitTakt = 0;
+           bisTakt = bisTakt % 7 + 1;
+         }
        }
+       f.Takt();
+     }},
+    // A burst of take-overs before the first tick: many writes open at once, across sector boundaries.
+    {"Viele Übernahmen vor dem Takt",
+     [](Sitzung& s) {
+       Fenster& f = s.NeuesFenster();
+       for (int i = 0; i < 30; ++i) f.Uebernehmen(i);
        f.Takt();
      }},
     {"Löschen, Einfügen, Leeren",
@@ -476,6 +497,20 @@ const Sitzungsfall kSitzungen[] = {
        b.Takt();
        a.Beenden();
      }},
+    // Two windows changing in turn before their ticks: the open writes of both combine.
+    {"Zwei Fenster im Wechsel",
+     [](Sitzung& s) {
+       Fenster& a = s.NeuesFenster();
+       Fenster& b = s.NeuesFenster();
+       for (int i = 0; i < 10; ++i) {
+         a.Uebernehmen(i);
+         b.Uebernehmen(-i);
+         if (i == 4) b.Rueckgaengig();
+       }
+       a.Takt();
+       b.Einstellen({{"Höhstlast", "3000"}, {"Last", "1500"}});
+       b.Takt();
+     }},
     {"Bericht, Protokoll und Export",
      [](Sitzung& s) {
        Fenster& f = s.NeuesFenster();
@@ -502,7 +537,7 @@ TEST(Stromausfall, JederZustandWirdWiederhergestellt) {
       sitzung.Ende();
       ergebnis = AlleStaendePruefen(sitzung, fall.name);
     }
-    std::printf("%-40s Zustände geprüft: %zu, Fehler: %zu\n", fall.name, ergebnis.staende, ergebnis.fehler);
+    std::printf("%s: Zustände geprüft: %zu, Fehler: %zu\n", fall.name, ergebnis.staende, ergebnis.fehler);
     summe.staende += ergebnis.staende;
     summe.fehler += ergebnis.fehler;
   }
