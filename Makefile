@@ -90,6 +90,16 @@ screenshot-bericht: configure
 	QT_QPA_PLATFORM=offscreen $(BUILD)/src/protokoll/bericht_beispiel $(BUILD)/screenshots/bericht.pdf
 	pdftoppm -png -r 80 -f 1 -l 2 $(BUILD)/screenshots/bericht.pdf $(BUILD)/screenshots/bericht
 
+.PHONY: test-stromausfall
+# The power-loss check alone: every disk state a power loss could leave along scripted sessions of the
+# journal and of saving, recovered and checked (the count per session, then the sum), and the real
+# window under strace syncing after each change. `make test` runs both too.
+test-stromausfall: configure
+	cmake --build $(BUILD) -j $(JOBS) --target stromausfall_tests Dynamisch
+	cd $(BUILD) && ctest --output-on-failure -R '^stromausfall\.'
+	@cd $(BUILD) && tests/stromausfall/stromausfall_tests > stromausfall.log; status=$$?; \
+		grep -v '^\[' stromausfall.log; exit $$status
+
 .PHONY: soak
 # Long runs of the randomised and hostile-input window tests (minutes, not part of `make test`).
 soak: build

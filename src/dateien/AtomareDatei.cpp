@@ -50,14 +50,14 @@ AtomareDatei::AtomareDatei(std::string ziel, Dateiaufrufe aufrufe)
     : ziel_(std::move(ziel)), aufrufe_(aufrufe) {}
 
 AtomareDatei::~AtomareDatei() {
-  if (fd_ >= 0) ::close(fd_);
-  if (!temp_.empty()) ::unlink(temp_.c_str());
+  if (fd_ >= 0) Dateisystem().schliessen(fd_);
+  if (!temp_.empty()) Dateisystem().entfernen(temp_.c_str());
 }
 
 std::optional<Speicherfehler> AtomareDatei::Fehlschlag(std::string grund) {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) Dateisystem().schliessen(fd_);
   fd_ = -1;
-  if (!temp_.empty()) ::unlink(temp_.c_str());
+  if (!temp_.empty()) Dateisystem().entfernen(temp_.c_str());
   temp_.clear();
   return Speicherfehler{std::move(grund)};
 }
@@ -98,7 +98,7 @@ std::optional<Speicherfehler> AtomareDatei::Oeffnen() {
   const std::string praefix = "." + NameVon(ziel_).substr(0, 100) + "-";
   AlteResteEntfernen(ordner, praefix);
   std::string muster = ordner + "/" + praefix + ZahlText(getpid()) + "-XXXXXX.tmp";
-  fd_ = mkostemps(muster.data(), 4, O_CLOEXEC);
+  fd_ = Dateisystem().tempAnlegen(muster.data(), 4, O_CLOEXEC);
   if (fd_ < 0)
     return Speicherfehler{"In diesem Ordner kann keine Datei angelegt werden. " + Systemursache(errno)};
   temp_ = std::move(muster);
@@ -138,11 +138,7 @@ std::optional<Speicherfehler> AtomareDatei::Uebernehmen() {
                       Systemursache(errno));
   temp_.clear();
   // The new name is durable only once the folder is synced; the file is complete in either case.
-  const int ordner = ::open(OrdnerVon(ziel_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (ordner >= 0) {
-    ::fsync(ordner);
-    ::close(ordner);
-  }
+  OrdnerSynchronisieren(OrdnerVon(ziel_));
   return std::nullopt;
 }
 

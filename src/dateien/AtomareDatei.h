@@ -15,16 +15,23 @@
 #include <string>
 #include <string_view>
 
+#include "dateien/Dateisystem.h"
+
 struct Speicherfehler {
   std::string grund;  // German, one or two sentences, without the file name
 };
 
 // The system calls of the steps that can fail late; tests replace them to fail each step in turn.
+// By default they are the file layer's (dateien/Dateisystem.h).
 struct Dateiaufrufe {
-  ssize_t (*schreiben)(int, const void*, size_t) = ::write;
-  int (*synchronisieren)(int) = ::fsync;
-  int (*schliessen)(int) = ::close;
-  int (*umbenennen)(const char*, const char*) = ::rename;
+  ssize_t (*schreiben)(int, const void*, size_t) = [](int fd, const void* daten, size_t laenge) {
+    return Dateisystem().schreiben(fd, daten, laenge);
+  };
+  int (*synchronisieren)(int) = [](int fd) { return Dateisystem().synchronisieren(fd); };
+  int (*schliessen)(int) = [](int fd) { return Dateisystem().schliessen(fd); };
+  int (*umbenennen)(const char*, const char*) = [](const char* alt, const char* neu) {
+    return Dateisystem().umbenennen(alt, neu);
+  };
 };
 
 class AtomareDatei {

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <utility>
 
+#include "dateien/Dateisystem.h"
 #include "dateien/Systemursache.h"
 
 namespace fs = std::filesystem;
@@ -22,6 +23,8 @@ namespace {
 
 constexpr std::string_view kEndung = ".journal";
 constexpr std::string_view kSperrEndung = ".sperre";
+// Ends the records of one change.
+constexpr std::string_view kAenderungsende = ".\n";
 
 std::string Zahl(std::size_t n) {
   char puffer[24];
@@ -113,6 +116,7 @@ std::string Snapshot(const Journalstand& stand) {
     ReihendateiMaskiert(text, stand.gespeichertIn);
     text += '\n';
   }
+  text += kAenderungsende;
   return text;
 }
 
@@ -138,9 +142,8 @@ std::optional<Speicherfehler> JournalBeiseitelegen(const std::string& journal) {
   // The name tells when it was set aside, so that the oldest can go first.
   const std::string name =
       Zahl(static_cast<std::size_t>(std::time(nullptr))) + "-" + fs::path(journal).filename().string();
-  fs::rename(journal, ordner / name, fehler);
-  if (fehler)
-    return Speicherfehler{"Das Journal kann nicht verschoben werden: " + Systemursache(fehler.value())};
+  if (Dateisystem().umbenennen(journal.c_str(), (ordner / name).c_str()) != 0)
+    return Speicherfehler{"Das Journal kann nicht verschoben werden: " + Systemursache(errno)};
   std::vector<fs::path> alle;
   for (const auto& eintrag : fs::directory_iterator(ordner, fehler)) alle.push_back(eintrag.path());
   std::sort(alle.begin(), alle.end(),
@@ -156,8 +159,27 @@ std::optional<Journalstand> JournalLesen(std::string_view inhalt) {
   inhalt.remove_prefix(kJournalKennung.size() + 1);
   Journalstand stand;
   stand.ungesichert = true;
-  for (std::size_t ende; (ende = inhalt.find('\n')) != std::string_view::npos; inhalt.remove_prefix(ende + 1))
-    if (!Anwenden(stand, inhalt.substr(0, ende))) break;
+  bool markiert = false;                // once a mark was seen, records wait for the mark of their change
+  std::vector<std::string_view> offen;  // records of a change whose mark has not come yet
+  bool unlesbar = false;
+  for (std::size_t ende; !unlesbar && (ende = inhalt.find('\n')) != std::string_view::npos;
+       inhalt.remove_prefix(ende + 1)) {
+    const std::string_view zeile = inhalt.substr(0, ende);
+    if (zeile == kAenderungsende.substr(0, 1)) {
+      markiert = true;
+      for (const std::string_view satz : offen)
+        if (!Anwenden(stand, satz)) {
+          unlesbar = true;
+          break;
+        }
+      offen.clear();
+    } else if (markiert) {
+      offen.push_back(zeile);
+    } else if (!Anwenden(stand, zeile)) {
+      unlesbar = true;
+    }
+  }
+  stand.abgerissen = !unlesbar && (!offen.empty() || !inhalt.empty());
   return stand;
 }
 
@@ -193,7 +215,7 @@ Reihenjournal::Reihenjournal(std::string pfad, std::string sperre, int sperrFd)
     : pfad_(std::move(pfad)), sperre_(std::move(sperre)), sperrFd_(sperrFd) {}
 
 Reihenjournal::~Reihenjournal() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) Dateisystem().schliessen(fd_);
   if (sperrFd_ >= 0) ::close(sperrFd_);
 }
 
@@ -246,9 +268,11 @@ std::optional<Speicherfehler> Reihenjournal::Fehlschlag(const char* schritt) {
 std::optional<Speicherfehler> Reihenjournal::Schreiben() {
   if (puffer_.empty()) return std::nullopt;
   if (fd_ < 0) return Speicherfehler{"Die Sicherung ist nicht geöffnet."};
-  std::string_view rest = puffer_;
+  // The mark goes with the change's records in the same write.
+  const std::string aenderung = puffer_ + std::string(kAenderungsende);
+  std::string_view rest = aenderung;
   while (!rest.empty()) {
-    const ssize_t n = ::write(fd_, rest.data(), rest.size());
+    const ssize_t n = Dateisystem().schreiben(fd_, rest.data(), rest.size());
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return Fehlschlag("Die Sicherung kann nicht geschrieben werden");
     rest.remove_prefix(static_cast<std::size_t>(n));
@@ -260,7 +284,7 @@ std::optional<Speicherfehler> Reihenjournal::Schreiben() {
 
 std::optional<Speicherfehler> Reihenjournal::Synchronisieren() {
   if (!ungeschrieben_ || fd_ < 0) return std::nullopt;
-  if (::fdatasync(fd_) != 0)
+  if (Dateisystem().datenSynchronisieren(fd_) != 0)
     return Fehlschlag("Die Sicherung kann nicht auf den Datenträger gebracht werden");
   ungeschrieben_ = false;
   return std::nullopt;
@@ -268,8 +292,8 @@ std::optional<Speicherfehler> Reihenjournal::Synchronisieren() {
 
 std::optional<Speicherfehler> Reihenjournal::Verdichten(const Journalstand& stand) {
   if (auto fehler = AtomarSpeichern(pfad_, Snapshot(stand))) return fehler;
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = ::open(pfad_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd_ >= 0) Dateisystem().schliessen(fd_);
+  fd_ = Dateisystem().oeffnen(pfad_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC, 0);
   if (fd_ < 0) return Fehlschlag("Die Sicherung kann nicht geöffnet werden");
   puffer_.clear();
   ungeschrieben_ = false;
@@ -280,7 +304,7 @@ std::optional<Speicherfehler> Reihenjournal::Verdichten(const Journalstand& stan
 }
 
 std::optional<Speicherfehler> Reihenjournal::Beiseitelegen() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) Dateisystem().schliessen(fd_);
   fd_ = -1;
   return JournalBeiseitelegen(pfad_);
 }
@@ -291,8 +315,8 @@ void Reihenjournal::Beenden() {
     (void)Synchronisieren();
     return;
   }
+  Dateisystem().entfernen(pfad_.c_str());
   std::error_code fehler;
-  fs::remove(pfad_, fehler);
   fs::remove(sperre_, fehler);
 }
 

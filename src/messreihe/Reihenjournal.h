@@ -11,10 +11,14 @@
 //   - 3                          entry line 3 deleted
 //   0                            every entry line deleted
 //   G /home/a/waage3.messreihe   the state is saved in that file
+//   .                            the end of one change: the records before it stand together
 //
-// Texts are written as in the series file (\\, \n, \r). A last line without its line end (a write
-// cut short by a power loss) and anything after a line that cannot be read are left out: the state
-// is that after the last whole record.
+// Texts are written as in the series file (\\, \n, \r). A power loss can keep any part of the last
+// write, cut at a sector's boundary, and one change may be several records (a settings dialog sets
+// several fields): so records count only once the mark of their change follows, and the state is that
+// after the last whole change. A journal without any mark (written before there were marks) counts
+// record by record. A last line without its line end and anything after a line that cannot be read
+// are left out.
 //
 // Each running window keeps its journal in a folder of its own user's data, beside a lock file held
 // for as long as it runs; a journal whose lock is free was left by a window that is gone.
@@ -38,6 +42,7 @@ struct Journalstand {
   Reihendatei reihe;          // header fields and entry lines as recorded
   bool ungesichert = false;   // changed since the last save (or never saved)
   std::string gespeichertIn;  // the file of the last save, or empty
+  bool abgerissen = false;    // the journal ends in a change cut short: the last change may be missing
 
   // Values that exist nowhere else.
   bool HatUngesicherteWerte() const { return ungesichert && !reihe.eintraege.empty(); }

@@ -208,6 +208,27 @@ TEST_F(Sicherung, FrageNenntDieZeitAufDieSekunde) {
       "09:05:07 Uhr). Soll sie wiederhergestellt werden?");
 }
 
+// A power loss during the write of a change leaves the journal ending in that change cut short: the
+// series before it is offered, and the question says that the last change may be missing.
+TEST_F(Sicherung, AbgerisseneLetzteAenderungWirdGenannt) {
+  const std::string pfad = Ordner() + "/reihe-1-0.journal";
+  std::filesystem::create_directories(Ordner());
+  std::ofstream(pfad, std::ios::binary) << "Dynamisches Wägen: Journal, Formatversion 1\n= Höhstlast: 2000\n.\n"
+                                           "+       999 g             -1 g\n.\n"
+                                           "+      1000 g              0 g\n= Einh";
+  dialoge.Antworte("&Ja");
+  Z().dokument.VerwaisteReiheAnbieten();
+  ASSERT_EQ(dialoge.Gesehen().size(), 1u);
+  const std::string& frage = dialoge.Gesehen()[0].text;
+  EXPECT_TRUE(frage.starts_with("Eine nicht gespeicherte Messreihe mit 1 Messwert wurde gefunden (letzte Änderung am "))
+      << frage;
+  EXPECT_TRUE(frage.ends_with(" Uhr). Die letzte Änderung fehlt möglicherweise: sie wurde nicht mehr ganz "
+                              "gesichert. Soll sie wiederhergestellt werden?"))
+      << frage;
+  EXPECT_EQ(F().ListBox_Messr->Count(), 1);
+  EXPECT_EQ(F().Label_ZahlWaegZ->Caption(), "1");
+}
+
 TEST_F(Sicherung, NeinLegtDieReiheBeiseiteOhneZuLoeschen) {
   ASSERT_NO_FATAL_FAILURE(KindTippenUndToeten());
   const auto start = F().ListBox_Messr->Count();

@@ -1,5 +1,5 @@
-// The journal read back: each record applied in turn, a record cut short by a power loss and whatever
-// follows an unreadable line left out, the saved marker followed by later changes.
+// The journal read back: each record applied in turn, a record or a change cut short by a power loss
+// and whatever follows an unreadable line left out, the saved marker followed by later changes.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -21,6 +21,7 @@ TEST(Reihenjournal, SaetzeErgebenDenStand) {
     std::string saetze;
     std::vector<std::string> eintraege;
     bool ungesichert;
+    bool abgerissen = false;
   } faelle[] = {
       {"leer", "", {}, true},
       {"angehängt", "+ a\n+ b\n+ c\n", {"a", "b", "c"}, true},
@@ -28,9 +29,13 @@ TEST(Reihenjournal, SaetzeErgebenDenStand) {
       {"geleert", "+ a\n0\n+ b\n", {"b"}, true},
       {"gespeichert", "+ a\nG /tmp/x.messreihe\n", {"a"}, false},
       {"nach dem Speichern geändert", "+ a\nG /tmp/x.messreihe\n= Einheit: kg\n", {"a"}, true},
-      {"letzter Satz abgeschnitten", "+ a\n+ b", {"a"}, true},
+      {"letzter Satz abgeschnitten", "+ a\n+ b", {"a"}, true, true},
       {"unlesbarer Satz beendet das Lesen", "+ a\n- 7\n+ b\n", {"a"}, true},
       {"Zeilenumbruch im Text", "+ a\\nb\n", {"a\nb"}, true},
+      {"Änderungen mit Marke", "+ a\n.\n+ b\n= Einheit: kg\n.\n", {"a", "b"}, true},
+      {"Änderung ohne ihre Marke fehlt", "+ a\n.\n+ b\n= Einheit: kg\n", {"a"}, true, true},
+      {"Marke abgeschnitten", "+ a\n.\n+ b\n.", {"a"}, true, true},
+      {"gespeichert mit Marke", "+ a\n.\nG /tmp/x.messreihe\n.\n", {"a"}, false},
   };
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -38,6 +43,7 @@ TEST(Reihenjournal, SaetzeErgebenDenStand) {
     ASSERT_TRUE(stand);
     EXPECT_EQ(stand->reihe.eintraege, fall.eintraege);
     EXPECT_EQ(stand->ungesichert, fall.ungesichert);
+    EXPECT_EQ(stand->abgerissen, fall.abgerissen);
   }
   EXPECT_FALSE(JournalLesen("Dynamisches Wägen: Messreihe, Formatversion 1\n"));
 }

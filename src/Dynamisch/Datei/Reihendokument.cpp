@@ -23,6 +23,8 @@ constexpr const char* kFilterOeffnen =
     "Messreihen (*.messreihe);;Messwerte (*.txt *.csv *.dat);;Alle Dateien (*)";
 constexpr const char* kZuletztSchluessel = "Dateien/ZuletztGeoeffnet";
 constexpr std::size_t kZuletztAnzahl = 8;
+// A journal that ends in a change cut short (a power loss during its write) holds the state before it.
+constexpr const char* kLetzteFehlt = " Die letzte Änderung fehlt möglicherweise: sie wurde nicht mehr ganz gesichert.";
 
 std::string Jetzt() { return Ortszeit(std::time(nullptr)); }
 
@@ -240,7 +242,8 @@ void Reihendokument::VerwaisteReiheAnbieten() {
     const std::string frage = "Eine nicht gespeicherte Messreihe " +
                               MitMesswerten(j.stand.reihe.eintraege.size()) +
                               " wurde gefunden (letzte Änderung am " + Zeitpunkt(j.geaendert.tv_sec) +
-                              "). Soll sie wiederhergestellt werden?";
+                              ")." + (j.stand.abgerissen ? kLetzteFehlt : "") +
+                              " Soll sie wiederhergestellt werden?";
     if (MessageDlg(frage, mtConfirmation, {mbYes, mbNo}, 0) == mrYes) {
       dateiname_ = j.stand.gespeichertIn;
       sicherung_.Ersetzen([this, &j] { zustand_.ReiheEinsetzen(j.stand.reihe); }, false, dateiname_);
