@@ -8,8 +8,10 @@
 // file; a symbolic link to a regular file stays a link, and the file it points to is replaced.
 // Temporary files that a killed process left beside the target are removed by the next save there.
 
+#ifndef _WIN32
 #include <sys/types.h>
 #include <unistd.h>
+#endif
 
 #include <optional>
 #include <string>
@@ -20,12 +22,25 @@ struct Speicherfehler {
 };
 
 // The system calls of the steps that can fail late; tests replace them to fail each step in turn.
+#ifndef _WIN32
 struct Dateiaufrufe {
   ssize_t (*schreiben)(int, const void*, size_t) = ::write;
   int (*synchronisieren)(int) = ::fsync;
   int (*schliessen)(int) = ::close;
   int (*umbenennen)(const char*, const char*) = ::rename;
 };
+#else
+// On Windows the steps work on the file's handle; each returns false and leaves the reason in
+// GetLastError(). The defaults are WriteFile, FlushFileBuffers, CloseHandle and MoveFileExW with
+// MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH (AtomareDatei_windows.cpp).
+struct Dateiaufrufe {
+  bool (*schreiben)(void* datei, const void* bytes, unsigned long anzahl, unsigned long* geschrieben);
+  bool (*synchronisieren)(void* datei);
+  bool (*schliessen)(void* datei);
+  bool (*umbenennen)(const wchar_t* von, const wchar_t* nach);
+  Dateiaufrufe();
+};
+#endif
 
 class AtomareDatei {
  public:
@@ -53,8 +68,12 @@ class AtomareDatei {
   std::string ziel_;
   Dateiaufrufe aufrufe_;
   std::string temp_;  // empty until created and again once renamed or removed
+#ifndef _WIN32
   int fd_ = -1;
   mode_t modus_ = 0;
+#else
+  void* datei_ = nullptr;  // the temporary file's handle while it is open
+#endif
 };
 
 // Writes `inhalt` to `ziel` all or nothing.

@@ -1,8 +1,6 @@
 #include "messreihe/Reihenjournal.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +13,7 @@
 #include <utility>
 
 #include "dateien/Systemursache.h"
+#include "messreihe/Journaldatei.h"
 
 namespace fs = std::filesystem;
 
@@ -117,16 +116,6 @@ std::string Snapshot(const Journalstand& stand) {
 }
 
 }  // namespace
-
-int JournalSperren(const std::string& pfad, int flags) {
-  const int fd = ::open(pfad.c_str(), flags | O_CLOEXEC, 0600);
-  if (fd < 0) return -1;
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
 
 std::optional<Speicherfehler> JournalBeiseitelegen(const std::string& journal) {
   const fs::path ordner = fs::path(journal).parent_path() / "verworfen";
@@ -260,7 +249,7 @@ std::optional<Speicherfehler> Reihenjournal::Schreiben() {
 
 std::optional<Speicherfehler> Reihenjournal::Synchronisieren() {
   if (!ungeschrieben_ || fd_ < 0) return std::nullopt;
-  if (::fdatasync(fd_) != 0)
+  if (JournalSynchronisieren(fd_) != 0)
     return Fehlschlag("Die Sicherung kann nicht auf den Datenträger gebracht werden");
   ungeschrieben_ = false;
   return std::nullopt;
@@ -269,7 +258,7 @@ std::optional<Speicherfehler> Reihenjournal::Synchronisieren() {
 std::optional<Speicherfehler> Reihenjournal::Verdichten(const Journalstand& stand) {
   if (auto fehler = AtomarSpeichern(pfad_, Snapshot(stand))) return fehler;
   if (fd_ >= 0) ::close(fd_);
-  fd_ = ::open(pfad_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  fd_ = JournalAnhaengendOeffnen(pfad_);
   if (fd_ < 0) return Fehlschlag("Die Sicherung kann nicht geöffnet werden");
   puffer_.clear();
   ungeschrieben_ = false;
@@ -293,6 +282,9 @@ void Reihenjournal::Beenden() {
   }
   std::error_code fehler;
   fs::remove(pfad_, fehler);
+  // With the journal gone the lock guards nothing, and Windows removes no file that is open.
+  if (sperrFd_ >= 0) ::close(sperrFd_);
+  sperrFd_ = -1;
   fs::remove(sperre_, fehler);
 }
 
@@ -313,9 +305,7 @@ VerwaisteJournale::VerwaisteJournale(const std::string& ordner) {
       ::close(sperre);  // not ours to judge: left alone
       continue;
     }
-    struct stat info {};
-    ::stat(pfad.c_str(), &info);
-    liste_.push_back({pfad, std::move(*stand), info.st_mtim});
+    liste_.push_back({pfad, std::move(*stand), JournalGeaendert(pfad)});
     sperren_.push_back(sperre);
   }
   std::sort(liste_.begin(), liste_.end(), [](const VerwaistesJournal& a, const VerwaistesJournal& b) {

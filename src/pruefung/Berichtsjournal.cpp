@@ -92,6 +92,9 @@ void Berichtsjournal::Beenden() {
   if (ungesichert_) return;
   std::error_code fehler;
   fs::remove(pfad_, fehler);
+  // With the journal gone the lock guards nothing, and Windows removes no file that is open.
+  if (sperrFd_ >= 0) ::close(sperrFd_);
+  sperrFd_ = -1;
   fs::remove(sperre_, fehler);
 }
 

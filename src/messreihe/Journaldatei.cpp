@@ -1,0 +1,30 @@
+#include "messreihe/Journaldatei.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "messreihe/Reihenjournal.h"
+
+int JournalSperren(const std::string& pfad, int flags) {
+  const int fd = ::open(pfad.c_str(), flags | O_CLOEXEC, 0600);
+  if (fd < 0) return -1;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+int JournalAnhaengendOeffnen(const std::string& pfad) {
+  return ::open(pfad.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+}
+
+int JournalSynchronisieren(int fd) { return ::fdatasync(fd); }
+
+timespec JournalGeaendert(const std::string& pfad) {
+  struct stat info {};
+  ::stat(pfad.c_str(), &info);
+  return info.st_mtim;
+}
