@@ -256,8 +256,13 @@ std::optional<Speicherfehler> Reihenjournal::Synchronisieren() {
 }
 
 std::optional<Speicherfehler> Reihenjournal::Verdichten(const Journalstand& stand) {
-  if (auto fehler = AtomarSpeichern(pfad_, Snapshot(stand))) return fehler;
+  // Closed for the snapshot, since Windows replaces no open file, and opened again in either case.
   if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (auto fehler = AtomarSpeichern(pfad_, Snapshot(stand))) {
+    fd_ = JournalAnhaengendOeffnen(pfad_);
+    return fehler;
+  }
   fd_ = JournalAnhaengendOeffnen(pfad_);
   if (fd_ < 0) return Fehlschlag("Die Sicherung kann nicht geöffnet werden");
   puffer_.clear();
@@ -281,6 +286,8 @@ void Reihenjournal::Beenden() {
     return;
   }
   std::error_code fehler;
+  if (fd_ >= 0) ::close(fd_);  // Windows removes no open file
+  fd_ = -1;
   fs::remove(pfad_, fehler);
   // With the journal gone the lock guards nothing, and Windows removes no file that is open.
   if (sperrFd_ >= 0) ::close(sperrFd_);

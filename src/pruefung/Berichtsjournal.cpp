@@ -105,9 +105,11 @@ VerwaisteBerichte::VerwaisteBerichte(const std::string& ordner) {
     if (!pfad.ends_with(kEndung) || !eintrag.is_regular_file(fehler)) continue;
     const int sperre = JournalSperren(SperrPfad(pfad), O_RDWR | O_CREAT);
     if (sperre < 0) continue;  // its window is running
-    std::ifstream datei(pfad, std::ios::binary);
     std::ostringstream inhalt;
-    inhalt << datei.rdbuf();
+    {
+      std::ifstream datei(pfad, std::ios::binary);
+      inhalt << datei.rdbuf();
+    }  // closed before it may be removed: Windows removes no open file
     std::optional<Berichtsstand> stand = BerichtsjournalLesen(inhalt.str());
     if (!stand) {
       ::close(sperre);  // not ours to judge: left alone

@@ -166,10 +166,13 @@ std::string Befehlsausgabe(const std::string& befehl) {
       text.replace(stelle, windowsTemp.size(), host);
     return text;
   };
-  // A Unix program does not write to the files of Windows' standard handles: the shell itself
-  // redirects. The host's programs, not those of the Windows search path that the process inherits.
+  // A Unix program does not write to the files of Windows' standard handles, and wine does not wait
+  // for its end: the shell writes the output beside and renames it into place when done. The host's
+  // programs, not those of the Windows search path that the process inherits.
   const TempVerzeichnis dir;
   const std::string aus = dir.pfad() + "/befehl";
-  Ausfuehren("/bin/sh", {"-c", "PATH=/usr/bin:/bin; { " + hostPfad(befehl) + "\n} > '" + hostPfad(aus) + "'"});
+  Ausfuehren("/bin/sh", {"-c", "PATH=/usr/bin:/bin; { " + hostPfad(befehl) + "\n} > '" + hostPfad(aus) +
+                                   ".teil'; mv '" + hostPfad(aus) + ".teil' '" + hostPfad(aus) + "'"});
+  for (int versuch = 0; versuch < 1200 && !fs::exists(Pfad(aus)); ++versuch) Sleep(50);
   return DateiInhalt(aus);
 }
