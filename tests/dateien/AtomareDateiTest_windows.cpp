@@ -32,13 +32,18 @@ std::string Utf8(const fs::path& pfad) {
 class Ordner {
  public:
   Ordner() {
+    // Windows reuses process numbers soon: a folder that exists already belongs to another test.
     static std::atomic<unsigned> zaehler{0};
-    pfad_ = fs::temp_directory_path() /
-            ("atomar-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(zaehler++));
-    fs::create_directories(pfad_);
+    do {
+      pfad_ = fs::temp_directory_path() /
+              ("atomar-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(zaehler++));
+    } while (!fs::create_directory(pfad_));
   }
   ~Ordner() {
+    // Windows removes no write-protected file.
     std::error_code ignoriert;
+    for (const auto& e : fs::directory_iterator(pfad_, ignoriert))
+      SetFileAttributesW(e.path().c_str(), FILE_ATTRIBUTE_NORMAL);
     fs::remove_all(pfad_, ignoriert);
   }
   std::string operator/(const std::string& name) const { return Utf8(pfad_) + "/" + name; }
