@@ -127,9 +127,9 @@ test-aarch64:
 	cmake --build $(BUILD)-aarch64 -j $(JOBS)
 	cd $(BUILD)-aarch64 && ctest --output-on-failure -j $(JOBS)
 
-# The core suites cross-built for 64-bit Windows with MinGW-w64 (long double is the x87 format there),
-# once with the x87 and once with the software type forced, run under wine64 in a wine prefix of
-# their own. (The batch program waits for a Windows version of the file layer.)
+# The core suites, the file layer and the batch program cross-built for 64-bit Windows with MinGW-w64
+# (long double is the x87 format there), once with the x87 and once with the software type forced, run
+# under wine64 in a wine prefix of their own. Too slow for .ci/run: every test starts wine.
 WINE_UMGEBUNG = WINEPREFIX=$(CURDIR)/$(BUILD)-wine WINEDEBUG=-all
 test-windows:
 	@scripts/install-deps windows

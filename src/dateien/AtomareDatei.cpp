@@ -157,10 +157,3 @@ void AtomareDatei::AlteResteEntfernen(const std::string& ordner, const std::stri
     unlinkat(dirfd(dir.get()), eintrag->d_name, 0);
   }
 }
-
-std::optional<Speicherfehler> AtomarSpeichern(const std::string& ziel, std::string_view inhalt) {
-  AtomareDatei datei(ziel);
-  if (auto fehler = datei.Oeffnen()) return fehler;
-  if (auto fehler = datei.Schreiben(inhalt)) return fehler;
-  return datei.Uebernehmen();
-}

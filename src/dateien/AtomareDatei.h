@@ -8,20 +8,25 @@
 // file; a symbolic link to a regular file stays a link, and the file it points to is replaced.
 // Temporary files that a killed process left beside the target are removed by the next save there.
 
+#ifndef _WIN32
 #include <sys/types.h>
 #include <unistd.h>
+#endif
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#ifndef _WIN32
 #include "dateien/Dateisystem.h"
+#endif
 
 struct Speicherfehler {
   std::string grund;  // German, one or two sentences, without the file name
 };
 
 // The system calls of the steps that can fail late; tests replace them to fail each step in turn.
+#ifndef _WIN32
 // By default they are the file layer's (dateien/Dateisystem.h).
 struct Dateiaufrufe {
   ssize_t (*schreiben)(int, const void*, size_t) = [](int fd, const void* daten, size_t laenge) {
@@ -33,6 +38,18 @@ struct Dateiaufrufe {
     return Dateisystem().umbenennen(alt, neu);
   };
 };
+#else
+// On Windows the steps work on the file's handle; each returns false and leaves the reason in
+// GetLastError(). The defaults are WriteFile, FlushFileBuffers, CloseHandle and MoveFileExW with
+// MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH (AtomareDatei_windows.cpp).
+struct Dateiaufrufe {
+  bool (*schreiben)(void* datei, const void* bytes, unsigned long anzahl, unsigned long* geschrieben);
+  bool (*synchronisieren)(void* datei);
+  bool (*schliessen)(void* datei);
+  bool (*umbenennen)(const wchar_t* von, const wchar_t* nach);
+  Dateiaufrufe();
+};
+#endif
 
 class AtomareDatei {
  public:
@@ -60,8 +77,12 @@ class AtomareDatei {
   std::string ziel_;
   Dateiaufrufe aufrufe_;
   std::string temp_;  // empty until created and again once renamed or removed
+#ifndef _WIN32
   int fd_ = -1;
   mode_t modus_ = 0;
+#else
+  void* datei_ = nullptr;  // the temporary file's handle while it is open
+#endif
 };
 
 // Writes `inhalt` to `ziel` all or nothing.

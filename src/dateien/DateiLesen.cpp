@@ -38,3 +38,5 @@ std::variant<std::string, Lesefehlschlag> DateiLesen(const std::string& pfad) {
   ::close(fd);
   return ergebnis;
 }
+
+std::FILE* LesendOeffnen(const std::string& pfad) { return std::fopen(pfad.c_str(), "rb"); }

@@ -2,6 +2,7 @@
 // Reading a whole file into memory, for the files the window opens.
 
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <variant>
 
@@ -14,3 +15,7 @@ struct Lesefehlschlag {
 
 // The bytes of a regular file.
 std::variant<std::string, Lesefehlschlag> DateiLesen(const std::string& pfad);
+
+// Opens a file as a stream for reading, the path in UTF-8 on every system; nullptr with errno set
+// (EISDIR for a folder) when it cannot be opened.
+std::FILE* LesendOeffnen(const std::string& pfad);

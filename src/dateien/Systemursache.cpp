@@ -7,8 +7,10 @@ std::string Systemursache(int fehlernummer) {
   switch (fehlernummer) {
     case ENOSPC:
       return "Auf dem Datenträger ist kein Platz mehr.";
+#ifdef EDQUOT  // not known to Windows
     case EDQUOT:
       return "Der zugeteilte Speicherplatz (Kontingent) ist aufgebraucht.";
+#endif
     case EFBIG:
       return "Die Datei würde größer, als das System erlaubt.";
     case EACCES:

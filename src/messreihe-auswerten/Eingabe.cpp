@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "dateien/DateiLesen.h"
 #include "dateien/Textform.h"
 #include "dateien/Zitat.h"
 
@@ -34,7 +35,7 @@ std::variant<Eingabedatei, Lesefehler> EingabeOeffnen(const std::string& pfad) {
   if (pfad == "-") return Eingabedatei{"Standardeingabe", {stdin, [](std::FILE*) { return 0; }}};
   const std::string name = Zitat(pfad, 200);
   errno = 0;
-  Eingabedatei eingabe{name, {std::fopen(pfad.c_str(), "rb"), &std::fclose}};
+  Eingabedatei eingabe{name, {LesendOeffnen(pfad), &std::fclose}};
   if (!eingabe.datei) return Lesefehler{Dateiname(name) + " kann nicht gelesen werden: " + Ursache(errno)};
   return eingabe;
 }

@@ -1,12 +1,7 @@
 // messreihe-auswerten: evaluates a recorded series of measured values by the rules of the window and
 // can write the same protocol. See Hilfetext() for the call and the exit status.
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <cstdio>
-#include <filesystem>
 #include <new>
 #include <optional>
 #include <string>
@@ -15,6 +10,7 @@
 
 #include "dateien/AtomareDatei.h"
 #include "dateien/DateiLesen.h"
+#include "dateien/DieselbeDatei.h"
 #include "dateien/Pruefsumme.h"
 #include "dateien/Zitat.h"
 #include "messreihe-auswerten/Aufruf.h"
@@ -25,6 +21,7 @@
 #include "messreihe-auswerten/Eingabe.h"
 #include "messreihe-auswerten/Messreihe.h"
 #include "messreihe-auswerten/PdfProtokoll.h"
+#include "messreihe-auswerten/Programmstart.h"
 #include "messreihe-auswerten/PruefAufruf.h"
 #include "Unit_fuer_ALLE/Rechenmodus.h"
 #include "messreihe/MessreiheAuswerten.h"
@@ -74,15 +71,9 @@ bool ErgebnisSchreiben(const Aufruf& aufruf, const Auswertung& auswertung, const
 
 // The protocol file's target, checked before any work: it must not be the input or standard output.
 std::optional<std::string> ZielPruefen(const AtomareDatei& ziel, const Eingabedatei& eingabe) {
-  struct stat zielInfo {
-  }, andere{};
-  if (stat(ziel.Ziel().c_str(), &zielInfo) != 0) return std::nullopt;
-  const auto gleich = [&](int fd) {
-    return fstat(fd, &andere) == 0 && andere.st_dev == zielInfo.st_dev && andere.st_ino == zielInfo.st_ino;
-  };
-  if (gleich(fileno(eingabe.datei.get())))
+  if (DieselbeDatei(ziel.Ziel(), fileno(eingabe.datei.get())))
     return "--pdf: die Protokolldatei ist die Eingabedatei selbst; sie wird nicht überschrieben.";
-  if (gleich(STDOUT_FILENO))
+  if (DieselbeDatei(ziel.Ziel(), fileno(stdout)))
     return "--pdf: die Protokolldatei ist die Standardausgabe; Ergebnis und Protokoll würden sich mischen.";
   return std::nullopt;
 }
@@ -91,9 +82,8 @@ std::optional<std::string> ZielPruefen(const AtomareDatei& ziel, const Eingabeda
 // it replaces the target once the evaluation is out too.
 std::optional<std::string> BerichtsPdfVorbereiten(AtomareDatei& ziel, const Aufruf& aufruf, const Pruefbericht& bericht,
                                                   const std::string& pruefsumme, const std::vector<std::string>& gelesen) {
-  std::error_code fehler;
   for (const std::string& datei : gelesen)
-    if (std::filesystem::equivalent(*aufruf.pdfDatei, datei, fehler))
+    if (DieselbeDatei(*aufruf.pdfDatei, datei))
       return "--pdf: die Protokolldatei ist eine der Eingabedateien; sie wird nicht überschrieben.";
   std::optional<Speicherfehler> speicherfehler = ziel.Oeffnen();
   const auto pdf = speicherfehler ? std::nullopt : PdfBericht(bericht, pruefsumme);
@@ -317,12 +307,12 @@ int Auswerten(const Aufruf& aufrufGegeben) {
   return kAusgewertet;
 }
 
-int Programm(int argc, char** argv) {
+int Programm(const std::vector<std::string>& argumente) {
   if (const auto fehler = Rechenmodus::RechenwerkPruefen()) {
     Melden(*fehler);
     return kKeinErgebnis;
   }
-  const AufrufErgebnis aufruf = AufrufLesen(std::vector<std::string>(argv + 1, argv + argc));
+  const AufrufErgebnis aufruf = AufrufLesen(argumente);
   if (std::holds_alternative<HilfeGewuenscht>(aufruf)) return Schreiben(stdout, Hilfetext()) ? 0 : 1;
   if (std::holds_alternative<VersionGewuenscht>(aufruf))
     return Schreiben(stdout, "messreihe-auswerten " MESSREIHE_AUSWERTEN_VERSION "\n") ? 0 : 1;
@@ -338,10 +328,8 @@ int Programm(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Beyond the file size limit a write should fail and be reported, not end the process.
-  std::signal(SIGXFSZ, SIG_IGN);
   try {
-    return Programm(argc, argv);
+    return Programm(ProgrammstartEinrichten(argc, argv));
   } catch (const std::bad_alloc&) {
     Melden("Nicht genügend Arbeitsspeicher; keine Auswertung.");
     return kKeinErgebnis;

@@ -1,8 +1,6 @@
 #include "messreihe/Reihenjournal.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,8 +12,8 @@
 #include <sstream>
 #include <utility>
 
-#include "dateien/Dateisystem.h"
 #include "dateien/Systemursache.h"
+#include "messreihe/Journaldatei.h"
 
 namespace fs = std::filesystem;
 
@@ -122,16 +120,6 @@ std::string Snapshot(const Journalstand& stand) {
 
 }  // namespace
 
-int JournalSperren(const std::string& pfad, int flags) {
-  const int fd = ::open(pfad.c_str(), flags | O_CLOEXEC, 0600);
-  if (fd < 0) return -1;
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
-
 std::optional<Speicherfehler> JournalBeiseitelegen(const std::string& journal) {
   const fs::path ordner = fs::path(journal).parent_path() / "verworfen";
   std::error_code fehler;
@@ -142,7 +130,7 @@ std::optional<Speicherfehler> JournalBeiseitelegen(const std::string& journal) {
   // The name tells when it was set aside, so that the oldest can go first.
   const std::string name =
       Zahl(static_cast<std::size_t>(std::time(nullptr))) + "-" + fs::path(journal).filename().string();
-  if (Dateisystem().umbenennen(journal.c_str(), (ordner / name).c_str()) != 0)
+  if (JournalUmbenennen(journal, (ordner / name).string()) != 0)
     return Speicherfehler{"Das Journal kann nicht verschoben werden: " + Systemursache(errno)};
   std::vector<fs::path> alle;
   for (const auto& eintrag : fs::directory_iterator(ordner, fehler)) alle.push_back(eintrag.path());
@@ -215,7 +203,7 @@ Reihenjournal::Reihenjournal(std::string pfad, std::string sperre, int sperrFd)
     : pfad_(std::move(pfad)), sperre_(std::move(sperre)), sperrFd_(sperrFd) {}
 
 Reihenjournal::~Reihenjournal() {
-  if (fd_ >= 0) Dateisystem().schliessen(fd_);
+  if (fd_ >= 0) JournalSchliessen(fd_);
   if (sperrFd_ >= 0) ::close(sperrFd_);
 }
 
@@ -272,7 +260,7 @@ std::optional<Speicherfehler> Reihenjournal::Schreiben() {
   const std::string aenderung = puffer_ + std::string(kAenderungsende);
   std::string_view rest = aenderung;
   while (!rest.empty()) {
-    const ssize_t n = Dateisystem().schreiben(fd_, rest.data(), rest.size());
+    const long n = JournalSchreiben(fd_, rest.data(), rest.size());
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return Fehlschlag("Die Sicherung kann nicht geschrieben werden");
     rest.remove_prefix(static_cast<std::size_t>(n));
@@ -284,16 +272,21 @@ std::optional<Speicherfehler> Reihenjournal::Schreiben() {
 
 std::optional<Speicherfehler> Reihenjournal::Synchronisieren() {
   if (!ungeschrieben_ || fd_ < 0) return std::nullopt;
-  if (Dateisystem().datenSynchronisieren(fd_) != 0)
+  if (JournalSynchronisieren(fd_) != 0)
     return Fehlschlag("Die Sicherung kann nicht auf den Datenträger gebracht werden");
   ungeschrieben_ = false;
   return std::nullopt;
 }
 
 std::optional<Speicherfehler> Reihenjournal::Verdichten(const Journalstand& stand) {
-  if (auto fehler = AtomarSpeichern(pfad_, Snapshot(stand))) return fehler;
-  if (fd_ >= 0) Dateisystem().schliessen(fd_);
-  fd_ = Dateisystem().oeffnen(pfad_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC, 0);
+  // Closed for the snapshot, since Windows replaces no open file, and opened again in either case.
+  if (fd_ >= 0) JournalSchliessen(fd_);
+  fd_ = -1;
+  if (auto fehler = AtomarSpeichern(pfad_, Snapshot(stand))) {
+    fd_ = JournalAnhaengendOeffnen(pfad_);
+    return fehler;
+  }
+  fd_ = JournalAnhaengendOeffnen(pfad_);
   if (fd_ < 0) return Fehlschlag("Die Sicherung kann nicht geöffnet werden");
   puffer_.clear();
   ungeschrieben_ = false;
@@ -304,7 +297,7 @@ std::optional<Speicherfehler> Reihenjournal::Verdichten(const Journalstand& stan
 }
 
 std::optional<Speicherfehler> Reihenjournal::Beiseitelegen() {
-  if (fd_ >= 0) Dateisystem().schliessen(fd_);
+  if (fd_ >= 0) JournalSchliessen(fd_);
   fd_ = -1;
   return JournalBeiseitelegen(pfad_);
 }
@@ -315,7 +308,12 @@ void Reihenjournal::Beenden() {
     (void)Synchronisieren();
     return;
   }
-  Dateisystem().entfernen(pfad_.c_str());
+  if (fd_ >= 0) JournalSchliessen(fd_);  // Windows removes no open file
+  fd_ = -1;
+  JournalEntfernen(pfad_);
+  // With the journal gone the lock guards nothing, and Windows removes no file that is open.
+  if (sperrFd_ >= 0) ::close(sperrFd_);
+  sperrFd_ = -1;
   std::error_code fehler;
   fs::remove(sperre_, fehler);
 }
@@ -337,9 +335,7 @@ VerwaisteJournale::VerwaisteJournale(const std::string& ordner) {
       ::close(sperre);  // not ours to judge: left alone
       continue;
     }
-    struct stat info {};
-    ::stat(pfad.c_str(), &info);
-    liste_.push_back({pfad, std::move(*stand), info.st_mtim});
+    liste_.push_back({pfad, std::move(*stand), JournalGeaendert(pfad)});
     sperren_.push_back(sperre);
   }
   std::sort(liste_.begin(), liste_.end(), [](const VerwaistesJournal& a, const VerwaistesJournal& b) {

@@ -106,7 +106,8 @@ class Reihenjournal {
   std::size_t saetze_ = 0;
 };
 
-// Opens and locks the file without waiting (flock, held until closed); -1 when another process holds it.
+// Opens and locks the file without waiting (flock, on Windows the file opened without sharing; held
+// until closed); -1 when another process holds it.
 // The lock beside a journal tells a running window's journal from one left by a window that is gone.
 int JournalSperren(const std::string& pfad, int flags);
 

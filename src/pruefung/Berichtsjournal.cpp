@@ -92,6 +92,9 @@ void Berichtsjournal::Beenden() {
   if (ungesichert_) return;
   std::error_code fehler;
   fs::remove(pfad_, fehler);
+  // With the journal gone the lock guards nothing, and Windows removes no file that is open.
+  if (sperrFd_ >= 0) ::close(sperrFd_);
+  sperrFd_ = -1;
   fs::remove(sperre_, fehler);
 }
 
@@ -102,9 +105,11 @@ VerwaisteBerichte::VerwaisteBerichte(const std::string& ordner) {
     if (!pfad.ends_with(kEndung) || !eintrag.is_regular_file(fehler)) continue;
     const int sperre = JournalSperren(SperrPfad(pfad), O_RDWR | O_CREAT);
     if (sperre < 0) continue;  // its window is running
-    std::ifstream datei(pfad, std::ios::binary);
     std::ostringstream inhalt;
-    inhalt << datei.rdbuf();
+    {
+      std::ifstream datei(pfad, std::ios::binary);
+      inhalt << datei.rdbuf();
+    }  // closed before it may be removed: Windows removes no open file
     std::optional<Berichtsstand> stand = BerichtsjournalLesen(inhalt.str());
     if (!stand) {
       ::close(sperre);  // not ours to judge: left alone

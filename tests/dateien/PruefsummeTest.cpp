@@ -7,7 +7,9 @@
 #include <fstream>
 #include <string>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include "dateien/Pruefsumme.h"
 
@@ -32,6 +34,10 @@ TEST(Pruefsumme, GleichSha256sumEinerDatei) {
   // Every byte value, NUL and the bytes of a UTF-8 text included, over many blocks.
   std::string bytes;
   for (int i = 0; i < 300'000; ++i) bytes += static_cast<char>((i * 7 + i / 256) & 0xFF);
+#ifdef _WIN32
+  // Windows has no sha256sum: its answer for these bytes, taken on Linux.
+  EXPECT_EQ(Pruefsumme(bytes), "d08928a168952dcd");
+#else
   const std::string pfad =
       (std::filesystem::temp_directory_path() / ("pruefsumme-" + std::to_string(::getpid()))).string();
   std::ofstream(pfad, std::ios::binary) << bytes;
@@ -44,6 +50,7 @@ TEST(Pruefsumme, GleichSha256sumEinerDatei) {
   std::filesystem::remove(pfad);
   ASSERT_EQ(ausgabe.size(), 64u);
   EXPECT_EQ(Pruefsumme(bytes), ausgabe.substr(0, 16));
+#endif
 }
 
 }  // namespace

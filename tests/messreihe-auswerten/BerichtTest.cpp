@@ -57,17 +57,6 @@ const std::string kAuswertung =
 const std::string kNichtBestanden =
     Ersetzt(kDreiLasten, "     999.8 g           -0.2 g\n", "     998.0 g           -2.0 g\n");
 
-// The output of a host command, run by the shell (not under a cross build's emulator).
-std::string Befehlsausgabe(const std::string& befehl) {
-  std::string aus;
-  FILE* lauf = ::popen(befehl.c_str(), "r");
-  if (lauf == nullptr) return aus;
-  char puffer[4096];
-  for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, lauf)) > 0;) aus.append(puffer, n);
-  ::pclose(lauf);
-  return aus;
-}
-
 std::string Sha256Anfang(const std::string& pfad) { return Befehlsausgabe("sha256sum '" + pfad + "'").substr(0, 16); }
 
 TEST(Bericht, TextausgabeJederPruefpunktUndDasGesamturteil) {

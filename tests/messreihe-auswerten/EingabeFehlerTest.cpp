@@ -60,6 +60,10 @@ class FalscherAufruf : public testing::TestWithParam<Aufruffall> {};
 
 TEST_P(FalscherAufruf, MeldungUndKurzaufruf) {
   const Aufruffall& f = GetParam();
+#ifdef _WIN32
+  if (std::string(f.name) == "einheitKeinUtf8")
+    GTEST_SKIP() << "the command line of Windows is UTF-16: bytes that are no UTF-8 cannot reach the program";
+#endif
   const Lauf lauf = Ausfuehren(kProgramm, f.argumente, "1000\n1001\n");
   EXPECT_EQ(lauf.fehler, "messreihe-auswerten: " + std::string(f.meldung) + "\n" + kKurzaufruf);
   EXPECT_EQ(lauf.aus, "");

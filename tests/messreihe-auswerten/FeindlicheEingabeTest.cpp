@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Prozess.h"
@@ -25,6 +26,12 @@ constexpr bool kMitSanitizer = false;
 #endif
 #else
 constexpr bool kMitSanitizer = false;
+#endif
+// The memory limit is set by the shell's ulimit, which Windows does not have.
+#ifdef _WIN32
+constexpr bool kMitSpeichergrenze = false;
+#else
+constexpr bool kMitSpeichergrenze = !kMitSanitizer;
 #endif
 
 std::string ZeilenMitUngueltigemWert(std::size_t anzahl) {
@@ -47,13 +54,17 @@ class FeindlicheEingabe : public testing::TestWithParam<Feindfall> {};
 
 TEST_P(FeindlicheEingabe, KurzeSichereMeldungUndKeinErgebnis) {
   const Feindfall& f = GetParam();
+#ifdef _WIN32
+  if (f.datei != nullptr && std::string_view(f.datei).starts_with("/dev/"))
+    GTEST_SKIP() << "Windows has no " << f.datei;
+#endif
   std::vector<std::string> argumente = kEinstellungen;
   if (f.datei) argumente.push_back(f.datei);
   // The memory limit is the check that memory stays bounded: well above what the program needs with
   // its libraries, far below what a reader that keeps the whole input or every message takes.
   // (AddressSanitizer reserves terabytes of address space and cannot run under a limit.)
-  const Lauf lauf = kMitSanitizer ? Ausfuehren(kProgramm, argumente, f.eingabe)
-                                  : AusfuehrenNach("ulimit -v 400000", kProgramm, argumente, f.eingabe);
+  const Lauf lauf = kMitSpeichergrenze ? AusfuehrenNach("ulimit -v 400000", kProgramm, argumente, f.eingabe)
+                                       : Ausfuehren(kProgramm, argumente, f.eingabe);
   EXPECT_EQ(lauf.status, 1);
   EXPECT_EQ(lauf.aus, "");
   std::vector<std::string> zeilen;
@@ -171,6 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, UnendlicheEinstellung,
 // Under a memory limit too small for the series, the program ends with a German message, not an abort.
 TEST(Arbeitsspeicher, ErschoepftGibtMeldungUndStatusEins) {
   if (kMitSanitizer) GTEST_SKIP() << "AddressSanitizer cannot run under a memory limit";
+  if (!kMitSpeichergrenze) GTEST_SKIP() << "no ulimit on Windows";
 #ifdef PROGRAMMSTARTER
   GTEST_SKIP() << "the emulator of the cross build alone needs more address space than the limit";
 #endif

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -108,4 +109,14 @@ Lauf AusfuehrenNach(const std::string& vorspann, const std::string& programm,
   const std::vector<std::string> befehl = Befehl(programm, argumente);
   sh.insert(sh.end(), befehl.begin(), befehl.end());
   return Starten(sh, eingabe, {});
+}
+
+std::string Befehlsausgabe(const std::string& befehl) {
+  std::string aus;
+  FILE* lauf = ::popen(befehl.c_str(), "r");
+  if (lauf == nullptr) return aus;
+  char puffer[4096];
+  for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, lauf)) > 0;) aus.append(puffer, n);
+  ::pclose(lauf);
+  return aus;
 }

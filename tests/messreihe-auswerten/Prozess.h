@@ -20,6 +20,10 @@ Lauf Ausfuehren(const std::string& programm, const std::vector<std::string>& arg
 Lauf AusfuehrenNach(const std::string& vorspann, const std::string& programm,
                     const std::vector<std::string>& argumente, const std::string& eingabe = "");
 
+// The standard output of a command of the host's shell (sha256sum, python3, cat), never under a cross
+// build's emulator. Paths of a TempVerzeichnis in it are the host's paths too.
+std::string Befehlsausgabe(const std::string& befehl);
+
 // A fresh directory under the system's temporary directory, removed with the object.
 class TempVerzeichnis {
  public:

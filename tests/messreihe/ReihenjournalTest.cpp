@@ -4,6 +4,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -50,7 +53,7 @@ TEST(Reihenjournal, SaetzeErgebenDenStand) {
 
 TEST(Reihenjournal, GeschriebenVerdichtetUndGelesen) {
   const std::string ordner =
-      std::filesystem::temp_directory_path() / ("journaltest-" + std::to_string(getpid()));
+      (std::filesystem::temp_directory_path() / ("journaltest-" + std::to_string(getpid()))).string();
   std::filesystem::create_directories(ordner);
   auto angelegt = Reihenjournal::Anlegen(ordner);
   ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Reihenjournal>>(angelegt));
@@ -87,6 +90,20 @@ TEST(Reihenjournal, GeschriebenVerdichtetUndGelesen) {
 
 }  // namespace
 
+#ifdef _WIN32
+// Sets the time of the last write; Windows counts it in steps of 100 ns since 1601.
+static bool ZeitSetzen(const std::string& pfad, long long sekunden, long nano) {
+  const HANDLE datei = CreateFileA(pfad.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                   OPEN_EXISTING, 0, nullptr);
+  if (datei == INVALID_HANDLE_VALUE) return false;
+  const unsigned long long schritte = 116444736000000000ULL + sekunden * 10'000'000ULL + nano / 100;
+  FILETIME zeit{static_cast<DWORD>(schritte), static_cast<DWORD>(schritte >> 32)};
+  const bool gesetzt = SetFileTime(datei, nullptr, nullptr, &zeit);
+  CloseHandle(datei);
+  return gesetzt;
+}
+#endif
+
 // Two windows that died within one second: the journal changed last is offered first, told apart by
 // the fractions of a second the file system keeps.
 TEST(Reihenjournal, NeuestesZuerstAuchInDerselbenSekunde) {
@@ -96,8 +113,12 @@ TEST(Reihenjournal, NeuestesZuerstAuchInDerselbenSekunde) {
   } faelle[] = {{100'000'000, 900'000'000, 2}, {900'000'000, 100'000'000, 1}, {500'000'001, 500'000'000, 1}};
   for (const auto& fall : faelle) {
     SCOPED_TRACE(std::to_string(fall.nanoA) + " " + std::to_string(fall.nanoB));
+#ifdef _WIN32
+    // Windows keeps file times in steps of 100 ns: a difference of 1 ns cannot be made there.
+    if (fall.nanoA / 100 == fall.nanoB / 100) continue;
+#endif
     const std::string ordner =
-        std::filesystem::temp_directory_path() / ("journalzeit-" + std::to_string(getpid()));
+        (std::filesystem::temp_directory_path() / ("journalzeit-" + std::to_string(getpid()))).string();
     std::filesystem::create_directories(ordner);
     const std::pair<std::string, long> journale[] = {{"reihe-1-0.journal", fall.nanoA},
                                                      {"reihe-2-0.journal", fall.nanoB}};
@@ -106,8 +127,12 @@ TEST(Reihenjournal, NeuestesZuerstAuchInDerselbenSekunde) {
       saetze += "+ " + name + "\n";  // the first holds one value, the second two
       const std::string pfad = ordner + "/" + name;
       std::ofstream(pfad, std::ios::binary) << saetze;
+#ifdef _WIN32
+      ASSERT_TRUE(ZeitSetzen(pfad, 1'800'000'000, nano));
+#else
       const timespec zeiten[2] = {{1'800'000'000, nano}, {1'800'000'000, nano}};
       ASSERT_EQ(utimensat(AT_FDCWD, pfad.c_str(), zeiten, 0), 0);
+#endif
     }
     {
       VerwaisteJournale verwaist(ordner);

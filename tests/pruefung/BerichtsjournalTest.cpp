@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#ifdef _WIN32
+#include <process.h>
+#endif
 #include <filesystem>
 #include <string>
 
@@ -17,8 +20,17 @@ namespace {
 Pruefbericht Beispiel() { return std::get<Pruefbericht>(PruefberichtLesen(kDreiLasten)); }
 
 std::string NeuerOrdner() {
+#ifdef _WIN32
+  // No mkdtemp on Windows: the process and a count make the name unique.
+  static int zaehler = 0;
+  const auto ordner = std::filesystem::temp_directory_path() /
+                      ("berichtsjournal-" + std::to_string(_getpid()) + "-" + std::to_string(zaehler++));
+  std::filesystem::create_directories(ordner);
+  return ordner.string();
+#else
   std::string vorlage = (std::filesystem::temp_directory_path() / "berichtsjournal-XXXXXX").string();
   return mkdtemp(vorlage.data());
+#endif
 }
 
 TEST(Berichtsjournal, LiestZurueckWasEsSchrieb) {
