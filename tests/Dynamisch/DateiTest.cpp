@@ -102,6 +102,12 @@ TEST_F(Datei, ZufaelligeSitzungenKommenGenauSoZurueck) {
 
     const std::string pfad = ordner.filePath(QString("sitzung%1.messreihe").arg(sitzung)).toStdString();
     ASSERT_TRUE(Z().dokument.Speichern(pfad));
+    if (m.beimSpeichernArchivieren) {
+      // Saving archives the file beside the window; the notice says when it is in.
+      ASSERT_TRUE(QTest::qWaitFor([&] { return F().Menu()->Hinweis() == "Archiv: alles abgelegt"; }, 10'000))
+          << F().Menu()->Hinweis() << ": " << F().Menu()->HinweisErklaerung();
+      m.archivHinweis = "Archiv: alles abgelegt";
+    }
     auto zweites = ZweitesFenster();
     ASSERT_TRUE(zweites->zusaetze.dokument.Oeffnen(pfad));
     auto vorher = Fensterzustand(F());
