@@ -28,6 +28,7 @@ class Sqlzeile {
 struct Sqlfehler {
   std::string grund;
   bool beschaedigt = false;  // the file is damaged: nothing more is written to it
+  bool gesperrt = false;     // another program held the archive's lock
 };
 
 enum class Dialekt { sqlite, postgresql };

@@ -3,8 +3,10 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
+#include <thread>
 
 namespace {
 
@@ -30,6 +32,7 @@ std::string Grund(int code, const std::string& pfad, const char* meldung) {
 }
 
 bool Beschaedigt(int code) { return (code & 0xFF) == SQLITE_CORRUPT || (code & 0xFF) == SQLITE_NOTADB; }
+bool Gesperrt(int code) { return (code & 0xFF) == SQLITE_BUSY || (code & 0xFF) == SQLITE_LOCKED; }
 
 class Zeile : public Sqlzeile {
  public:
@@ -99,7 +102,7 @@ class SqliteVerbindung : public Verbindung {
   void SchreibendBeginnen() override { Ausfuehren("BEGIN IMMEDIATE", {}, {}); }
 
   [[noreturn]] void Fehler(int code) const {
-    throw Sqlfehler{Grund(code, pfad_, sqlite3_errmsg(db_)), Beschaedigt(code)};
+    throw Sqlfehler{Grund(code, pfad_, sqlite3_errmsg(db_)), Beschaedigt(code), Gesperrt(code)};
   }
 
  private:
@@ -169,12 +172,22 @@ std::unique_ptr<Verbindung> SqliteOeffnen(const std::string& pfad) {
   // A file that exists but may not be written is read as it is.
   const bool nurLesen = ::access(pfad.c_str(), F_OK) == 0 && ::access(pfad.c_str(), W_OK) != 0;
   if (!nurLesen) {
-    auto verbindung = Verbinden(pfad, pfad, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    Untersuchen(*verbindung, pfad);
-    verbindung->Ausfuehren("PRAGMA journal_mode = WAL");
-    verbindung->Ausfuehren("PRAGMA synchronous = FULL");
-    verbindung->Ausfuehren("PRAGMA foreign_keys = ON");
-    return verbindung;
+    // Two programs that meet a new archive both turn it to WAL at once; SQLite refuses one of them
+    // without waiting (each would wait for the other), so opening is tried again within the wait time.
+    const auto bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWartezeitMs);
+    for (;;) {
+      try {
+        auto verbindung = Verbinden(pfad, pfad, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        Untersuchen(*verbindung, pfad);
+        verbindung->Ausfuehren("PRAGMA journal_mode = WAL");
+        verbindung->Ausfuehren("PRAGMA synchronous = FULL");
+        verbindung->Ausfuehren("PRAGMA foreign_keys = ON");
+        return verbindung;
+      } catch (const Sqlfehler& f) {
+        if (!f.gesperrt || std::chrono::steady_clock::now() >= bis) throw;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
   }
   try {
     auto verbindung = Verbinden(pfad, pfad, SQLITE_OPEN_READONLY);
