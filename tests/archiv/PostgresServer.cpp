@@ -7,6 +7,7 @@
 #include <netinet/in.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/shm.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -365,11 +366,35 @@ void PostgresServer::Anhalten(Halt wie) {
   postmaster_ = 0;
 }
 
+// The id of the shared memory segment named in the server's pid file (its seventh line: key, id);
+// -1 when there is none.
+static int SpeichersegmentDesServers(const std::string& daten) {
+  std::istringstream datei(Lesen(daten + "/postmaster.pid"));
+  std::string zeile;
+  for (int nummer = 1; std::getline(datei, zeile); ++nummer) {
+    if (nummer != 7) continue;
+    std::istringstream felder(zeile);
+    long schluessel = 0;
+    int id = -1;
+    if (felder >> schluessel >> id) return id;
+  }
+  return -1;
+}
+
 void PostgresServer::WiederStarten() {
   // A server that ended by itself (killed from outside) is started again as well.
   int status = 0;
   if (postmaster_ > 0 && waitpid(postmaster_, &status, WNOHANG) == postmaster_) postmaster_ = 0;
-  if (postmaster_ <= 0) Starten();
+  if (postmaster_ > 0) return;
+  // The sessions of a killed server notice its death only a moment later; while one of them still
+  // holds the shared memory, a new server refuses to start on the same folder.
+  const int segment = SpeichersegmentDesServers(daten_);
+  const auto bis = Uhr::now() + std::chrono::seconds(kPostgresWartezeitSekunden);
+  shmid_ds zustand{};
+  while (segment >= 0 && shmctl(segment, IPC_STAT, &zustand) == 0 && zustand.shm_nattch > 0 &&
+         Uhr::now() < bis)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  Starten();
 }
 
 std::string PostgresServer::VerbindungZu(const std::string& datenbank) const {
