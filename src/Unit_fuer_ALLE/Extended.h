@@ -33,3 +33,22 @@ inline Extended Betrag(Extended x) { return std::fabs(x); }
 inline Extended MitVorzeichen(Extended betrag, Extended von) { return std::copysign(betrag, von); }
 inline Extended Quadratwurzel(Extended x) { return std::sqrt(x); }
 #endif
+
+// t + s rounded in the extended format and then to double.
+inline double SummeAlsDouble(Extended t, double s) {
+#if WAEGEN_WEICHES_EXTENDED
+  return WeichesExtended::SummeAlsDouble(t, s);
+#else
+  return static_cast<double>(t + s);
+#endif
+}
+
+// a − b of two doubles, rounded once in the extended format (exact when their exponents are close).
+inline Extended DifferenzDerDoubles(double a, double b) {
+#if WAEGEN_WEICHES_EXTENDED
+  return WeichesExtended::Differenz(a, b);
+#else
+  return Extended(a) - Extended(b);
+#endif
+}
+

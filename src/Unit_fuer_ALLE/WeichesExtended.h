@@ -65,7 +65,7 @@ class WeichesExtended {
     if (exponent < -1022 || exponent > 1023) return DoubleAllgemein();
     std::uint64_t behalten = signifikand_ >> 11;
     const std::uint64_t weg = signifikand_ & 0x7FF;
-    if (weg > 0x400 || (weg == 0x400 && (behalten & 1) != 0)) ++behalten;
+    behalten += AufrundenUm(weg > 0x400, weg == 0x400, behalten);
     // The integer bit adds one to the exponent field, and a carry out of the rounding moves into the
     // field as well (up to infinity's at the top of the range).
     const std::uint64_t bits = (static_cast<std::uint64_t>(exponent + 1022) << 52) + behalten;
@@ -110,16 +110,67 @@ class WeichesExtended {
     return RundenNormal(Vorzeichenbit(a), feld, oben, unten);
   }
   friend WeichesExtended operator-(WeichesExtended a, WeichesExtended b) { return a + -b; }
-  friend WeichesExtended operator*(WeichesExtended a, WeichesExtended b) {
-    if (!BeideNormal(a, b)) return ProduktAllgemein(a, b);
-    std::uint64_t oben = 0, unten = 0;
-    Ganzzahl128::Multiplizieren(a.signifikand_, b.signifikand_, oben, unten);
-    std::int32_t feld = a.Exponentfeld() + b.Exponentfeld() - kBias + 1;
-    if (oben < kGanzzahlbit) {  // the product of two significands in [1, 2) lies in [1, 4)
+  // a − b of two doubles. Inline where both are normal, of one sign and at most 11 binary places
+  // apart, as the values of a series and their mean are: the difference of their significands then
+  // fits 64 bits and is exact. The general sum takes the rest.
+  static WeichesExtended Differenz(double a, double b) {
+    const auto abits = std::bit_cast<std::uint64_t>(a), bbits = std::bit_cast<std::uint64_t>(b);
+    const auto afeld = static_cast<std::int32_t>(abits >> 52 & 0x7FF);
+    const auto bfeld = static_cast<std::int32_t>(bbits >> 52 & 0x7FF);
+    const std::int32_t abstand = afeld - bfeld;
+    constexpr unsigned kNormaleFelder = 0x7FE;  // fields 1 to 0x7FE
+    if ((abits ^ bbits) >> 63 != 0 || static_cast<unsigned>(afeld - 1) >= kNormaleFelder ||
+        static_cast<unsigned>(bfeld - 1) >= kNormaleFelder || abstand > 11 || abstand < -11) {
+      return WeichesExtended(a) - WeichesExtended(b);
+    }
+    constexpr std::uint64_t kEins = std::uint64_t{1} << 52;
+    const std::uint64_t x = ((abits & (kEins - 1)) | kEins) << (abstand > 0 ? abstand : 0);
+    const std::uint64_t y = ((bbits & (kEins - 1)) | kEins) << (abstand < 0 ? -abstand : 0);
+    if (x == y) return WeichesExtended();  // x - x is plus zero when rounding to nearest
+    // Of one sign: |a| - |b|, with the common sign when |a| is the larger.
+    const bool negativ = (x < y) != ((abits >> 63) != 0);
+    return Exakt(negativ, x > y ? x - y : y - x, (abstand > 0 ? bfeld : afeld) - 1075);
+  }
+  // t + s rounded in this format and then to double, the step of a growing sum of squares. Inline
+  // for a positive normal t and a positive normal double s; the general steps take the rest.
+  static double SummeAlsDouble(WeichesExtended t, double s) {
+    const auto sbits = std::bit_cast<std::uint64_t>(s);
+    const auto sfeld = static_cast<std::int32_t>(sbits >> 52);  // with the sign bit: positive only
+    if (Vorzeichenbit(t) || static_cast<unsigned>(t.Exponentfeld() - 1) >= kExponentmaske - 1 ||
+        static_cast<unsigned>(sfeld - 1) >= 0x7FE) {
+      return static_cast<double>(t + WeichesExtended(s));
+    }
+    // s in this format; then a the larger, b the smaller of the two.
+    std::int32_t afeld = t.Exponentfeld(), bfeld = sfeld - 1023 + kBias;
+    std::uint64_t a = t.signifikand_, b = sbits << 11 | kGanzzahlbit;
+    if (afeld < bfeld || (afeld == bfeld && a < b)) {
+      std::swap(afeld, bfeld);
+      std::swap(a, b);
+    }
+    // As in the sum: one bit down for the carry, b aligned; both positive, so no cancellation.
+    const int abstand = afeld - bfeld;
+    if (abstand > 62) return static_cast<double>(t + WeichesExtended(s));
+    const std::uint64_t au = a << 63;
+    std::uint64_t unten = au + (b << (63 - abstand));
+    std::uint64_t oben = (a >> 1) + (b >> 1 >> abstand) + (unten < au ? 1 : 0);
+    std::int32_t feld = afeld + 1;
+    if (oben < kGanzzahlbit) {
       oben = oben << 1 | unten >> 63;
       unten <<= 1;
       --feld;
     }
+    if (feld > kExponentmaske - 1) return static_cast<double>(t + WeichesExtended(s));
+    return static_cast<double>(RundenNormal(false, feld, oben, unten));
+  }
+  friend WeichesExtended operator*(WeichesExtended a, WeichesExtended b) {
+    if (!BeideNormal(a, b)) return ProduktAllgemein(a, b);
+    std::uint64_t oben = 0, unten = 0;
+    Ganzzahl128::Multiplizieren(a.signifikand_, b.signifikand_, oben, unten);
+    // The product of two significands in [1, 2) lies in [1, 4): below 2 it moves up one place.
+    const int kurz = oben < kGanzzahlbit ? 1 : 0;
+    oben = oben << kurz | (unten >> 63 & static_cast<std::uint64_t>(kurz));
+    unten <<= kurz;
+    const std::int32_t feld = a.Exponentfeld() + b.Exponentfeld() - kBias + 1 - kurz;
     if (feld < 1 || feld > kExponentmaske - 1) return ProduktAllgemein(a, b);
     return RundenNormal(Vorzeichenbit(a) != Vorzeichenbit(b), feld, oben, unten);
   }
@@ -179,13 +230,17 @@ class WeichesExtended {
   // finite exponent gives infinity's encoding by itself.
   static constexpr WeichesExtended RundenNormal(bool negativ, std::int32_t feld, std::uint64_t oben, std::uint64_t rest) {
     constexpr std::uint64_t kHalb = kGanzzahlbit;
-    if (rest > kHalb || (rest == kHalb && (oben & 1) != 0)) {
-      if (++oben == 0) {  // 1.11…1 rounded up to 10.0
-        oben = kGanzzahlbit;
-        ++feld;
-      }
+    oben += AufrundenUm(rest > kHalb, rest == kHalb, oben);
+    if (oben == 0) {  // 1.11…1 rounded up to 10.0
+      oben = kGanzzahlbit;
+      ++feld;
     }
     return AusBits(static_cast<std::uint16_t>((negativ ? kVorzeichen : 0) | feld), oben);
+  }
+  // One unit up above half, and at half to the even neighbour of `behalten`. Without a branch: over
+  // the values of a series the direction is a coin toss that no branch predictor guesses.
+  static constexpr std::uint64_t AufrundenUm(bool ueberHalb, bool halb, std::uint64_t behalten) {
+    return static_cast<std::uint64_t>(ueberHalb) | (static_cast<std::uint64_t>(halb) & behalten);
   }
   // What a remainder r of a division by d says of the digits beyond the quotient, in the form of
   // `rest` for the rounding: nothing, below half, exactly half or above half of a unit.

@@ -25,13 +25,13 @@ double QuadrateUm(const Messwerte& werte, double mittel) {
 
 // The same when every value is finite (minimum and maximum are), and so the mean: then no difference,
 // square or sum of the extended steps can be invalid or overflow, and only the sum rounded to a
-// double can. The pass over a long series costs the chain of its additions and nothing more.
-double QuadrateUmEndlichesMittel(const Messwerte& werte, double mittel) {
-  const Extended m = mittel;
+// double can. The pass over a long series costs the chain of its additions and nothing more; with
+// the software type every step of it is inlined.
+[[gnu::flatten]] double QuadrateUmEndlichesMittel(const Messwerte& werte, double mittel) {
   double summe = 0.0;
   for (std::size_t i = 0; i < werte.Anzahl(); ++i) {
-    const Extended differenz = Extended(werte.Wert(i)) - m;
-    summe = static_cast<double>(differenz * differenz + summe);
+    const Extended differenz = DifferenzDerDoubles(werte.Wert(i), mittel);
+    summe = SummeAlsDouble(differenz * differenz, summe);
     if (std::isinf(summe)) Ueberlauf();
   }
   return summe;

@@ -36,6 +36,8 @@ const char* Name(Operation op) {
     case Operation::quotient: return "Quotient";
     case Operation::wurzel: return "Wurzel";
     case Operation::alsDouble: return "AlsDouble";
+    case Operation::differenzDerDoubles: return "DifferenzDerDoubles";
+    case Operation::summeAlsDouble: return "SummeAlsDouble";
   }
   return "?";
 }
@@ -48,6 +50,8 @@ W Weich(Operation op, W a, W b) {
     case Operation::quotient: return a / b;
     case Operation::wurzel: return Quadratwurzel(a);
     case Operation::alsDouble: return static_cast<double>(a);
+    case Operation::differenzDerDoubles: return W::Differenz(static_cast<double>(a), static_cast<double>(b));
+    case Operation::summeAlsDouble: return W::SummeAlsDouble(a, static_cast<double>(b));
   }
   return {};
 }
@@ -57,11 +61,13 @@ W X87(Operation op, W a, W b) {
   volatile long double x = AlsX87(a), y = AlsX87(b);
   switch (op) {
     case Operation::summe: return AusX87(x + y);
-    case Operation::differenz: return AusX87(x - y);
+    case Operation::differenz:
+    case Operation::differenzDerDoubles: return AusX87(x - y);
     case Operation::produkt: return AusX87(x * y);
     case Operation::quotient: return AusX87(x / y);
     case Operation::wurzel: return AusX87(std::sqrt(static_cast<long double>(x)));
     case Operation::alsDouble: return static_cast<double>(x);
+    case Operation::summeAlsDouble: return static_cast<double>(x + y);
   }
   return {};
 }
@@ -82,11 +88,15 @@ W Mpfr::Rechne(Operation op, W a, W b) {
   int richtung = 0;
   switch (op) {
     case Operation::summe: richtung = mpfr_add(r_, a_, b_, MPFR_RNDN); break;
-    case Operation::differenz: richtung = mpfr_sub(r_, a_, b_, MPFR_RNDN); break;
+    case Operation::differenz:
+    case Operation::differenzDerDoubles: richtung = mpfr_sub(r_, a_, b_, MPFR_RNDN); break;
     case Operation::produkt: richtung = mpfr_mul(r_, a_, b_, MPFR_RNDN); break;
     case Operation::quotient: richtung = mpfr_div(r_, a_, b_, MPFR_RNDN); break;
     case Operation::wurzel: richtung = mpfr_sqrt(r_, a_, MPFR_RNDN); break;
     case Operation::alsDouble: return mpfr_get_d(a_, MPFR_RNDN);
+    case Operation::summeAlsDouble:
+      mpfr_subnormalize(r_, mpfr_add(r_, a_, b_, MPFR_RNDN), MPFR_RNDN);
+      return mpfr_get_d(r_, MPFR_RNDN);
   }
   mpfr_subnormalize(r_, richtung, MPFR_RNDN);
   return AusX87(mpfr_get_ld(r_, MPFR_RNDN));

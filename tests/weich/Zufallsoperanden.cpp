@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
 
 namespace {
@@ -34,7 +35,53 @@ W Zufallsoperanden::Besonderer() {
   return (Bits() & 1) != 0 ? -w : w;
 }
 
+std::pair<W, W> Zufallsoperanden::DoublePaar() {
+  if (Zwischen(0, 3) == 0) {
+    const auto [a, b] = Paar(Operation::summe);
+    return {W(static_cast<double>(a)), W(static_cast<double>(b))};
+  }
+  constexpr std::uint64_t kBruch = (std::uint64_t{1} << 52) - 1;
+  const std::uint64_t vorzeichen = Bits() & std::uint64_t{1} << 63;
+  const int feld = Zwischen(1, 0x7FE);
+  const std::uint64_t a = vorzeichen | static_cast<std::uint64_t>(feld) << 52 | (Bits() & kBruch);
+  std::uint64_t bruch = Bits() & kBruch;
+  switch (Zwischen(0, 2)) {
+    case 0:  // equal significands
+      bruch = a & kBruch;
+      break;
+    case 1: {  // equal leading bits: cancellation
+      const std::uint64_t unten = kBruch >> Zwischen(0, 51);
+      bruch = (a & kBruch & ~unten) | (bruch & unten);
+      break;
+    }
+    default:
+      break;
+  }
+  const int bfeld = std::clamp(feld + Zwischen(-13, 13), 0, 0x7FF);
+  const std::uint64_t b = ((Zwischen(0, 7) == 0 ? ~vorzeichen : vorzeichen) & std::uint64_t{1} << 63) |
+                          static_cast<std::uint64_t>(bfeld) << 52 | bruch;
+  return {W(std::bit_cast<double>(a)), W(std::bit_cast<double>(b))};
+}
+
+std::pair<W, W> Zufallsoperanden::SummandUndSumme() {
+  if (Zwischen(0, 3) == 0) {
+    const auto [a, b] = Paar(Operation::summe);
+    return {a, W(static_cast<double>(b))};
+  }
+  const int feld = Zwischen(1, 0x7FE);  // of the sum, as a double
+  const double summe = std::bit_cast<double>(static_cast<std::uint64_t>(feld) << 52 | (Bits() >> 12));
+  const int summandFeld = kBias + feld - kDoubleBias + (Zwischen(0, 1) == 0 ? Zwischen(-2, 0) : Zwischen(-70, 3));
+  // Low bits that put the sum at or next to the middle between two doubles.
+  constexpr std::array<std::uint64_t, 6> kUnten = {0x400, 0x800, 0x3FF, 0x401, 0xC00, 0x7FF};
+  std::uint64_t signifikand = Zwischen(0, 1) == 0 ? Bits() : Kurz();
+  if (Zwischen(0, 1) == 0) signifikand = (signifikand & ~std::uint64_t{0xFFF}) | kUnten[static_cast<std::size_t>(Zwischen(0, 5))];
+  W summand = MitFeld(summandFeld, signifikand);
+  return {Vorzeichenbit(summand) ? -summand : summand, W(summe)};
+}
+
 std::pair<W, W> Zufallsoperanden::Paar(Operation op) {
+  if (op == Operation::differenzDerDoubles) return DoublePaar();
+  if (op == Operation::summeAlsDouble) return SummandUndSumme();
   const int art = Zwischen(0, 6);
   const int feld = Zwischen(1, kMaxFeld);
   switch (art) {

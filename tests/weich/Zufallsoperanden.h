@@ -11,7 +11,7 @@
 
 #include "Unit_fuer_ALLE/WeichesExtended.h"
 
-enum class Operation { summe, differenz, produkt, quotient, wurzel, alsDouble };
+enum class Operation { summe, differenz, produkt, quotient, wurzel, alsDouble, differenzDerDoubles, summeAlsDouble };
 
 class Zufallsoperanden {
  public:
@@ -29,6 +29,12 @@ class Zufallsoperanden {
   // A significand whose low bits are zero (a power of two when only the top bit is left).
   std::uint64_t Kurz() { return Bits() << Zwischen(1, 63) | WeichesExtended::kGanzzahlbit; }
   WeichesExtended Besonderer();
+  // Two doubles, mostly as a value of a series and its mean are: one sign, exponents a few places
+  // apart, often with equal leading bits; otherwise any pair rounded to double.
+  std::pair<WeichesExtended, WeichesExtended> DoublePaar();
+  // A square and a sum of squares (a double) as they meet in a growing sum: both positive, the sum
+  // mostly the larger, often near a tie of the rounding to double; otherwise any pair.
+  std::pair<WeichesExtended, WeichesExtended> SummandUndSumme();
 
   std::mt19937_64 zufall_;
 };
