@@ -2,6 +2,8 @@
 // folder):
 // - BM_Uebernahme/N: one click on "übernehmen" with N values opened from a file, from the click to
 //   the result labels updated; against a plain QListWidget::addItem of the same line;
+// - BM_ErsteUebernahme/N: the same click as the first after opening the file, when the list and the
+//   values meet their first growth beyond what the file filled;
 // - BM_Oeffnen/N: opening a file of N plain values, up to the evaluated labels;
 // - BM_Speicher/N: the resident memory and its peak holding N values, beside the lines' own bytes;
 // - BM_Eingabe/10000: 10,000 values typed in one after the other, each taken over by a click.
@@ -74,6 +76,22 @@ void BM_Uebernahme(benchmark::State& state) {
   QTest::mouseClick(knopf, Qt::LeftButton);
   if ((*fenster)->Label_ZahlWaegZ->Caption() != GanzzahlAlsText(anzahl + 1))
     state.SkipWithError("the take-over did not evaluate");
+}
+
+void BM_ErsteUebernahme(benchmark::State& state) {
+  const int anzahl = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto fenster = FensterMitReihe(anzahl);
+    if (!fenster) return state.SkipWithError("the file was not opened");
+    state.ResumeTiming();
+    QTest::mouseClick((*fenster)->Button_uebern->Widget(), Qt::LeftButton);
+    state.PauseTiming();
+    if ((*fenster)->Label_ZahlWaegZ->Caption() != GanzzahlAlsText(anzahl + 1))
+      state.SkipWithError("the take-over did not evaluate");
+    fenster.reset();
+    state.ResumeTiming();
+  }
 }
 
 void BM_Baseline_QListWidget_addItem(benchmark::State& state) {
@@ -157,6 +175,7 @@ void BM_Eingabe(benchmark::State& state) {
 
 BENCHMARK(BM_Speicher)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Uebernahme)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ErsteUebernahme)->Arg(1'000'000)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_QListWidget_addItem)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Oeffnen)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Eingabe)->Arg(10'000)->Iterations(1)->Unit(benchmark::kMillisecond);
