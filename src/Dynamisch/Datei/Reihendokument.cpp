@@ -181,7 +181,7 @@ bool Reihendokument::Oeffnen(const std::string& pfad) {
   } else {
     dateiname_.clear();
     erstellt_.clear();
-    sicherung_.Ersetzen([this, &werte] { zustand_.WerteEinsetzen(std::get<Werteuebernahme>(werte)); }, false,
+    sicherung_.Ersetzen([this, &werte] { zustand_.WerteEinsetzen(std::move(std::get<Werteuebernahme>(werte))); }, false,
                         dateiname_);
   }
   return true;
