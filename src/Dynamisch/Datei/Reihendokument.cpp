@@ -202,8 +202,9 @@ bool Reihendokument::Oeffnen(const std::string& pfad) {
   } else {
     dateiname_.clear();
     erstellt_.clear();
-    sicherung_.Ersetzen([this, &werte] { zustand_.WerteEinsetzen(std::move(std::get<Werteuebernahme>(werte))); }, false,
-                        dateiname_);
+    sicherung_.Ersetzen(
+        [this, &werte] { zustand_.WerteEinsetzen(std::move(std::get<Werteuebernahme>(werte))); }, false,
+        dateiname_);
   }
   return true;
 }
