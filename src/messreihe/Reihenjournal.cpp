@@ -94,28 +94,47 @@ bool Anwenden(Journalstand& stand, std::string_view zeile) {
   return true;
 }
 
-std::string Snapshot(const Journalstand& stand) {
+// A snapshot is written in pieces of about this size: a long series needs no second copy as text.
+constexpr std::size_t kSnapshotStueck = 1 << 20;
+
+std::optional<Speicherfehler> SnapshotSchreiben(AtomareDatei& datei, const Reihendatei& kopf,
+                                                const std::vector<std::string>& eintraege, bool ungesichert,
+                                                std::string_view gespeichertIn) {
   std::string text(kJournalKennung);
   text += '\n';
-  for (const auto& [schluessel, wert] : stand.reihe.kopf) {
+  for (const auto& [schluessel, wert] : kopf.kopf) {
     text += "= ";
     text += schluessel;
     text += ": ";
     ReihendateiMaskiert(text, wert);
     text += '\n';
   }
-  for (const std::string& zeile : stand.reihe.eintraege) {
+  for (const std::string& zeile : eintraege) {
     text += "+ ";
     ReihendateiMaskiert(text, zeile);
     text += '\n';
+    if (text.size() >= kSnapshotStueck) {
+      if (auto fehler = datei.Schreiben(text)) return fehler;
+      text.clear();
+    }
   }
-  if (!stand.ungesichert) {
+  if (!ungesichert) {
     text += "G ";
-    ReihendateiMaskiert(text, stand.gespeichertIn);
+    ReihendateiMaskiert(text, gespeichertIn);
     text += '\n';
   }
   text += kAenderungsende;
-  return text;
+  return datei.Schreiben(text);
+}
+
+// Written all or nothing, like AtomarSpeichern.
+std::optional<Speicherfehler> SnapshotSpeichern(const std::string& pfad, const Reihendatei& kopf,
+                                                const std::vector<std::string>& eintraege, bool ungesichert,
+                                                std::string_view gespeichertIn) {
+  AtomareDatei datei(pfad);
+  if (auto fehler = datei.Oeffnen()) return fehler;
+  if (auto fehler = SnapshotSchreiben(datei, kopf, eintraege, ungesichert, gespeichertIn)) return fehler;
+  return datei.Uebernehmen();
 }
 
 }  // namespace
@@ -279,10 +298,16 @@ std::optional<Speicherfehler> Reihenjournal::Synchronisieren() {
 }
 
 std::optional<Speicherfehler> Reihenjournal::Verdichten(const Journalstand& stand) {
+  return Verdichten(stand.reihe, stand.reihe.eintraege, stand.ungesichert, stand.gespeichertIn);
+}
+
+std::optional<Speicherfehler> Reihenjournal::Verdichten(const Reihendatei& kopf,
+                                                        const std::vector<std::string>& eintraege,
+                                                        bool ungesichert, std::string_view gespeichertIn) {
   // Closed for the snapshot, since Windows replaces no open file, and opened again in either case.
   if (fd_ >= 0) JournalSchliessen(fd_);
   fd_ = -1;
-  if (auto fehler = AtomarSpeichern(pfad_, Snapshot(stand))) {
+  if (auto fehler = SnapshotSpeichern(pfad_, kopf, eintraege, ungesichert, gespeichertIn)) {
     fd_ = JournalAnhaengendOeffnen(pfad_);
     return fehler;
   }
@@ -290,8 +315,8 @@ std::optional<Speicherfehler> Reihenjournal::Verdichten(const Journalstand& stan
   if (fd_ < 0) return Fehlschlag("Die Sicherung kann nicht geöffnet werden");
   puffer_.clear();
   ungeschrieben_ = false;
-  ungesichert_ = stand.ungesichert;
-  anzahl_ = stand.reihe.eintraege.size();
+  ungesichert_ = ungesichert;
+  anzahl_ = eintraege.size();
   saetze_ = 0;
   return std::nullopt;
 }

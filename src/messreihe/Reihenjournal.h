@@ -75,6 +75,11 @@ class Reihenjournal {
 
   // Replaces the journal by a snapshot of the whole state.
   [[nodiscard]] std::optional<Speicherfehler> Verdichten(const Journalstand& stand);
+  // The same from the header fields of `kopf` and the entry lines where they are kept, so that a long
+  // series is not copied for it.
+  [[nodiscard]] std::optional<Speicherfehler> Verdichten(const Reihendatei& kopf,
+                                                         const std::vector<std::string>& eintraege,
+                                                         bool ungesichert, std::string_view gespeichertIn);
   // Records written since the last snapshot: a measure of when the next one pays.
   std::size_t SaetzeSeitVerdichtung() const { return saetze_; }
 

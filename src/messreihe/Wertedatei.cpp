@@ -6,6 +6,24 @@
 #include "messreihe/Ablehnungsgrund.h"
 #include "messreihe/MesswertUebernehmen.h"
 
+namespace {
+
+// The lines that may hold a value (neither blank nor a comment): room for the entry lines is made
+// once, since a long file would otherwise pass through twice its lines' room while it grows.
+std::size_t Wertzeilen(std::string_view inhalt) {
+  std::size_t anzahl = 0;
+  while (!inhalt.empty()) {
+    const std::size_t ende = inhalt.find('\n');
+    const std::string_view zeile = inhalt.substr(0, ende);
+    inhalt.remove_prefix(ende == std::string_view::npos ? inhalt.size() : ende + 1);
+    const std::size_t erstes = zeile.find_first_not_of(" \t\r");
+    if (erstes != std::string_view::npos && zeile[erstes] != '#') ++anzahl;
+  }
+  return anzahl;
+}
+
+}  // namespace
+
 std::variant<Werteuebernahme, Reihendateifehler> WertedateiUebernehmen(std::string_view inhalt,
                                                                        std::string_view lastText,
                                                                        std::int32_t d,
@@ -14,6 +32,7 @@ std::variant<Werteuebernahme, Reihendateifehler> WertedateiUebernehmen(std::stri
     return Reihendateifehler{0, "Die Datei " + TextformGrund(*fehler)};
   if (inhalt.starts_with("\xEF\xBB\xBF")) inhalt.remove_prefix(3);
   Werteuebernahme uebernahme;
+  uebernahme.zeilen.reserve(Wertzeilen(inhalt));
   std::size_t nummer = 0;
   while (!inhalt.empty()) {
     const std::size_t ende = inhalt.find('\n');

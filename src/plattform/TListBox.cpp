@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QStyleOptionViewItem>
 #include <QTableView>
+#include <utility>
 
 #include "plattform/QtBruecke.h"
 
@@ -30,6 +31,12 @@ class Zeilenmodell : public QAbstractListModel {
                  std::vector<std::string>::const_iterator bis) {
     beginInsertRows({}, index, index + static_cast<int>(bis - von) - 1);
     zeilen.insert(zeilen.begin() + index, von, bis);
+    endInsertRows();
+  }
+  // Into an empty list: the lines are taken over as they are.
+  void Uebernehmen(std::vector<std::string>&& neue) {
+    beginInsertRows({}, 0, static_cast<int>(neue.size()) - 1);
+    zeilen = std::move(neue);
     endInsertRows();
   }
   void Loeschen(int index) {
@@ -163,6 +170,18 @@ void TListBox::AddStrings(const std::vector<std::string>& lines) {
   const int erste = Count();
   zeilen_->Einfuegen(erste, lines.begin(), lines.end());
   if (OnItemsChange) OnItemsChange({Change::added, erste, &lines});
+}
+
+void TListBox::AddStrings(std::vector<std::string>&& lines) {
+  // Below other lines the new ones are copied, so that the report can still show them by themselves.
+  if (Count() > 0) return AddStrings(std::as_const(lines));
+  if (lines.size() > capacity_) throw EListBoxVoll();
+  if (lines.empty()) return;
+  ProgrammAenderung programm(programmAendert_);
+  zeilen_->Uebernehmen(std::move(lines));
+  lines.clear();
+  // The list holds just the lines added.
+  if (OnItemsChange) OnItemsChange({Change::added, 0, &zeilen_->zeilen});
 }
 
 void TListBox::ScrollIntoView(int index) {

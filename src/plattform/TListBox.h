@@ -39,6 +39,9 @@ class TListBox : public TWinControl {
   void Insert(int index, std::string_view line);
   // Many lines at the end in one step; EListBoxVoll, and no line added, when they do not all fit.
   void AddStrings(const std::vector<std::string>& lines);
+  // The same, taking the lines over without copying them when the list is empty (a series opened
+  // whole); `lines` is left empty or as it was.
+  void AddStrings(std::vector<std::string>&& lines);
   void Delete(int index);  // an index outside 0..Count()-1 (e.g. -1) deletes nothing
   void Clear();
 

@@ -109,3 +109,24 @@ TEST_F(ListBoxTest, AenderungenDerZeilenWerdenGemeldet) {
   EXPECT_EQ(protokoll,
             (std::vector<std::string>{"0@0 a (1)", "0@1 b c (3)", "1@1 x (4)", "2@0 (3)", "3@0 (0)"}));
 }
+
+// Lines handed over whole (a series opened from a file) are reported like copied ones; below other
+// lines only the new ones are reported; lines refused for the capacity stay with the caller.
+TEST_F(ListBoxTest, UebergebeneZeilenWerdenGemeldet) {
+  liste->OnItemsChange = [this](const TListBox::Change& c) {
+    std::string eintrag = std::to_string(c.kind) + "@" + std::to_string(c.index);
+    for (const std::string& zeile : *c.lines) eintrag += " " + zeile;
+    protokoll.push_back(eintrag + " (" + std::to_string(liste->Count()) + ")");
+  };
+  liste->SetCapacity(3);
+  std::vector<std::string> zuViele{"a", "b", "c", "d"};
+  EXPECT_THROW(liste->AddStrings(std::move(zuViele)), EListBoxVoll);
+  EXPECT_EQ(zuViele, (std::vector<std::string>{"a", "b", "c", "d"}));
+  std::vector<std::string> zeilen{"a", "b"};
+  liste->AddStrings(std::move(zeilen));
+  std::vector<std::string> weitere{"c"};
+  liste->AddStrings(std::move(weitere));
+  EXPECT_EQ(liste->Items(), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(liste->Item(1), "b");
+  EXPECT_EQ(protokoll, (std::vector<std::string>{"0@0 a b (2)", "0@2 c (3)"}));
+}

@@ -8,6 +8,10 @@
 #include <ctime>
 #include <variant>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "archiv/Archivsatz.h"
 #include "Dynamisch/Datei/Dateiablage.h"
 #include "Dynamisch/Hauptfenster/Ereigniskette.h"
@@ -43,6 +47,21 @@ bool KannUebernehmen(const TForm_Haupt& f) {
   const ZahlAusTextErgebnis last = ZahlAusTextGetrimmt(f.Edit_Last->Text());
   return hoechstlast.fehlerstelle == 0 && hoechstlast.wert > 0 && last.fehlerstelle == 0 && last.wert >= 0;
 }
+
+// A file this long leaves much heap freed behind it (its text, the values read).
+constexpr std::size_t kGrosseDatei = 1 << 20;
+
+// glibc keeps freed heap resident; after a long file it is handed back to the system, once every
+// copy made while opening is gone.
+class FreienSpeicherAbgeben {
+ public:
+  ~FreienSpeicherAbgeben() {
+#if defined(__GLIBC__)
+    if (gross) malloc_trim(0);
+#endif
+  }
+  bool gross = false;
+};
 
 }  // namespace
 
@@ -147,8 +166,10 @@ bool Reihendokument::NeueMessreihe() {
 }
 
 bool Reihendokument::Oeffnen(const std::string& pfad) {
+  FreienSpeicherAbgeben freigeben;  // made first, so that it runs last
   const std::optional<std::string> gelesen = TextLesen(pfad);
   if (!gelesen) return false;
+  freigeben.gross = gelesen->size() >= kGrosseDatei;
   const std::string& text = *gelesen;
   const bool reihendatei = IstReihendatei(text);
   if (!reihendatei && !KannUebernehmen(f_)) {
@@ -181,8 +202,9 @@ bool Reihendokument::Oeffnen(const std::string& pfad) {
   } else {
     dateiname_.clear();
     erstellt_.clear();
-    sicherung_.Ersetzen([this, &werte] { zustand_.WerteEinsetzen(std::get<Werteuebernahme>(werte)); }, false,
-                        dateiname_);
+    sicherung_.Ersetzen(
+        [this, &werte] { zustand_.WerteEinsetzen(std::move(std::get<Werteuebernahme>(werte))); }, false,
+        dateiname_);
   }
   return true;
 }

@@ -193,11 +193,11 @@ void Reihenzustand::AnsichtEinsetzen(const Reihendatei& d) {
     if (auto text = d.Feld(schluessel)) label->SetCaption(*text);
 }
 
-void Reihenzustand::WerteEinsetzen(const Werteuebernahme& werte) {
+void Reihenzustand::WerteEinsetzen(Werteuebernahme&& werte) {
   f_.ListBox_Messr->Clear();
   f_.Button_WertLoe->SetVisible(false);
   f_.Edit_Messw->SetText(werte.messwertText);
-  f_.AlsEreignis(f_.ListBox_Messr, [this, &werte] { f_.ListBox_Messr->AddStrings(werte.zeilen); });
+  f_.AlsEreignis(f_.ListBox_Messr, [this, &werte] { f_.ListBox_Messr->AddStrings(std::move(werte.zeilen)); });
   f_.AlsEreignis(&f_, [this] { f_.Auswerten(); });
   f_.ListBox_Messr->ScrollIntoView(f_.ListBox_Messr->Count() - 1);
   Eingesetzt();

@@ -35,8 +35,9 @@ class Reihenzustand {
   Reihendatei Reihe(bool mitEintraegen = true) const;
   // The window as at start, then the series file put in.
   void ReiheEinsetzen(const Reihendatei& datei);
-  // The settings stay; the values replace the series as if typed one after the other.
-  void WerteEinsetzen(const Werteuebernahme& werte);
+  // The settings stay; the values replace the series as if typed one after the other. The lines are
+  // moved into the list.
+  void WerteEinsetzen(Werteuebernahme&& werte);
   void StartzustandHerstellen();
 
   // After the series was replaced as a whole by one of the three above.

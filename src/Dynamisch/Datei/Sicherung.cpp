@@ -36,7 +36,8 @@ Sicherung::Sicherung(TForm_Haupt& fenster, const Reihenzustand& zustand) : f_(fe
     if (!journal_) return;
     if (auto fehler = journal_->Synchronisieren()) return Fehler(fehler->grund);
     if (journal_->SaetzeSeitVerdichtung() > kVerdichtenAb + journal_->Anzahl()) {
-      if (auto fehler = journal_->Verdichten({zustand_.Reihe(), journal_->Ungesichert(), dateiname_}))
+      if (auto fehler = journal_->Verdichten(zustand_.Reihe(false), f_.ListBox_Messr->Items(),
+                                             journal_->Ungesichert(), dateiname_))
         Fehler(fehler->grund);
     }
   };
@@ -71,7 +72,9 @@ void Sicherung::Nachtragen() {
 void Sicherung::Neu(bool gespeichert) {
   kopf_ = zustand_.Reihe(false);
   if (!journal_) return;
-  if (auto fehler = journal_->Verdichten({zustand_.Reihe(), !gespeichert, dateiname_})) Fehler(fehler->grund);
+  // The lines are written from the list itself: a long series is not copied for the snapshot.
+  if (auto fehler = journal_->Verdichten(kopf_, f_.ListBox_Messr->Items(), !gespeichert, dateiname_))
+    Fehler(fehler->grund);
 }
 
 bool Sicherung::HatUngesicherteWerte() const {
