@@ -1,13 +1,13 @@
 #include "archiv/PostgresVerbindung.h"
 
-#include <libpq-fe.h>
-
 #include <vector>
+
+#include "archiv/Libpq.h"
 
 namespace {
 
 std::string Meldung(const PGconn* db) {
-  std::string text = PQerrorMessage(db);
+  std::string text = LibpqGeladen().errorMessage(db);
   while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
   return text;
 }
@@ -16,16 +16,17 @@ class Zeile : public Sqlzeile {
  public:
   Zeile(const PGresult* r, int zeile) : r_(r), zeile_(zeile) {}
   std::string Text(int spalte) const override {
-    return std::string(PQgetvalue(r_, zeile_, spalte), static_cast<std::size_t>(PQgetlength(r_, zeile_, spalte)));
+    return std::string(LibpqGeladen().getvalue(r_, zeile_, spalte),
+                       static_cast<std::size_t>(LibpqGeladen().getlength(r_, zeile_, spalte)));
   }
   // Bytes come in the hex form of the text protocol.
   std::string Binaer(int spalte) const override {
     std::size_t laenge = 0;
-    unsigned char* bytes =
-        PQunescapeBytea(reinterpret_cast<const unsigned char*>(PQgetvalue(r_, zeile_, spalte)), &laenge);
+    unsigned char* bytes = LibpqGeladen().unescapeBytea(
+        reinterpret_cast<const unsigned char*>(LibpqGeladen().getvalue(r_, zeile_, spalte)), &laenge);
     if (!bytes) throw Sqlfehler{"Der Server hat unlesbare Bytes geliefert."};
     std::string text(reinterpret_cast<const char*>(bytes), laenge);
-    PQfreemem(bytes);
+    LibpqGeladen().freemem(bytes);
     return text;
   }
 
@@ -36,16 +37,16 @@ class Zeile : public Sqlzeile {
 
 // What the description names of a connection: the database and the server, never a password.
 std::string Ziel(const PGconn* db) {
-  std::string text = std::string("PostgreSQL-Archiv ") + PQdb(db);
-  const char* host = PQhost(db);
+  std::string text = std::string("PostgreSQL-Archiv ") + LibpqGeladen().db(db);
+  const char* host = LibpqGeladen().host(db);
   if (host && *host && *host != '/') text += std::string(" auf ") + host;
-  return text + " (Benutzer " + PQuser(db) + ")";
+  return text + " (Benutzer " + LibpqGeladen().user(db) + ")";
 }
 
 class PostgresVerbindung : public Verbindung {
  public:
   explicit PostgresVerbindung(PGconn* db) : db_(db), beschreibung_(Ziel(db)) {}
-  ~PostgresVerbindung() override { PQfinish(db_); }
+  ~PostgresVerbindung() override { LibpqGeladen().finish(db_); }
 
   Dialekt Art() const override { return Dialekt::postgresql; }
   std::string Beschreibung() const override { return beschreibung_; }
@@ -67,27 +68,27 @@ class PostgresVerbindung : public Verbindung {
       zeiger[i] = texte[i].c_str();
       laengen[i] = static_cast<int>(texte[i].size());
     }
-    PGresult* r = PQexecParams(db_, std::string(sql).c_str(), static_cast<int>(werte.size()), nullptr,
-                               zeiger.data(), laengen.data(), formate.data(), 0);
-    const ExecStatusType status = PQresultStatus(r);
+    PGresult* r = LibpqGeladen().execParams(db_, std::string(sql).c_str(), static_cast<int>(werte.size()),
+                                            nullptr, zeiger.data(), laengen.data(), formate.data(), 0);
+    const ExecStatusType status = LibpqGeladen().resultStatus(r);
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-      const char* zustand = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+      const char* zustand = LibpqGeladen().resultErrorField(r, PG_DIAG_SQLSTATE);
       const std::string code = zustand ? zustand : "";
-      PQclear(r);
+      LibpqGeladen().clear(r);
       if (code == "42501")
         throw Sqlfehler{beschreibung_ + ": keine Berechtigung dafür (" + Meldung(db_) + ")."};
-      if (PQstatus(db_) != CONNECTION_OK)
+      if (LibpqGeladen().status(db_) != CONNECTION_OK)
         throw Sqlfehler{beschreibung_ + " ist nicht mehr erreichbar (" + Meldung(db_) + ")."};
       throw Sqlfehler{beschreibung_ + " meldet einen Fehler: " + Meldung(db_)};
     }
     try {
       if (zeile)
-        for (int z = 0; z < PQntuples(r); ++z) zeile(Zeile(r, z));
+        for (int z = 0; z < LibpqGeladen().ntuples(r); ++z) zeile(Zeile(r, z));
     } catch (...) {
-      PQclear(r);
+      LibpqGeladen().clear(r);
       throw;
     }
-    PQclear(r);
+    LibpqGeladen().clear(r);
   }
 
   void SchreibendBeginnen() override { Ausfuehren("BEGIN", {}, {}); }
@@ -103,36 +104,42 @@ std::unique_ptr<Verbindung> PostgresOeffnen(const std::string& verbindung) {
   // A server that does not answer must not hold the program for long; a timeout in the string wins.
   const char* schluessel[] = {"connect_timeout", "application_name", "dbname", nullptr};
   const char* werte[] = {"10", "Dynamisches Wägen", verbindung.c_str(), nullptr};
-  PGconn* db = PQconnectdbParams(schluessel, werte, 1);
+  PGconn* db = LibpqGeladen().connectdbParams(schluessel, werte, 1);
   if (!db) throw Sqlfehler{"Für die Verbindung zum Archivserver fehlt der Speicher."};
-  if (PQstatus(db) != CONNECTION_OK) {
+  if (LibpqGeladen().status(db) != CONNECTION_OK) {
     const std::string text = "Der Archivserver ist nicht erreichbar: " + Meldung(db);
-    PQfinish(db);
+    LibpqGeladen().finish(db);
     throw Sqlfehler{text};
   }
-  PGresult* r = PQexec(db, "SET client_encoding = 'UTF8'");
-  PQclear(r);
+  PGresult* r = LibpqGeladen().exec(db, "SET client_encoding = 'UTF8'");
+  LibpqGeladen().clear(r);
   return std::make_unique<PostgresVerbindung>(db);
 }
 
 std::optional<std::string> PostgresWahlPruefen(std::string_view verbindung) {
+  try {
+    LibpqGeladen();
+  } catch (const Sqlfehler& fehler) {
+    return fehler.grund;
+  }
   char* fehler = nullptr;
-  PQconninfoOption* optionen = PQconninfoParse(std::string(verbindung).c_str(), &fehler);
+  PQconninfoOption* optionen = LibpqGeladen().conninfoParse(std::string(verbindung).c_str(), &fehler);
   if (!optionen) {
     std::string text = "Die Verbindungsangabe ist nicht lesbar";
     if (fehler) {
       text += ": " + std::string(fehler);
       while (!text.empty() && text.back() == '\n') text.pop_back();
-      PQfreemem(fehler);
+      LibpqGeladen().freemem(fehler);
     }
     return text + ".";
   }
   bool passwort = false;
   for (const PQconninfoOption* o = optionen; o->keyword; ++o)
     if (std::string_view(o->keyword) == "password" && o->val && *o->val) passwort = true;
-  PQconninfoFree(optionen);
+  LibpqGeladen().conninfoFree(optionen);
   if (passwort)
-    return std::string("Die Verbindungsangabe enthält ein Passwort. Es gehört nicht in die Einstellungen, "
-                       "sondern in ~/.pgpass oder die Umgebungsvariable PGPASSWORD.");
+    return std::string(
+        "Die Verbindungsangabe enthält ein Passwort. Es gehört nicht in die Einstellungen, "
+        "sondern in ~/.pgpass oder die Umgebungsvariable PGPASSWORD.");
   return std::nullopt;
 }

@@ -12,6 +12,7 @@
 
 #include "Unit_fuer_ALLE/Fehler.h"
 #include "plattform/DeutscheDialoge.h"
+#include "plattform/ErstesBild.h"
 #include "plattform/Meldungsfenster.h"
 #include "plattform/QtBruecke.h"
 
@@ -73,6 +74,7 @@ void TApplication::AdoptForm(std::unique_ptr<TForm> form) {
 
 void TApplication::Run() {
   if (mainForm_ && !terminated_) {
+    ErstesBildMelden();
     mainForm_->Show();
     QApplication::exec();
   }
