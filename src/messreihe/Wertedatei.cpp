@@ -32,7 +32,10 @@ std::variant<Werteuebernahme, Reihendateifehler> WertedateiUebernehmen(std::stri
     return Reihendateifehler{0, "Die Datei " + TextformGrund(*fehler)};
   if (inhalt.starts_with("\xEF\xBB\xBF")) inhalt.remove_prefix(3);
   Werteuebernahme uebernahme;
-  uebernahme.zeilen.reserve(Wertzeilen(inhalt));
+  // Room for as many lines again: the series goes on in the list the lines move into, and the first
+  // value typed after a long file then finds room instead of moving every line. Room not yet written
+  // takes no memory.
+  uebernahme.zeilen.reserve(2 * Wertzeilen(inhalt));
   std::size_t nummer = 0;
   while (!inhalt.empty()) {
     const std::size_t ende = inhalt.find('\n');
