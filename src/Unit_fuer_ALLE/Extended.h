@@ -51,4 +51,3 @@ inline Extended DifferenzDerDoubles(double a, double b) {
   return Extended(a) - Extended(b);
 #endif
 }
-
