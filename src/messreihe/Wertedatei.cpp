@@ -1,28 +1,12 @@
 #include "messreihe/Wertedatei.h"
 
+#include <algorithm>
+
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
 #include "dateien/Textform.h"
 #include "dateien/Zitat.h"
 #include "messreihe/Ablehnungsgrund.h"
 #include "messreihe/MesswertUebernehmen.h"
-
-namespace {
-
-// The lines that may hold a value (neither blank nor a comment): room for the entry lines is made
-// once, since a long file would otherwise pass through twice its lines' room while it grows.
-std::size_t Wertzeilen(std::string_view inhalt) {
-  std::size_t anzahl = 0;
-  while (!inhalt.empty()) {
-    const std::size_t ende = inhalt.find('\n');
-    const std::string_view zeile = inhalt.substr(0, ende);
-    inhalt.remove_prefix(ende == std::string_view::npos ? inhalt.size() : ende + 1);
-    const std::size_t erstes = zeile.find_first_not_of(" \t\r");
-    if (erstes != std::string_view::npos && zeile[erstes] != '#') ++anzahl;
-  }
-  return anzahl;
-}
-
-}  // namespace
 
 std::variant<Werteuebernahme, Reihendateifehler> WertedateiUebernehmen(std::string_view inhalt,
                                                                        std::string_view lastText,
@@ -32,10 +16,11 @@ std::variant<Werteuebernahme, Reihendateifehler> WertedateiUebernehmen(std::stri
     return Reihendateifehler{0, "Die Datei " + TextformGrund(*fehler)};
   if (inhalt.starts_with("\xEF\xBB\xBF")) inhalt.remove_prefix(3);
   Werteuebernahme uebernahme;
-  // Room for as many lines again: the series goes on in the list the lines move into, and the first
-  // value typed after a long file then finds room instead of moving every line. Room not yet written
-  // takes no memory.
-  uebernahme.zeilen.reserve(2 * Wertzeilen(inhalt));
+  // Room is made once for twice the file's lines: a long file would otherwise pass through twice its
+  // lines' room while it grows, and the series goes on in the list the lines move into, so the first
+  // value typed after a long file finds room instead of moving every line. Room not yet written (and
+  // the share of blank and comment lines) takes no memory.
+  uebernahme.zeilen.reserve(2 * (static_cast<std::size_t>(std::ranges::count(inhalt, '\n')) + 1));
   std::size_t nummer = 0;
   while (!inhalt.empty()) {
     const std::size_t ende = inhalt.find('\n');
