@@ -7,6 +7,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 
 #include "Unit_fuer_ALLE/WeichesExtended.h"
 
@@ -51,3 +52,31 @@ inline Extended DifferenzDerDoubles(double a, double b) {
   return Extended(a) - Extended(b);
 #endif
 }
+
+// How many units 2^exponent a positive or zero finite x holds, rounded to the nearest integer with
+// ties to even; 2^63 where that does not fit 63 bits.
+#if WAEGEN_WEICHES_EXTENDED
+class InEinheiten {
+ public:
+  explicit InEinheiten(int exponent) : exponent_(exponent) {}
+  std::uint64_t operator()(Extended x) const { return WeichesExtended::InEinheiten(x, exponent_); }
+
+ private:
+  int exponent_;
+};
+#else
+class InEinheiten {
+ public:
+  explicit InEinheiten(int exponent) : kehrwert_(std::ldexp(1.0L, -exponent)) {}
+  // The scaling by a power of two is exact; the x87's integer store rounds as its control word says
+  // (to nearest, ties to even) and stores 2^63 where the integer does not fit.
+  std::uint64_t operator()(Extended x) const {
+    std::int64_t n = 0;
+    asm("fistpll %0" : "=m"(n) : "t"(x * kehrwert_) : "st");
+    return static_cast<std::uint64_t>(n);
+  }
+
+ private:
+  Extended kehrwert_;
+};
+#endif

@@ -162,6 +162,20 @@ class WeichesExtended {
     if (feld > kExponentmaske - 1) return static_cast<double>(t + WeichesExtended(s));
     return static_cast<double>(RundenNormal(false, feld, oben, unten));
   }
+  // x / 2^exponent for a positive or zero finite x, rounded to the nearest integer with ties to even,
+  // as the x87 stores an integer; 2^63, its "integer indefinite", where that does not fit 63 bits.
+  static std::uint64_t InEinheiten(WeichesExtended x, std::int32_t exponent) {
+    // x = signifikand × 2^(feld − kBias − 63); subnormals have the exponent of field 1.
+    const std::int32_t feld = x.Exponentfeld() == 0 ? 1 : x.Exponentfeld();
+    const std::int32_t rechts = exponent - (feld - kBias - 63);
+    if (x.signifikand_ == 0 || rechts > 64) return 0;
+    if (rechts <= 0) return kGanzzahlbit;
+    if (rechts == 64) return x.signifikand_ > kGanzzahlbit ? 1 : 0;
+    const std::uint64_t ganz = x.signifikand_ >> rechts;
+    const std::uint64_t rest = x.signifikand_ & ((std::uint64_t{1} << rechts) - 1);
+    const std::uint64_t halb = std::uint64_t{1} << (rechts - 1);
+    return ganz + AufrundenUm(rest > halb, rest == halb, ganz);
+  }
   friend WeichesExtended operator*(WeichesExtended a, WeichesExtended b) {
     if (!BeideNormal(a, b)) return ProduktAllgemein(a, b);
     std::uint64_t oben = 0, unten = 0;

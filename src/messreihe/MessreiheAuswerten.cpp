@@ -5,6 +5,7 @@
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
 #include "messreihe/Eintragszeile.h"
 #include "messreihe/Fehlerfang.h"
+#include "messreihe/Quadratsumme.h"
 
 namespace {
 
@@ -20,20 +21,6 @@ using namespace Rechenmodus;
 double QuadrateUm(const Messwerte& werte, double mittel) {
   double summe = 0.0;
   for (std::size_t i = 0; i < werte.Anzahl(); ++i) summe = QuadratAddiert(werte.Wert(i), mittel, summe);
-  return summe;
-}
-
-// The same when every value is finite (minimum and maximum are), and so the mean: then no difference,
-// square or sum of the extended steps can be invalid or overflow, and only the sum rounded to a
-// double can. The pass over a long series costs the chain of its additions and nothing more; with
-// the software type every step of it is inlined.
-[[gnu::flatten]] double QuadrateUmEndlichesMittel(const Messwerte& werte, double mittel) {
-  double summe = 0.0;
-  for (std::size_t i = 0; i < werte.Anzahl(); ++i) {
-    const Extended differenz = DifferenzDerDoubles(werte.Wert(i), mittel);
-    summe = SummeAlsDouble(differenz * differenz, summe);
-    if (std::isinf(summe)) Ueberlauf();
-  }
   return summe;
 }
 
@@ -93,7 +80,7 @@ void Auswerten(const Messwerte& werte, const std::function<std::string(std::size
   } else {
     // A second pass over every value, against the stored mean, from a fresh accumulator.
     const bool endlich = std::isfinite(v.minWert) && std::isfinite(v.maxWert);
-    const double sqMean = endlich ? QuadrateUmEndlichesMittel(werte, mean) : QuadrateUm(werte, mean);
+    const double sqMean = endlich ? QuadratsummeUm(werte.Alle(), mean) : QuadrateUm(werte, mean);
     const double s = AlsDouble(Wurzel(Quotient(sqMean, anzahl - 1)));
     a.textStandardAbw = MitEinheit(s, d + 1, einheit);
 

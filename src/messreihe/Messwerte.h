@@ -5,6 +5,7 @@
 // costs one step of that pass instead of all of them.
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,9 @@ class Messwerte {
     if (wert != wert) UeberlaufMelden();  // NaN marks such a line
     return wert;
   }
+
+  // Every value as kept, a line that Wert refuses as NaN: for a pass after one that read them all.
+  std::span<const double> Alle() const { return werte_; }
 
   // Where a first pass against `last` can go on: the furthest state kept for the values as they are
   // now, or the start.

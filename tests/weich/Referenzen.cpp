@@ -1,5 +1,7 @@
 #include "Referenzen.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -38,6 +40,7 @@ const char* Name(Operation op) {
     case Operation::alsDouble: return "AlsDouble";
     case Operation::differenzDerDoubles: return "DifferenzDerDoubles";
     case Operation::summeAlsDouble: return "SummeAlsDouble";
+    case Operation::inEinheiten: return "InEinheiten";
   }
   return "?";
 }
@@ -52,6 +55,7 @@ W Weich(Operation op, W a, W b) {
     case Operation::alsDouble: return static_cast<double>(a);
     case Operation::differenzDerDoubles: return W::Differenz(static_cast<double>(a), static_cast<double>(b));
     case Operation::summeAlsDouble: return W::SummeAlsDouble(a, static_cast<double>(b));
+    case Operation::inEinheiten: return W::InEinheiten(a, static_cast<int>(static_cast<double>(b)));
   }
   return {};
 }
@@ -68,6 +72,11 @@ W X87(Operation op, W a, W b) {
     case Operation::wurzel: return AusX87(std::sqrt(static_cast<long double>(x)));
     case Operation::alsDouble: return static_cast<double>(x);
     case Operation::summeAlsDouble: return static_cast<double>(x + y);
+    case Operation::inEinheiten: {
+      // The x87's integer store of the scaled value, through the C library.
+      const long long n = std::llrint(std::ldexp(static_cast<long double>(x), -static_cast<int>(y)));
+      return static_cast<std::uint64_t>(n);
+    }
   }
   return {};
 }
@@ -97,6 +106,18 @@ W Mpfr::Rechne(Operation op, W a, W b) {
     case Operation::summeAlsDouble:
       mpfr_subnormalize(r_, mpfr_add(r_, a_, b_, MPFR_RNDN), MPFR_RNDN);
       return mpfr_get_d(r_, MPFR_RNDN);
+    case Operation::inEinheiten: {
+      // Exactly, at enough precision for every count, then rounded to an integer; 2^63 and above
+      // cannot be stored and give 2^63.
+      mpfr_t zaehlung;
+      mpfr_init2(zaehlung, 128);
+      mpfr_mul_2si(zaehlung, a_, -mpfr_get_si(b_, MPFR_RNDN), MPFR_RNDN);
+      mpfr_rint(zaehlung, zaehlung, MPFR_RNDN);
+      const bool passt = mpfr_cmp_ui_2exp(zaehlung, 1, 63) < 0;
+      const std::uint64_t n = passt ? mpfr_get_uj(zaehlung, MPFR_RNDN) : W::kGanzzahlbit;
+      mpfr_clear(zaehlung);
+      return n;
+    }
   }
   mpfr_subnormalize(r_, richtung, MPFR_RNDN);
   return AusX87(mpfr_get_ld(r_, MPFR_RNDN));

@@ -62,7 +62,8 @@ TEST_P(Vergleich, GleichWieX87UndMpfr) {
 INSTANTIATE_TEST_SUITE_P(Operationen, Vergleich,
                          testing::Values(Operation::summe, Operation::differenz, Operation::produkt,
                                          Operation::quotient, Operation::wurzel, Operation::alsDouble,
-                                         Operation::differenzDerDoubles, Operation::summeAlsDouble),
+                                         Operation::differenzDerDoubles, Operation::summeAlsDouble,
+                                         Operation::inEinheiten),
                          [](const auto& info) { return std::string(Name(info.param)); });
 
 }  // namespace

@@ -82,6 +82,7 @@ std::pair<W, W> Zufallsoperanden::SummandUndSumme() {
 std::pair<W, W> Zufallsoperanden::Paar(Operation op) {
   if (op == Operation::differenzDerDoubles) return DoublePaar();
   if (op == Operation::summeAlsDouble) return SummandUndSumme();
+  if (op == Operation::inEinheiten) return QuadratUndEinheit();
   const int art = Zwischen(0, 6);
   const int feld = Zwischen(1, kMaxFeld);
   switch (art) {
@@ -121,4 +122,16 @@ std::pair<W, W> Zufallsoperanden::Paar(Operation op) {
       return (Bits() & 1) != 0 ? std::pair{Besonderer(), MitFeld(Zwischen(0, W::kExponentmaske))}
                                : std::pair{MitFeld(feld), Besonderer()};
   }
+}
+
+std::pair<W, W> Zufallsoperanden::QuadratUndEinheit() {
+  const int feld = Zwischen(0, 12) == 0 ? 0 : Zwischen(1, kMaxFeld);
+  std::uint64_t signifikand = Zwischen(0, 1) == 0 ? Bits() : Kurz();
+  if (Zwischen(0, 9) == 0) signifikand = 0;
+  W quadrat = MitFeld(feld, signifikand);
+  if (Vorzeichenbit(quadrat)) quadrat = -quadrat;
+  // The count x / 2^exponent has `stellen` bits before the point, from none to beyond 64.
+  const int stellen = Zwischen(-3, 67);
+  const int exponent = std::max(feld, 1) - kBias - 63 + 64 - stellen;
+  return {quadrat, W(exponent)};
 }

@@ -11,7 +11,8 @@
 
 #include "Unit_fuer_ALLE/WeichesExtended.h"
 
-enum class Operation { summe, differenz, produkt, quotient, wurzel, alsDouble, differenzDerDoubles, summeAlsDouble };
+enum class Operation { summe, differenz, produkt, quotient, wurzel, alsDouble, differenzDerDoubles, summeAlsDouble,
+                       inEinheiten };
 
 class Zufallsoperanden {
  public:
@@ -35,6 +36,9 @@ class Zufallsoperanden {
   // A square and a sum of squares (a double) as they meet in a growing sum: both positive, the sum
   // mostly the larger, often near a tie of the rounding to double; otherwise any pair.
   std::pair<WeichesExtended, WeichesExtended> SummandUndSumme();
+  // A positive square and the exponent of a unit (an integer) at which it is counted: mostly so that
+  // the count has a few to 64 bits, often with a remainder of exactly half a unit.
+  std::pair<WeichesExtended, WeichesExtended> QuadratUndEinheit();
 
   std::mt19937_64 zufall_;
 };
