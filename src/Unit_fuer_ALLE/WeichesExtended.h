@@ -169,7 +169,10 @@ class WeichesExtended {
     const std::int32_t feld = x.Exponentfeld() == 0 ? 1 : x.Exponentfeld();
     const std::int32_t rechts = exponent - (feld - kBias - 63);
     if (x.signifikand_ == 0 || rechts > 64) return 0;
-    if (rechts <= 0) return kGanzzahlbit;
+    if (rechts <= 0) {  // an integer already; a subnormal's may still fit
+      const int links = -rechts;
+      return links > 63 || x.signifikand_ >> (63 - links) != 0 ? kGanzzahlbit : x.signifikand_ << links;
+    }
     if (rechts == 64) return x.signifikand_ > kGanzzahlbit ? 1 : 0;
     const std::uint64_t ganz = x.signifikand_ >> rechts;
     const std::uint64_t rest = x.signifikand_ & ((std::uint64_t{1} << rechts) - 1);

@@ -114,7 +114,7 @@ W Mpfr::Rechne(Operation op, W a, W b) {
       mpfr_mul_2si(zaehlung, a_, -mpfr_get_si(b_, MPFR_RNDN), MPFR_RNDN);
       mpfr_rint(zaehlung, zaehlung, MPFR_RNDN);
       const bool passt = mpfr_cmp_ui_2exp(zaehlung, 1, 63) < 0;
-      const std::uint64_t n = passt ? mpfr_get_uj(zaehlung, MPFR_RNDN) : W::kGanzzahlbit;
+      const std::uint64_t n = passt ? mpfr_get_ui(zaehlung, MPFR_RNDN) : W::kGanzzahlbit;
       mpfr_clear(zaehlung);
       return n;
     }
