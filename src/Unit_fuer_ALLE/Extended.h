@@ -53,13 +53,17 @@ inline Extended DifferenzDerDoubles(double a, double b) {
 #endif
 }
 
-// How many units 2^exponent a positive or zero finite x holds, rounded to the nearest integer with
-// ties to even; 2^63 where that does not fit 63 bits.
+// How many units 2^exponent a positive or zero x holds, rounded to the nearest integer with ties to
+// even; 2^63 where that does not fit 63 bits, and for infinity and NaN.
 #if WAEGEN_WEICHES_EXTENDED
 class InEinheiten {
  public:
   explicit InEinheiten(int exponent) : exponent_(exponent) {}
   std::uint64_t operator()(Extended x) const { return WeichesExtended::InEinheiten(x, exponent_); }
+  // (a − b)², as DifferenzDerDoubles and a product give it.
+  std::uint64_t QuadratDerDifferenz(double a, double b) const {
+    return WeichesExtended::QuadratInEinheiten(a, b, exponent_);
+  }
 
  private:
   int exponent_;
@@ -74,6 +78,11 @@ class InEinheiten {
     std::int64_t n = 0;
     asm("fistpll %0" : "=m"(n) : "t"(x * kehrwert_) : "st");
     return static_cast<std::uint64_t>(n);
+  }
+  // (a − b)², as DifferenzDerDoubles and a product give it.
+  std::uint64_t QuadratDerDifferenz(double a, double b) const {
+    const Extended differenz = Extended(a) - Extended(b);
+    return (*this)(differenz * differenz);
   }
 
  private:

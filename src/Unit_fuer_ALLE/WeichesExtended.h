@@ -114,22 +114,34 @@ class WeichesExtended {
   // apart, as the values of a series and their mean are: the difference of their significands then
   // fits 64 bits and is exact. The general sum takes the rest.
   static WeichesExtended Differenz(double a, double b) {
-    const auto abits = std::bit_cast<std::uint64_t>(a), bbits = std::bit_cast<std::uint64_t>(b);
-    const auto afeld = static_cast<std::int32_t>(abits >> 52 & 0x7FF);
-    const auto bfeld = static_cast<std::int32_t>(bbits >> 52 & 0x7FF);
-    const std::int32_t abstand = afeld - bfeld;
-    constexpr unsigned kNormaleFelder = 0x7FE;  // fields 1 to 0x7FE
-    if ((abits ^ bbits) >> 63 != 0 || static_cast<unsigned>(afeld - 1) >= kNormaleFelder ||
-        static_cast<unsigned>(bfeld - 1) >= kNormaleFelder || abstand > 11 || abstand < -11) {
-      return WeichesExtended(a) - WeichesExtended(b);
+    Abstand d;
+    if (!AbstandNaherDoubles(a, b, d)) return WeichesExtended(a) - WeichesExtended(b);
+    if (d.betrag == 0) return WeichesExtended();  // x - x is plus zero when rounding to nearest
+    return Exakt(d.negativ, d.betrag, d.exponent);
+  }
+  // (a − b)², each step rounded in this format, counted in units 2^exponent as InEinheiten counts:
+  // the square of a value's difference from its mean. Inline where Differenz is.
+  static std::uint64_t QuadratInEinheiten(double a, double b, std::int32_t exponent) {
+    Abstand d;
+    if (!AbstandNaherDoubles(a, b, d)) {
+      const WeichesExtended differenz = WeichesExtended(a) - WeichesExtended(b);
+      return InEinheiten(differenz * differenz, exponent);
     }
-    constexpr std::uint64_t kEins = std::uint64_t{1} << 52;
-    const std::uint64_t x = ((abits & (kEins - 1)) | kEins) << (abstand > 0 ? abstand : 0);
-    const std::uint64_t y = ((bbits & (kEins - 1)) | kEins) << (abstand < 0 ? -abstand : 0);
-    if (x == y) return WeichesExtended();  // x - x is plus zero when rounding to nearest
-    // Of one sign: |a| - |b|, with the common sign when |a| is the larger.
-    const bool negativ = (x < y) != ((abits >> 63) != 0);
-    return Exakt(negativ, x > y ? x - y : y - x, (abstand > 0 ? bfeld : afeld) - 1075);
+    if (d.betrag == 0) return 0;
+    // The difference normalised, squared exactly, moved up one place below 2 as in the product,
+    // and rounded to 64 bits. That rounding never carries out of them: no square of a 64-bit
+    // integer lies within half a unit of 2^128, nor (shifted) of 2^127.
+    const int links = std::countl_zero(d.betrag);
+    const std::uint64_t n = d.betrag << links;
+    std::uint64_t oben = 0, unten = 0;
+    Ganzzahl128::Multiplizieren(n, n, oben, unten);
+    const int kurz = oben < kGanzzahlbit ? 1 : 0;
+    oben = oben << kurz | (unten >> 63 & static_cast<std::uint64_t>(kurz));
+    unten <<= kurz;
+    oben += AufrundenUm(unten > kGanzzahlbit, unten == kGanzzahlbit, oben);
+    // The square is oben × 2^(2 (exponent of the difference − links) + 64 − kurz).
+    const std::int32_t quadratExponent = 2 * (d.exponent - links) + 64 - kurz;
+    return Zaehlen(oben, exponent - quadratExponent);
   }
   // t + s rounded in this format and then to double, the step of a growing sum of squares. Inline
   // for a positive normal t and a positive normal double s; the general steps take the rest.
@@ -162,22 +174,14 @@ class WeichesExtended {
     if (feld > kExponentmaske - 1) return static_cast<double>(t + WeichesExtended(s));
     return static_cast<double>(RundenNormal(false, feld, oben, unten));
   }
-  // x / 2^exponent for a positive or zero finite x, rounded to the nearest integer with ties to even,
-  // as the x87 stores an integer; 2^63, its "integer indefinite", where that does not fit 63 bits.
+  // x / 2^exponent for a positive or zero x, rounded to the nearest integer with ties to even, as
+  // the x87 stores an integer; 2^63, its "integer indefinite", where that does not fit 63 bits and
+  // for infinity and NaN.
   static std::uint64_t InEinheiten(WeichesExtended x, std::int32_t exponent) {
+    if (!IstEndlich(x)) return kGanzzahlbit;
     // x = signifikand × 2^(feld − kBias − 63); subnormals have the exponent of field 1.
     const std::int32_t feld = x.Exponentfeld() == 0 ? 1 : x.Exponentfeld();
-    const std::int32_t rechts = exponent - (feld - kBias - 63);
-    if (x.signifikand_ == 0 || rechts > 64) return 0;
-    if (rechts <= 0) {  // an integer already; a subnormal's may still fit
-      const int links = -rechts;
-      return links > 63 || x.signifikand_ >> (63 - links) != 0 ? kGanzzahlbit : x.signifikand_ << links;
-    }
-    if (rechts == 64) return x.signifikand_ > kGanzzahlbit ? 1 : 0;
-    const std::uint64_t ganz = x.signifikand_ >> rechts;
-    const std::uint64_t rest = x.signifikand_ & ((std::uint64_t{1} << rechts) - 1);
-    const std::uint64_t halb = std::uint64_t{1} << (rechts - 1);
-    return ganz + AufrundenUm(rest > halb, rest == halb, ganz);
+    return Zaehlen(x.signifikand_, exponent - (feld - kBias - 63));
   }
   friend WeichesExtended operator*(WeichesExtended a, WeichesExtended b) {
     if (!BeideNormal(a, b)) return ProduktAllgemein(a, b);
@@ -266,6 +270,45 @@ class WeichesExtended {
     if (r > d - r) return kGanzzahlbit | 1;
     if (r == d - r) return kGanzzahlbit;
     return 1;
+  }
+  // |a − b| = betrag × 2^exponent, exactly, for two normal doubles of one sign at most 11 binary
+  // places apart (their significands aligned then fit 64 bits); false for any other pair.
+  struct Abstand {
+    std::uint64_t betrag = 0;
+    std::int32_t exponent = 0;
+    bool negativ = false;  // a < b
+  };
+  static bool AbstandNaherDoubles(double a, double b, Abstand& d) {
+    const auto abits = std::bit_cast<std::uint64_t>(a), bbits = std::bit_cast<std::uint64_t>(b);
+    const auto afeld = static_cast<std::int32_t>(abits >> 52 & 0x7FF);
+    const auto bfeld = static_cast<std::int32_t>(bbits >> 52 & 0x7FF);
+    const std::int32_t abstand = afeld - bfeld;
+    constexpr unsigned kNormaleFelder = 0x7FE;  // fields 1 to 0x7FE
+    if ((abits ^ bbits) >> 63 != 0 || static_cast<unsigned>(afeld - 1) >= kNormaleFelder ||
+        static_cast<unsigned>(bfeld - 1) >= kNormaleFelder || abstand > 11 || abstand < -11) {
+      return false;
+    }
+    constexpr std::uint64_t kEins = std::uint64_t{1} << 52;
+    const std::uint64_t x = ((abits & (kEins - 1)) | kEins) << (abstand > 0 ? abstand : 0);
+    const std::uint64_t y = ((bbits & (kEins - 1)) | kEins) << (abstand < 0 ? -abstand : 0);
+    // Of one sign: |a| - |b|, with the common sign when |a| is the larger.
+    d.negativ = (x < y) != ((abits >> 63) != 0);
+    d.betrag = x > y ? x - y : y - x;
+    d.exponent = (abstand > 0 ? bfeld : afeld) - 1075;
+    return true;
+  }
+  // signifikand / 2^rechts rounded to the nearest integer, ties to even; 2^63 where it does not fit.
+  static constexpr std::uint64_t Zaehlen(std::uint64_t signifikand, std::int32_t rechts) {
+    if (signifikand == 0 || rechts > 64) return 0;
+    if (rechts <= 0) {  // an integer already; a subnormal's may still fit
+      const int links = -rechts;
+      return links > 63 || signifikand >> (63 - links) != 0 ? kGanzzahlbit : signifikand << links;
+    }
+    if (rechts == 64) return signifikand > kGanzzahlbit ? 1 : 0;
+    const std::uint64_t ganz = signifikand >> rechts;
+    const std::uint64_t rest = signifikand & ((std::uint64_t{1} << rechts) - 1);
+    const std::uint64_t halb = std::uint64_t{1} << (rechts - 1);
+    return ganz + AufrundenUm(rest > halb, rest == halb, ganz);
   }
   static WeichesExtended QuotientAllgemein(WeichesExtended a, WeichesExtended b);
   static WeichesExtended SummeAllgemein(WeichesExtended a, WeichesExtended b);

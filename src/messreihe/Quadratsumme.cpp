@@ -34,10 +34,7 @@ std::size_t StufenImBinade(std::span<const double> werte, std::size_t i, double 
   bool draussen = false;
   while (i < werte.size() && !draussen) {
     const std::size_t ende = std::min(werte.size(), i + kBlock);
-    for (std::size_t k = i; k < ende; ++k) {
-      const Extended differenz = DifferenzDerDoubles(werte[k], mittel);
-      quadrate[k - i] = zaehlen(differenz * differenz);
-    }
+    for (std::size_t k = i; k < ende; ++k) quadrate[k - i] = zaehlen.QuadratDerDifferenz(werte[k], mittel);
     std::size_t k = i;
     for (; k < ende; ++k) {
       const std::uint64_t q = quadrate[k - i];

@@ -30,6 +30,12 @@ W AusX87(long double x) {
 
 }  // namespace
 
+int EinheitFuer(W a, W b) {
+  const long double d = AlsX87(a) - AlsX87(b);
+  const int stellen = static_cast<int>((a.Signifikand() ^ b.Signifikand() >> 7) % 71) - 3;
+  return d == 0 ? 0 : std::ilogb(d * d) - 63 + 64 - stellen;
+}
+
 const char* Name(Operation op) {
   switch (op) {
     case Operation::summe: return "Summe";
@@ -41,6 +47,7 @@ const char* Name(Operation op) {
     case Operation::differenzDerDoubles: return "DifferenzDerDoubles";
     case Operation::summeAlsDouble: return "SummeAlsDouble";
     case Operation::inEinheiten: return "InEinheiten";
+    case Operation::quadratInEinheiten: return "QuadratInEinheiten";
   }
   return "?";
 }
@@ -56,6 +63,8 @@ W Weich(Operation op, W a, W b) {
     case Operation::differenzDerDoubles: return W::Differenz(static_cast<double>(a), static_cast<double>(b));
     case Operation::summeAlsDouble: return W::SummeAlsDouble(a, static_cast<double>(b));
     case Operation::inEinheiten: return W::InEinheiten(a, static_cast<int>(static_cast<double>(b)));
+    case Operation::quadratInEinheiten:
+      return W::QuadratInEinheiten(static_cast<double>(a), static_cast<double>(b), EinheitFuer(a, b));
   }
   return {};
 }
@@ -76,6 +85,11 @@ W X87(Operation op, W a, W b) {
       // The x87's integer store of the scaled value, through the C library.
       const long long n = std::llrint(std::ldexp(static_cast<long double>(x), -static_cast<int>(y)));
       return static_cast<std::uint64_t>(n);
+    }
+    case Operation::quadratInEinheiten: {
+      const long double d = x - y;
+      const long double quadrat = d * d;
+      return static_cast<std::uint64_t>(std::llrint(std::ldexp(quadrat, -EinheitFuer(a, b))));
     }
   }
   return {};
@@ -106,12 +120,19 @@ W Mpfr::Rechne(Operation op, W a, W b) {
     case Operation::summeAlsDouble:
       mpfr_subnormalize(r_, mpfr_add(r_, a_, b_, MPFR_RNDN), MPFR_RNDN);
       return mpfr_get_d(r_, MPFR_RNDN);
-    case Operation::inEinheiten: {
+    case Operation::inEinheiten:
+    case Operation::quadratInEinheiten: {
+      int exponent = static_cast<int>(mpfr_get_si(b_, MPFR_RNDN));
+      if (op == Operation::quadratInEinheiten) {
+        exponent = EinheitFuer(a, b);
+        mpfr_sub(r_, a_, b_, MPFR_RNDN);
+        mpfr_sqr(a_, r_, MPFR_RNDN);
+      }
       // Exactly, at enough precision for every count, then rounded to an integer; 2^63 and above
       // cannot be stored and give 2^63.
       mpfr_t zaehlung;
       mpfr_init2(zaehlung, 128);
-      mpfr_mul_2si(zaehlung, a_, -mpfr_get_si(b_, MPFR_RNDN), MPFR_RNDN);
+      mpfr_mul_2si(zaehlung, a_, -exponent, MPFR_RNDN);
       mpfr_rint(zaehlung, zaehlung, MPFR_RNDN);
       const bool passt = mpfr_cmp_ui_2exp(zaehlung, 1, 63) < 0;
       const std::uint64_t n = passt ? mpfr_get_ui(zaehlung, MPFR_RNDN) : W::kGanzzahlbit;

@@ -9,6 +9,10 @@
 
 const char* Name(Operation op);
 
+// The unit at which the square of a − b is counted: from the pair alone, so that all three ways use
+// the same, and such that the count has from none to 67 bits.
+int EinheitFuer(WeichesExtended a, WeichesExtended b);
+
 WeichesExtended Weich(Operation op, WeichesExtended a, WeichesExtended b);
 WeichesExtended X87(Operation op, WeichesExtended a, WeichesExtended b);
 

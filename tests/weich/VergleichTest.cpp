@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Operationen, Vergleich,
                          testing::Values(Operation::summe, Operation::differenz, Operation::produkt,
                                          Operation::quotient, Operation::wurzel, Operation::alsDouble,
                                          Operation::differenzDerDoubles, Operation::summeAlsDouble,
-                                         Operation::inEinheiten),
+                                         Operation::inEinheiten, Operation::quadratInEinheiten),
                          [](const auto& info) { return std::string(Name(info.param)); });
 
 }  // namespace

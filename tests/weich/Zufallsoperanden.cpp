@@ -80,7 +80,7 @@ std::pair<W, W> Zufallsoperanden::SummandUndSumme() {
 }
 
 std::pair<W, W> Zufallsoperanden::Paar(Operation op) {
-  if (op == Operation::differenzDerDoubles) return DoublePaar();
+  if (op == Operation::differenzDerDoubles || op == Operation::quadratInEinheiten) return DoublePaar();
   if (op == Operation::summeAlsDouble) return SummandUndSumme();
   if (op == Operation::inEinheiten) return QuadratUndEinheit();
   const int art = Zwischen(0, 6);

@@ -12,7 +12,7 @@
 #include "Unit_fuer_ALLE/WeichesExtended.h"
 
 enum class Operation { summe, differenz, produkt, quotient, wurzel, alsDouble, differenzDerDoubles, summeAlsDouble,
-                       inEinheiten };
+                       inEinheiten, quadratInEinheiten };
 
 class Zufallsoperanden {
  public:
