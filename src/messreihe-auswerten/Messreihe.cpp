@@ -1,5 +1,6 @@
 #include "messreihe-auswerten/Messreihe.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
@@ -17,7 +18,7 @@ std::string Messreihe::Zeile(std::size_t index) const {
 
 std::string_view Messreihe::Zeile(std::size_t index, std::string& puffer) const {
   if (index < zeilen_.size()) return zeilen_[index];
-  const double v = eingaben_[index];
+  const double v = Eingabe(index);
   puffer.clear();
   // Its arithmetic succeeded when the value was taken over.
   if (wertTexteBehalten_) {
@@ -28,6 +29,23 @@ std::string_view Messreihe::Zeile(std::size_t index, std::string& puffer) const 
     EintragszeileAnhaengen(puffer, v, ZahlAlsText(v, kWertbreite, d_), last_, d_, einheit_);
   }
   return puffer;
+}
+
+void Messreihe::EingabeAnhaengen(double eingabe, const std::string& wertText, std::string_view gelesenerText) {
+  // The same number text reads as the same value: the reformatted text need not be read again.
+  const bool gleicherText = OhneRandblanks(gelesenerText) == OhneRandblanks(wertText);
+  if (gleicherText) {
+    werte_.AnhaengenGelesen(eingabe);
+  } else {
+    werte_.Anhaengen(wertText);
+  }
+  if (eingabenWieWerte_ && gleicherText) return;
+  if (eingabenWieWerte_) {
+    // The values so far were all read as they are held.
+    eingabenWieWerte_ = false;
+    for (std::size_t i = 0; i + 1 < werte_.Anzahl(); ++i) eingaben_.push_back(werte_.Wert(i));
+  }
+  eingaben_.push_back(eingabe);
 }
 
 void Messreihe::WertTextBehalten(const std::string& text) {
@@ -60,6 +78,10 @@ Messreihe MessreiheUebernehmen(Messwertzeilen& eingabe, std::string_view dateina
   reihe.d_ = aufruf.nachkommastellen;
   reihe.einheit_ = aufruf.einheit;
   reihe.wertTexteBehalten_ = aufruf.format != Ausgabeformat::text;
+  // The values' room at once, for a file of known size: bounded, so that a huge file does not claim
+  // the address space for values it may not hold.
+  constexpr std::size_t kVorgesehenHoechstens = std::size_t{1} << 24;
+  reihe.werte_.Vorsehen(std::min(eingabe.HoechstensWertzeilen(), kVorgesehenHoechstens));
   const std::optional<Gleitkommafehler> lastFehler =
       FehlerAbfangen([&] { reihe.last_ = ZahlAusTextGetrimmt(aufruf.lastText).wert; });
   for (Eingabezeile e; eingabe.Naechste(e);) {
@@ -74,10 +96,9 @@ Messreihe MessreiheUebernehmen(Messwertzeilen& eingabe, std::string_view dateina
         fehler =
             lastFehler ? lastFehler : FehlerAbfangen([&] { Rechenmodus::Differenz(zahl.wert, reihe.last_); });
         if (!fehler) {
-          reihe.eingaben_.push_back(zahl.wert);
           // The value the series holds is the one its line's reformatted text reads back as.
           const std::string wertText = ZahlAlsText(zahl.wert, Messreihe::kWertbreite, reihe.d_);
-          reihe.werte_.Anhaengen(wertText);
+          reihe.EingabeAnhaengen(zahl.wert, wertText, e.text);
           reihe.WertTextBehalten(wertText);
           continue;
         }

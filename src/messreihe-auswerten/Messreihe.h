@@ -44,7 +44,12 @@ class Messreihe {
   Messwerte werte_;
   std::vector<std::string> zeilen_;  // all lines: those of the file, or those made on request
   // A series taken over from values: each value as read from its text, and the settings its lines
-  // are made with.
+  // are made with. As long as every value reads the same from its text as from its reformatted text
+  // (as values with no more than d decimals do), the values of werte_ are those read and eingaben_
+  // stays empty.
+  double Eingabe(std::size_t index) const { return eingabenWieWerte_ ? werte_.Wert(index) : eingaben_[index]; }
+  void EingabeAnhaengen(double eingabe, const std::string& wertText, std::string_view gelesenerText);
+  bool eingabenWieWerte_ = true;
   std::vector<double> eingaben_;
   // For the outputs that write every line, the value texts of the take-over, kWertbreite bytes each,
   // so that a line is made with one number text instead of two; given up at the first wider text.
