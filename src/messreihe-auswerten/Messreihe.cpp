@@ -21,12 +21,14 @@ std::string_view Messreihe::Zeile(std::size_t index, std::string& puffer) const 
   const double v = Eingabe(index);
   puffer.clear();
   // Its arithmetic succeeded when the value was taken over.
+  const std::string& abweichung =
+      abweichungenJeWert_.Text(v, [this](double wert) { return Abweichungstext(wert, last_, d_); });
   if (wertTexteBehalten_) {
     const std::string_view block = wertTexte_[index / kTexteJeBlock];
-    EintragszeileAnhaengen(puffer, v, block.substr(index % kTexteJeBlock * kWertbreite, kWertbreite), last_,
-                           d_, einheit_);
+    EintragszeileZusammensetzen(puffer, block.substr(index % kTexteJeBlock * kWertbreite, kWertbreite),
+                                abweichung, einheit_);
   } else {
-    EintragszeileAnhaengen(puffer, v, ZahlAlsText(v, kWertbreite, d_), last_, d_, einheit_);
+    EintragszeileZusammensetzen(puffer, ZahlAlsText(v, kWertbreite, d_), abweichung, einheit_);
   }
   return puffer;
 }
@@ -97,7 +99,8 @@ Messreihe MessreiheUebernehmen(Messwertzeilen& eingabe, std::string_view dateina
             lastFehler ? lastFehler : FehlerAbfangen([&] { Rechenmodus::Differenz(zahl.wert, reihe.last_); });
         if (!fehler) {
           // The value the series holds is the one its line's reformatted text reads back as.
-          const std::string wertText = ZahlAlsText(zahl.wert, Messreihe::kWertbreite, reihe.d_);
+          const std::string& wertText = reihe.wertTexteJeWert_.Text(
+              zahl.wert, [d = reihe.d_](double wert) { return ZahlAlsText(wert, Messreihe::kWertbreite, d); });
           reihe.EingabeAnhaengen(zahl.wert, wertText, e.text);
           reihe.WertTextBehalten(wertText);
           continue;

@@ -12,6 +12,7 @@
 
 #include "messreihe-auswerten/Aufruf.h"
 #include "messreihe-auswerten/Eingabe.h"
+#include "messreihe-auswerten/Zahltexte.h"
 #include "messreihe/Messwerte.h"
 
 // Rejected lines reported one by one; beyond them only their count is kept.
@@ -58,6 +59,8 @@ class Messreihe {
   static constexpr std::size_t kTexteJeBlock = 8192;
   bool wertTexteBehalten_ = false;
   std::vector<std::string> wertTexte_;
+  Zahltexte wertTexteJeWert_;
+  mutable Zahltexte abweichungenJeWert_;
   double last_ = 0;
   std::int32_t d_ = 0;
   std::string einheit_;
