@@ -21,15 +21,11 @@ std::string_view Messreihe::Zeile(std::size_t index, std::string& puffer) const 
   const double v = Eingabe(index);
   puffer.clear();
   // Its arithmetic succeeded when the value was taken over.
+  const std::string& wert =
+      wertTexteJeWert_.Text(v, [this](double eingabe) { return ZahlAlsText(eingabe, kWertbreite, d_); });
   const std::string& abweichung =
-      abweichungenJeWert_.Text(v, [this](double wert) { return Abweichungstext(wert, last_, d_); });
-  if (wertTexteBehalten_) {
-    const std::string_view block = wertTexte_[index / kTexteJeBlock];
-    EintragszeileZusammensetzen(puffer, block.substr(index % kTexteJeBlock * kWertbreite, kWertbreite),
-                                abweichung, einheit_);
-  } else {
-    EintragszeileZusammensetzen(puffer, ZahlAlsText(v, kWertbreite, d_), abweichung, einheit_);
-  }
+      abweichungenJeWert_.Text(v, [this](double eingabe) { return Abweichungstext(eingabe, last_, d_); });
+  EintragszeileZusammensetzen(puffer, wert, abweichung, einheit_);
   return puffer;
 }
 
@@ -50,20 +46,6 @@ void Messreihe::EingabeAnhaengen(double eingabe, const std::string& wertText, st
   eingaben_.push_back(eingabe);
 }
 
-void Messreihe::WertTextBehalten(const std::string& text) {
-  if (!wertTexteBehalten_) return;
-  if (text.size() == kWertbreite) {
-    if (wertTexte_.empty() || wertTexte_.back().size() == kTexteJeBlock * kWertbreite) {
-      wertTexte_.emplace_back();
-      wertTexte_.back().reserve(kTexteJeBlock * kWertbreite);
-    }
-    wertTexte_.back() += text;
-    return;
-  }
-  wertTexteBehalten_ = false;
-  std::vector<std::string>().swap(wertTexte_);
-}
-
 const std::vector<std::string>& Messreihe::Zeilen() {
   if (zeilen_.size() != Anzahl()) {
     zeilen_.reserve(Anzahl());
@@ -79,7 +61,6 @@ Messreihe MessreiheUebernehmen(Messwertzeilen& eingabe, std::string_view dateina
   Messreihe reihe;
   reihe.d_ = aufruf.nachkommastellen;
   reihe.einheit_ = aufruf.einheit;
-  reihe.wertTexteBehalten_ = aufruf.format != Ausgabeformat::text;
   // The values' room at once, for a file of known size: bounded, so that a huge file does not claim
   // the address space for values it may not hold.
   constexpr std::size_t kVorgesehenHoechstens = std::size_t{1} << 24;
@@ -102,7 +83,6 @@ Messreihe MessreiheUebernehmen(Messwertzeilen& eingabe, std::string_view dateina
           const std::string& wertText = reihe.wertTexteJeWert_.Text(
               zahl.wert, [d = reihe.d_](double wert) { return ZahlAlsText(wert, Messreihe::kWertbreite, d); });
           reihe.EingabeAnhaengen(zahl.wert, wertText, e.text);
-          reihe.WertTextBehalten(wertText);
           continue;
         }
       }
