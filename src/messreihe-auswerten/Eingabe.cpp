@@ -1,5 +1,7 @@
 #include "messreihe-auswerten/Eingabe.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -93,6 +95,14 @@ bool Messwertzeilen::GanzLesen(std::string& inhalt, std::size_t grenze) {
   // Read as one, the file is checked as the window checks a file it opens.
   if (const auto fehler = TextformPruefen(inhalt)) return Abbrechen(TextformGrund(*fehler));
   return true;
+}
+
+std::size_t Messwertzeilen::HoechstensWertzeilen() const {
+  struct stat status {};
+  if (fstat(fileno(eingabe_.datei.get()), &status) != 0 || (status.st_mode & S_IFMT) != S_IFREG ||
+      status.st_size <= 0)
+    return 0;
+  return (static_cast<std::size_t>(status.st_size) + 1) / 2;
 }
 
 bool Messwertzeilen::RoheZeile(Eingabezeile& zeile) {

@@ -45,6 +45,9 @@ class Messwertzeilen {
   // The next line with a value; false after the last one or on a reading error (then Fehler()).
   bool Naechste(Eingabezeile& zeile);
   const std::optional<Lesefehler>& Fehler() const { return fehler_; }
+  // At most this many lines with a value, known for a regular file from its size (each such line
+  // takes a character and its line end); 0 when the input is no regular file.
+  std::size_t HoechstensWertzeilen() const;
 
   // The start of the input, read but not yet taken; empty on a reading error.
   std::string_view Anfang();

@@ -1,5 +1,6 @@
 #include "messreihe-auswerten/Messreihe.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
@@ -17,31 +18,32 @@ std::string Messreihe::Zeile(std::size_t index) const {
 
 std::string_view Messreihe::Zeile(std::size_t index, std::string& puffer) const {
   if (index < zeilen_.size()) return zeilen_[index];
-  const double v = eingaben_[index];
+  const double v = Eingabe(index);
   puffer.clear();
   // Its arithmetic succeeded when the value was taken over.
-  if (wertTexteBehalten_) {
-    const std::string_view block = wertTexte_[index / kTexteJeBlock];
-    EintragszeileAnhaengen(puffer, v, block.substr(index % kTexteJeBlock * kWertbreite, kWertbreite), last_,
-                           d_, einheit_);
-  } else {
-    EintragszeileAnhaengen(puffer, v, ZahlAlsText(v, kWertbreite, d_), last_, d_, einheit_);
-  }
+  const std::string& wert =
+      wertTexteJeWert_.Text(v, [this](double eingabe) { return ZahlAlsText(eingabe, kWertbreite, d_); });
+  const std::string& abweichung =
+      abweichungenJeWert_.Text(v, [this](double eingabe) { return Abweichungstext(eingabe, last_, d_); });
+  EintragszeileZusammensetzen(puffer, wert, abweichung, einheit_);
   return puffer;
 }
 
-void Messreihe::WertTextBehalten(const std::string& text) {
-  if (!wertTexteBehalten_) return;
-  if (text.size() == kWertbreite) {
-    if (wertTexte_.empty() || wertTexte_.back().size() == kTexteJeBlock * kWertbreite) {
-      wertTexte_.emplace_back();
-      wertTexte_.back().reserve(kTexteJeBlock * kWertbreite);
-    }
-    wertTexte_.back() += text;
-    return;
+void Messreihe::EingabeAnhaengen(double eingabe, const std::string& wertText, std::string_view gelesenerText) {
+  // The same number text reads as the same value: the reformatted text need not be read again.
+  const bool gleicherText = OhneRandblanks(gelesenerText) == OhneRandblanks(wertText);
+  if (gleicherText) {
+    werte_.AnhaengenGelesen(eingabe);
+  } else {
+    werte_.Anhaengen(wertText);
   }
-  wertTexteBehalten_ = false;
-  std::vector<std::string>().swap(wertTexte_);
+  if (eingabenWieWerte_ && gleicherText) return;
+  if (eingabenWieWerte_) {
+    // The values so far were all read as they are held.
+    eingabenWieWerte_ = false;
+    for (std::size_t i = 0; i + 1 < werte_.Anzahl(); ++i) eingaben_.push_back(werte_.Wert(i));
+  }
+  eingaben_.push_back(eingabe);
 }
 
 const std::vector<std::string>& Messreihe::Zeilen() {
@@ -59,7 +61,10 @@ Messreihe MessreiheUebernehmen(Messwertzeilen& eingabe, std::string_view dateina
   Messreihe reihe;
   reihe.d_ = aufruf.nachkommastellen;
   reihe.einheit_ = aufruf.einheit;
-  reihe.wertTexteBehalten_ = aufruf.format != Ausgabeformat::text;
+  // The values' room at once, for a file of known size: bounded, so that a huge file does not claim
+  // the address space for values it may not hold.
+  constexpr std::size_t kVorgesehenHoechstens = std::size_t{1} << 24;
+  reihe.werte_.Vorsehen(std::min(eingabe.HoechstensWertzeilen(), kVorgesehenHoechstens));
   const std::optional<Gleitkommafehler> lastFehler =
       FehlerAbfangen([&] { reihe.last_ = ZahlAusTextGetrimmt(aufruf.lastText).wert; });
   for (Eingabezeile e; eingabe.Naechste(e);) {
@@ -74,11 +79,10 @@ Messreihe MessreiheUebernehmen(Messwertzeilen& eingabe, std::string_view dateina
         fehler =
             lastFehler ? lastFehler : FehlerAbfangen([&] { Rechenmodus::Differenz(zahl.wert, reihe.last_); });
         if (!fehler) {
-          reihe.eingaben_.push_back(zahl.wert);
           // The value the series holds is the one its line's reformatted text reads back as.
-          const std::string wertText = ZahlAlsText(zahl.wert, Messreihe::kWertbreite, reihe.d_);
-          reihe.werte_.Anhaengen(wertText);
-          reihe.WertTextBehalten(wertText);
+          const std::string& wertText = reihe.wertTexteJeWert_.Text(
+              zahl.wert, [d = reihe.d_](double wert) { return ZahlAlsText(wert, Messreihe::kWertbreite, d); });
+          reihe.EingabeAnhaengen(zahl.wert, wertText, e.text);
           continue;
         }
       }

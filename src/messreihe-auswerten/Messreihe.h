@@ -12,6 +12,7 @@
 
 #include "messreihe-auswerten/Aufruf.h"
 #include "messreihe-auswerten/Eingabe.h"
+#include "messreihe-auswerten/Zahltexte.h"
 #include "messreihe/Messwerte.h"
 
 // Rejected lines reported one by one; beyond them only their count is kept.
@@ -38,21 +39,23 @@ class Messreihe {
  private:
   friend Messreihe MessreiheUebernehmen(Messwertzeilen&, std::string_view, const Aufruf&);
 
-  // Keeps the value text made on take-over, while every text has the width of the column.
-  void WertTextBehalten(const std::string& text);
+  static constexpr std::int32_t kWertbreite = 10;
+
+  // A series taken over from values: each value as read from its text, and the settings its lines
+  // are made with. As long as every value reads the same from its text as from its reformatted text
+  // (as values with no more than d decimals do), the values of werte_ are those read and eingaben_
+  // stays empty.
+  double Eingabe(std::size_t index) const { return eingabenWieWerte_ ? werte_.Wert(index) : eingaben_[index]; }
+  void EingabeAnhaengen(double eingabe, const std::string& wertText, std::string_view gelesenerText);
 
   Messwerte werte_;
   std::vector<std::string> zeilen_;  // all lines: those of the file, or those made on request
-  // A series taken over from values: each value as read from its text, and the settings its lines
-  // are made with.
+  bool eingabenWieWerte_ = true;
   std::vector<double> eingaben_;
-  // For the outputs that write every line, the value texts of the take-over, kWertbreite bytes each,
-  // so that a line is made with one number text instead of two; given up at the first wider text.
-  // Kept in blocks of kTexteJeBlock, which are filled once and never moved as the series grows.
-  static constexpr std::size_t kWertbreite = 10;
-  static constexpr std::size_t kTexteJeBlock = 8192;
-  bool wertTexteBehalten_ = false;
-  std::vector<std::string> wertTexte_;
+  // The value and deviation texts of the lines, each made once for each value the series holds
+  // rather than kept for each line.
+  mutable Zahltexte wertTexteJeWert_;
+  mutable Zahltexte abweichungenJeWert_;
   double last_ = 0;
   std::int32_t d_ = 0;
   std::string einheit_;

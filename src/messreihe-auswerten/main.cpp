@@ -22,6 +22,7 @@
 #include "messreihe-auswerten/Messreihe.h"
 #include "messreihe-auswerten/PdfProtokoll.h"
 #include "messreihe-auswerten/Programmstart.h"
+#include "messreihe-auswerten/Protokollprogramm.h"
 #include "messreihe-auswerten/PruefAufruf.h"
 #include "Unit_fuer_ALLE/Rechenmodus.h"
 #include "messreihe/MessreiheAuswerten.h"
@@ -307,7 +308,7 @@ int Auswerten(const Aufruf& aufrufGegeben) {
   return kAusgewertet;
 }
 
-int Programm(const std::vector<std::string>& argumente) {
+int Programm(const std::vector<std::string>& argumente, [[maybe_unused]] char** argv) {
   if (const auto fehler = Rechenmodus::RechenwerkPruefen()) {
     Melden(*fehler);
     return kKeinErgebnis;
@@ -322,6 +323,13 @@ int Programm(const std::vector<std::string>& argumente) {
     Schreiben(stderr, Kurzaufruf());
     return kKeinErgebnis;
   }
+#ifdef MESSREIHE_AUSWERTEN_PROTOKOLL
+  // The program that draws the protocol takes over the whole call; this one links no Qt.
+  if (std::get<Aufruf>(aufruf).pdfDatei) {
+    Melden(ProtokollprogrammAusfuehren(argv));
+    return kKeinErgebnis;
+  }
+#endif
   return Auswerten(std::get<Aufruf>(aufruf));
 }
 
@@ -329,7 +337,7 @@ int Programm(const std::vector<std::string>& argumente) {
 
 int main(int argc, char** argv) {
   try {
-    return Programm(ProgrammstartEinrichten(argc, argv));
+    return Programm(ProgrammstartEinrichten(argc, argv), argv);
   } catch (const std::bad_alloc&) {
     Melden("Nicht genügend Arbeitsspeicher; keine Auswertung.");
     return kKeinErgebnis;

@@ -24,10 +24,17 @@ std::string Eintragszeile(double v, std::string_view wertText, double last, std:
 
 void EintragszeileAnhaengen(std::string& zeile, double v, std::string_view wertText, double last,
                             std::int32_t d, std::string_view einheit) {
-  // The deviation is formatted straight from the extended difference of the typed value, not from
-  // the rounded value text: it is the rounding of the unrounded difference.
-  const std::string abweichung = ZahlAlsText(Rechenmodus::Differenz(v, last), 10, d);
+  EintragszeileZusammensetzen(zeile, wertText, Abweichungstext(v, last, d), einheit);
+}
 
+std::string Abweichungstext(double v, double last, std::int32_t d) {
+  // Formatted straight from the extended difference of the typed value, not from the rounded value
+  // text: it is the rounding of the unrounded difference.
+  return ZahlAlsText(Rechenmodus::Differenz(v, last), 10, d);
+}
+
+void EintragszeileZusammensetzen(std::string& zeile, std::string_view wertText, std::string_view abweichung,
+                                 std::string_view einheit) {
   zeile.reserve(zeile.size() + wertText.size() + abweichung.size() + 2 * einheit.size() + 7);
   zeile += wertText;
   zeile += ' ';

@@ -28,3 +28,8 @@ std::string Eintragszeile(double v, std::string_view wertText, double last, std:
 // The same line appended to `zeile`, for lines made one after the other in one buffer.
 void EintragszeileAnhaengen(std::string& zeile, double v, std::string_view wertText, double last,
                             std::int32_t d, std::string_view einheit);
+// The deviation text of such a line: the rounding of the unrounded difference of the typed value.
+std::string Abweichungstext(double v, double last, std::int32_t d);
+// The line of its two texts, appended to `zeile`.
+void EintragszeileZusammensetzen(std::string& zeile, std::string_view wertText, std::string_view abweichung,
+                                 std::string_view einheit);

@@ -29,6 +29,11 @@ class Messwerte {
   explicit Messwerte(const std::vector<std::string>& zeilen);
 
   void Anhaengen(std::string_view zeile);
+  // A value already read from its line as WertAusZeile reads it, for lines whose value is known.
+  void AnhaengenGelesen(double wert) { werte_.push_back(wert); }
+  // Room for `anzahl` values, for a series whose length is bounded beforehand: no value moves while
+  // the series grows to it.
+  void Vorsehen(std::size_t anzahl) { werte_.reserve(anzahl); }
   void Einfuegen(std::size_t index, std::string_view zeile);
   void Loeschen(std::size_t index);
   void Leeren() {

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Both programs of the package carry Debian's hardening, read from their ELF as hardening-check
+"""The programs of the package carry Debian's hardening, read from their ELF as hardening-check
 does: relocations read-only after start (GNU_RELRO and BIND_NOW), stack canaries (__stack_chk_fail)
 and libc calls checked against the buffer's size (__*_chk from _FORTIFY_SOURCE).
 
@@ -13,7 +13,8 @@ import sys
 from paket import ausgepackt, befund
 
 deb = sys.argv[1]
-PROGRAMME = ["Dynamisch", "messreihe-auswerten", "messreihe-archiv"]
+PROGRAMME = ["usr/bin/Dynamisch", "usr/bin/messreihe-auswerten", "usr/bin/messreihe-archiv",
+             "usr/libexec/messreihe-auswerten/messreihe-auswerten-protokoll"]
 
 
 def readelf(*argumente):
@@ -33,4 +34,4 @@ def maengel(programm):
 
 
 with ausgepackt(deb) as wurzel:
-    befund([f"{p}: ohne {m}" for p in PROGRAMME for m in maengel(os.path.join(wurzel, "usr/bin", p))])
+    befund([f"{p}: ohne {m}" for p in PROGRAMME for m in maengel(os.path.join(wurzel, p))])

@@ -12,6 +12,7 @@ deb, app = sys.argv[1:3]
 ERWARTET = [
     "usr/bin/Dynamisch",
     "usr/bin/messreihe-auswerten",
+    "usr/libexec/messreihe-auswerten/messreihe-auswerten-protokoll",
     "usr/bin/messreihe-archiv",
     f"usr/share/applications/{app}.desktop",
     f"usr/share/metainfo/{app}.metainfo.xml",

@@ -169,6 +169,16 @@ with ausgepackt(deb) as wurzel, tempfile.TemporaryDirectory(prefix="heim-") as h
                      "--nachkommastellen", "1", eingabe=WERTE, heim=heim)
     if lauf.returncode != 0 or not all(zeile in lauf.stdout for zeile in AUSWERTUNG):
         fehler.append(f"Auswertung: Status {lauf.returncode}\n{lauf.stdout}{lauf.stderr}")
+    # The protocol comes from the program beside it in the package, found from the batch program's place.
+    pdf = os.path.join(heim, "protokoll.pdf")
+    lauf = gestartet(wurzel, "messreihe-auswerten", "--last", "1000", "--hoechstlast", "2000",
+                     "--nachkommastellen", "1", "--pdf", pdf, eingabe=WERTE, heim=heim)
+    anfang = b""
+    if os.path.exists(pdf):
+        with open(pdf, "rb") as f:
+            anfang = f.read(5)
+    if lauf.returncode != 0 or anfang != b"%PDF-":
+        fehler.append(f"Protokoll: Status {lauf.returncode}\n{lauf.stdout}{lauf.stderr}")
 
     # The archive of a fresh home: a series in, listed, its bytes back as they were.
     reihe = os.path.join(heim, "reihe.messreihe")
