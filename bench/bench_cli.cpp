@@ -38,17 +38,15 @@ class Messwertdatei {
     pfad_ = verzeichnis_ + "/messwerte.txt";
     std::mt19937 zufall(42);
     std::uniform_int_distribution<int> hundertstel(99'000, 101'000);
-    std::string inhalt;
+    // Written line by line: this process's own memory stays small, see Prozess.
+    std::ofstream datei(pfad_, std::ios::binary);
     char puffer[16];
     for (int i = 0; i < kAnzahl; ++i) {
       const int h = hundertstel(zufall);
-      inhalt.append(puffer, std::to_chars(puffer, puffer + sizeof puffer, h / 100).ptr);
-      inhalt += '.';
-      inhalt += static_cast<char>('0' + h % 100 / 10);
-      inhalt += static_cast<char>('0' + h % 10);
-      inhalt += '\n';
+      datei.write(puffer, std::to_chars(puffer, puffer + sizeof puffer, h / 100).ptr - puffer);
+      const char rest[] = {'.', static_cast<char>('0' + h % 100 / 10), static_cast<char>('0' + h % 10), '\n'};
+      datei.write(rest, sizeof rest);
     }
-    std::ofstream(pfad_, std::ios::binary) << inhalt;
   }
   ~Messwertdatei() {
     std::error_code ignoriert;
@@ -71,8 +69,13 @@ struct Prozessende {
   double spitzeMiB;  // the largest resident set the process had
 };
 
+// The peak that the kernel reports for a child includes this process's own peak at the spawn (the
+// child starts in its memory): reset to what this process holds now, which is small.
+void EigeneSpitzeZuruecksetzen() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
 // Runs the program with its standard output thrown away.
 Prozessende Prozess(const std::vector<std::string>& argumente) {
+  EigeneSpitzeZuruecksetzen();
   std::vector<char*> argv;
   for (const std::string& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
