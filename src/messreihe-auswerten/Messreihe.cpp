@@ -21,15 +21,19 @@ std::string_view Messreihe::Zeile(std::size_t index, std::string& puffer) const 
   const double v = Eingabe(index);
   puffer.clear();
   // Its arithmetic succeeded when the value was taken over.
-  const std::string& wert =
-      wertTexteJeWert_.Text(v, [this](double eingabe) { return ZahlAlsText(eingabe, kWertbreite, d_); });
+  const std::string& wert = WertText(v);
   const std::string& abweichung =
       abweichungenJeWert_.Text(v, [this](double eingabe) { return Abweichungstext(eingabe, last_, d_); });
   EintragszeileZusammensetzen(puffer, wert, abweichung, einheit_);
   return puffer;
 }
 
-void Messreihe::EingabeAnhaengen(double eingabe, const std::string& wertText, std::string_view gelesenerText) {
+const std::string& Messreihe::WertText(double v) const {
+  return wertTexteJeWert_.Text(v, [this](double eingabe) { return ZahlAlsText(eingabe, kWertbreite, d_); });
+}
+
+void Messreihe::EingabeAnhaengen(double eingabe, std::string_view gelesenerText) {
+  const std::string& wertText = WertText(eingabe);
   // The same number text reads as the same value: the reformatted text need not be read again.
   const bool gleicherText = OhneRandblanks(gelesenerText) == OhneRandblanks(wertText);
   if (gleicherText) {
@@ -80,9 +84,7 @@ Messreihe MessreiheUebernehmen(Messwertzeilen& eingabe, std::string_view dateina
             lastFehler ? lastFehler : FehlerAbfangen([&] { Rechenmodus::Differenz(zahl.wert, reihe.last_); });
         if (!fehler) {
           // The value the series holds is the one its line's reformatted text reads back as.
-          const std::string& wertText = reihe.wertTexteJeWert_.Text(
-              zahl.wert, [d = reihe.d_](double wert) { return ZahlAlsText(wert, Messreihe::kWertbreite, d); });
-          reihe.EingabeAnhaengen(zahl.wert, wertText, e.text);
+          reihe.EingabeAnhaengen(zahl.wert, e.text);
           continue;
         }
       }

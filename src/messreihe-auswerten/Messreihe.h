@@ -46,7 +46,9 @@ class Messreihe {
   // (as values with no more than d decimals do), the values of werte_ are those read and eingaben_
   // stays empty.
   double Eingabe(std::size_t index) const { return eingabenWieWerte_ ? werte_.Wert(index) : eingaben_[index]; }
-  void EingabeAnhaengen(double eingabe, const std::string& wertText, std::string_view gelesenerText);
+  void EingabeAnhaengen(double eingabe, std::string_view gelesenerText);
+  // The value's text in its line, as wide as the column.
+  const std::string& WertText(double v) const;
 
   Messwerte werte_;
   std::vector<std::string> zeilen_;  // all lines: those of the file, or those made on request
