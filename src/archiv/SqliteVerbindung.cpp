@@ -1,6 +1,5 @@
 #include "archiv/SqliteVerbindung.h"
 
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -8,9 +7,13 @@
 #include <map>
 #include <thread>
 
+#include "archiv/Libsqlite.h"
+
 namespace {
 
 constexpr int kWartezeitMs = 10'000;
+
+const Libsqlite& Sqlite() { return LibsqliteGeladen(); }
 
 std::string Grund(int code, const std::string& pfad, const char* meldung) {
   const std::string datei = "Das Archiv „" + pfad + "“ ";
@@ -38,12 +41,14 @@ class Zeile : public Sqlzeile {
  public:
   explicit Zeile(sqlite3_stmt* s) : s_(s) {}
   std::string Text(int spalte) const override {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s_, spalte));
-    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(s_, spalte))) : std::string();
+    const auto* text = reinterpret_cast<const char*>(Sqlite().column_text(s_, spalte));
+    return text ? std::string(text, static_cast<std::size_t>(Sqlite().column_bytes(s_, spalte)))
+                : std::string();
   }
   std::string Binaer(int spalte) const override {
-    const auto* daten = static_cast<const char*>(sqlite3_column_blob(s_, spalte));
-    return daten ? std::string(daten, static_cast<std::size_t>(sqlite3_column_bytes(s_, spalte))) : std::string();
+    const auto* daten = static_cast<const char*>(Sqlite().column_blob(s_, spalte));
+    return daten ? std::string(daten, static_cast<std::size_t>(Sqlite().column_bytes(s_, spalte)))
+                 : std::string();
   }
 
  private:
@@ -62,8 +67,8 @@ class SqliteVerbindung : public Verbindung {
  public:
   SqliteVerbindung(sqlite3* db, std::string pfad) : db_(db), pfad_(std::move(pfad)) {}
   ~SqliteVerbindung() override {
-    for (auto& [sql, s] : anweisungen_) sqlite3_finalize(s);
-    sqlite3_close_v2(db_);
+    for (auto& [sql, s] : anweisungen_) Sqlite().finalize(s);
+    Sqlite().close_v2(db_);
   }
 
   Dialekt Art() const override { return Dialekt::sqlite; }
@@ -72,37 +77,38 @@ class SqliteVerbindung : public Verbindung {
   void Ausfuehren(std::string_view sql, std::span<const Sqlwert> werte,
                   const std::function<void(const Sqlzeile&)>& zeile) override {
     sqlite3_stmt* s = Anweisung(sql);
-    sqlite3_reset(s);
-    sqlite3_clear_bindings(s);
+    Sqlite().reset(s);
+    Sqlite().clear_bindings(s);
     for (std::size_t i = 0; i < werte.size(); ++i) {
       const int n = static_cast<int>(i + 1);
       int code = SQLITE_OK;
-      if (const auto* zahl = std::get_if<std::int64_t>(&werte[i])) code = sqlite3_bind_int64(s, n, *zahl);
+      if (const auto* zahl = std::get_if<std::int64_t>(&werte[i]))
+        code = Sqlite().bind_int64(s, n, *zahl);
       else if (const auto* text = std::get_if<std::string_view>(&werte[i]))
-        code = sqlite3_bind_text64(s, n, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+        code = Sqlite().bind_text64(s, n, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
       else {
         const auto& bytes = std::get<Bytes>(werte[i]).daten;
-        code = sqlite3_bind_blob64(s, n, bytes.empty() ? "" : bytes.data(), bytes.size(), SQLITE_STATIC);
+        code = Sqlite().bind_blob64(s, n, bytes.empty() ? "" : bytes.data(), bytes.size(), SQLITE_STATIC);
       }
       if (code != SQLITE_OK) Fehler(code);
     }
     const Zeile ansicht(s);
     for (;;) {
-      const int code = sqlite3_step(s);
+      const int code = Sqlite().step(s);
       if (code == SQLITE_DONE) break;
       if (code != SQLITE_ROW) {
-        sqlite3_reset(s);
+        Sqlite().reset(s);
         Fehler(code);
       }
       if (zeile) zeile(ansicht);
     }
-    sqlite3_reset(s);
+    Sqlite().reset(s);
   }
 
   void SchreibendBeginnen() override { Ausfuehren("BEGIN IMMEDIATE", {}, {}); }
 
   [[noreturn]] void Fehler(int code) const {
-    throw Sqlfehler{Grund(code, pfad_, sqlite3_errmsg(db_)), Beschaedigt(code), Gesperrt(code)};
+    throw Sqlfehler{Grund(code, pfad_, Sqlite().errmsg(db_)), Beschaedigt(code), Gesperrt(code)};
   }
 
  private:
@@ -111,8 +117,8 @@ class SqliteVerbindung : public Verbindung {
     if (const auto gefunden = anweisungen_.find(text); gefunden != anweisungen_.end()) return gefunden->second;
     sqlite3_stmt* s = nullptr;
     const std::string nummeriert = Nummeriert(sql);
-    const int code = sqlite3_prepare_v3(db_, nummeriert.c_str(), static_cast<int>(nummeriert.size()),
-                                        SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+    const int code = Sqlite().prepare_v3(db_, nummeriert.c_str(), static_cast<int>(nummeriert.size()),
+                                         SQLITE_PREPARE_PERSISTENT, &s, nullptr);
     if (code != SQLITE_OK) Fehler(code);
     anweisungen_.emplace(text, s);
     return s;
@@ -141,14 +147,15 @@ std::string Uri(const std::string& pfad, const char* optionen) {
 
 std::unique_ptr<Verbindung> Verbinden(const std::string& pfad, const std::string& name, int flags) {
   sqlite3* db = nullptr;
-  const int code = sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE, nullptr);
+  const int code =
+      Sqlite().open_v2(name.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE, nullptr);
   if (code != SQLITE_OK) {
-    Sqlfehler f{Grund(code, pfad, db ? sqlite3_errmsg(db) : sqlite3_errstr(code)), Beschaedigt(code)};
-    sqlite3_close_v2(db);
+    Sqlfehler f{Grund(code, pfad, db ? Sqlite().errmsg(db) : Sqlite().errstr(code)), Beschaedigt(code)};
+    Sqlite().close_v2(db);
     throw f;
   }
-  sqlite3_busy_timeout(db, kWartezeitMs);
-  sqlite3_extended_result_codes(db, 1);
+  Sqlite().busy_timeout(db, kWartezeitMs);
+  Sqlite().extended_result_codes(db, 1);
   return std::make_unique<SqliteVerbindung>(db, pfad);
 }
 
