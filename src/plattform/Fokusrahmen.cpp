@@ -15,7 +15,9 @@ Fokusrahmen::Fokusrahmen(QWidget* client) : QWidget(client) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
   setProperty("fensterlos", true);  // not a control: labels keep their place among the controls
-  hide();
+  // Shown with the window and never hidden: without a control it has no size. Showing or hiding a
+  // child of a visible window makes Qt ask the X server where the pointer is and wait for the answer.
+  setGeometry(QRect());
   QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* neu) { Folgen(neu); });
 }
 
@@ -46,12 +48,11 @@ bool Fokusrahmen::eventFilter(QObject* objekt, QEvent* ereignis) {
 
 void Fokusrahmen::Anpassen() {
   if (!ziel_ || !ziel_->isVisible()) {
-    hide();
+    setGeometry(QRect());
     return;
   }
   setGeometry(ziel_->geometry().adjusted(-kBreite, -kBreite, kBreite, kBreite));
   raise();
-  show();
 }
 
 void Fokusrahmen::paintEvent(QPaintEvent*) {
