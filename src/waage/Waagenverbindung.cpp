@@ -1,54 +1,44 @@
 #include "waage/Waagenverbindung.h"
 
 #include <QElapsedTimer>
-#include <QSerialPort>
-#include <QSerialPortInfo>
+#include <QObject>
 #include <QTimer>
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "dateien/Zitat.h"
+#include "waage/SeriellerPort.h"
 
 namespace {
 
 // Enough for many lines; beyond it Qt stops reading and the device waits, so memory stays bounded
 // when the event loop is busy.
-constexpr qint64 kLesepuffer = 64 * 1024;
+constexpr long long kLesepuffer = 64 * 1024;
 
-QString ZuQString(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-QSerialPort::Parity QtParitaet(Paritaet p) {
-  switch (p) {
-    case Paritaet::gerade:
-      return QSerialPort::EvenParity;
-    case Paritaet::ungerade:
-      return QSerialPort::OddParity;
-    case Paritaet::keine:
-      break;
-  }
-  return QSerialPort::NoParity;
-}
-
-std::string Oeffnungsfehler(const std::string& geraet, QSerialPort::SerialPortError fehler) {
+std::string Oeffnungsfehler(const std::string& geraet, Portfehler fehler) {
   const std::string name = "„" + Zitat(geraet) + "“";
   switch (fehler) {
-    case QSerialPort::DeviceNotFoundError:
+    case Portfehler::nichtGefunden:
       return "Die Waage an " + name + " ist nicht zu finden: das Gerät gibt es nicht.";
-    case QSerialPort::PermissionError:
+    case Portfehler::keinZugriff:
       return "Kein Zugriff auf " + name +
              ": das Gerät ist belegt, oder es fehlt die Berechtigung (Gruppe dialout).";
-    case QSerialPort::UnsupportedOperationError:
+    case Portfehler::nichtUnterstuetzt:
       return "Das Gerät " + name +
              " nimmt die Einstellungen (Baudrate, Datenbits, Parität, Stoppbits) nicht an.";
-    default:
-      return "Die Waage an " + name + " lässt sich nicht öffnen.";
+    case Portfehler::keiner:
+    case Portfehler::anderer:
+      break;
   }
+  return "Die Waage an " + name + " lässt sich nicht öffnen.";
 }
 
 }  // namespace
 
 struct Waagenverbindung::Port {
-  QSerialPort seriell;
+  QObject kontext;                         // of the timers and the queued reports
+  std::unique_ptr<SeriellerPort> seriell;  // made when first connecting
   Waageneinstellungen einstellungen;
   std::string zeile;       // the line being received
   bool verwerfen = false;  // inside an overlong line, until its end
@@ -69,24 +59,9 @@ struct Waagenverbindung::Port {
 };
 
 Waagenverbindung::Waagenverbindung() : port_(std::make_unique<Port>()) {
-  QSerialPort& seriell = port_->seriell;
-  QObject::connect(&seriell, &QSerialPort::readyRead, &seriell, [this] { Lesen(); });
   port_->flutEnde.setSingleShot(true);
   port_->flutEnde.setInterval(kFlutPauseMs);
-  QObject::connect(&port_->flutEnde, &QTimer::timeout, &seriell, [this] { FlutBeendet(); });
-  // An error of an open port breaks the link: it is closed once the port's notification has returned.
-  // Errors of opening come while the port is closed, and Verbinden reports them itself.
-  QObject::connect(
-      &seriell, &QSerialPort::errorOccurred, &seriell, [this](QSerialPort::SerialPortError fehler) {
-        if (fehler == QSerialPort::NoError || fehler == QSerialPort::TimeoutError || !port_->seriell.isOpen())
-          return;
-        Spaeter([this] {
-          Trennen();
-          if (BeiAbbruch)
-            BeiAbbruch("Die Verbindung zur Waage an „" + Zitat(port_->einstellungen.geraet) +
-                       "“ ist unterbrochen: das Gerät wurde entfernt oder antwortet nicht mehr.");
-        });
-      });
+  QObject::connect(&port_->flutEnde, &QTimer::timeout, &port_->kontext, [this] { FlutBeendet(); });
 }
 
 Waagenverbindung::~Waagenverbindung() = default;
@@ -94,19 +69,26 @@ Waagenverbindung::~Waagenverbindung() = default;
 std::optional<std::string> Waagenverbindung::Verbinden(const Waageneinstellungen& einstellungen) {
   Trennen();
   Port& p = *port_;
+  if (!p.seriell) {
+    try {
+      p.seriell = SeriellesModulGeladen().portErzeugen();
+    } catch (const std::exception& fehler) {
+      return fehler.what();
+    }
+    p.seriell->BeiDaten = [this] { Lesen(); };
+    // An error of an open port breaks the link: it is closed once the port's notification has returned.
+    p.seriell->BeiFehler = [this] {
+      Spaeter([this] {
+        Trennen();
+        if (BeiAbbruch)
+          BeiAbbruch("Die Verbindung zur Waage an „" + Zitat(port_->einstellungen.geraet) +
+                     "“ ist unterbrochen: das Gerät wurde entfernt oder antwortet nicht mehr.");
+      });
+    };
+  }
   p.einstellungen = einstellungen;
-  p.seriell.setPortName(ZuQString(einstellungen.geraet));
-  p.seriell.setReadBufferSize(kLesepuffer);
-  if (!p.seriell.open(QIODevice::ReadWrite)) return Oeffnungsfehler(einstellungen.geraet, p.seriell.error());
-  const bool angenommen =
-      p.seriell.setBaudRate(einstellungen.baud) &&
-      p.seriell.setDataBits(static_cast<QSerialPort::DataBits>(std::clamp(einstellungen.datenbits, 5, 8))) &&
-      p.seriell.setParity(QtParitaet(einstellungen.paritaet)) &&
-      p.seriell.setStopBits(einstellungen.stoppbits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop) &&
-      p.seriell.setFlowControl(QSerialPort::NoFlowControl);
-  if (!angenommen) {
-    const QSerialPort::SerialPortError fehler = p.seriell.error();
-    Trennen();  // also drops the break its error has scheduled
+  if (const Portfehler fehler = p.seriell->Oeffnen(einstellungen, kLesepuffer); fehler != Portfehler::keiner) {
+    Trennen();  // also drops the break an error of the settings has scheduled
     return Oeffnungsfehler(einstellungen.geraet, fehler);
   }
   p.uhr.start();
@@ -120,27 +102,26 @@ void Waagenverbindung::Trennen() {
   // The count of a flood is said even when the link ends within it.
   if (p.flutEnde.isActive()) {
     p.flutEnde.stop();
-    QTimer::singleShot(0, &p.seriell, [this, verworfen = std::exchange(p.verworfen, 0)] {
+    QTimer::singleShot(0, &p.kontext, [this, verworfen = std::exchange(p.verworfen, 0)] {
       if (BeiHinweis) BeiHinweis(FlutEndeText(verworfen));
     });
   }
   p.flutGemeldet = false;
   ++p.verbindung;
-  if (p.seriell.isOpen()) p.seriell.close();
+  if (p.seriell) p.seriell->Schliessen();
   p.zeile.clear();
   p.verwerfen = false;
 }
 
-bool Waagenverbindung::Verbunden() const { return port_->seriell.isOpen(); }
+bool Waagenverbindung::Verbunden() const { return port_->seriell && port_->seriell->Offen(); }
 
 void Waagenverbindung::Anfragen() {
-  if (Verbunden())
-    port_->seriell.write(port_->einstellungen.anfrage.data(), qint64(port_->einstellungen.anfrage.size()));
+  if (Verbunden()) port_->seriell->Schreiben(port_->einstellungen.anfrage);
 }
 
 void Waagenverbindung::Spaeter(std::function<void()> bericht) {
   QMetaObject::invokeMethod(
-      &port_->seriell,
+      &port_->kontext,
       [this, verbindung = port_->verbindung, bericht = std::move(bericht)] {
         if (verbindung == port_->verbindung) bericht();
       },
@@ -149,7 +130,7 @@ void Waagenverbindung::Spaeter(std::function<void()> bericht) {
 
 void Waagenverbindung::Lesen() {
   Port& p = *port_;
-  const QByteArray daten = p.seriell.readAll();
+  const std::string daten = p.seriell->Lesen();
   // CR, LF and CR LF each end a line, whatever the setting: instruments mix them up.
   for (const char c : daten) {
     if (c == '\r' || c == '\n') {
@@ -233,8 +214,9 @@ void Waagenverbindung::ZeileFertig() {
 }
 
 std::vector<std::string> Waagenverbindung::SeriellePorts() {
-  std::vector<std::string> ports;
-  for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts())
-    ports.push_back(port.systemLocation().toStdString());
-  return ports;
+  try {
+    return SeriellesModulGeladen().ports();
+  } catch (const std::exception&) {
+    return {};  // without the module no port can be opened either; Verbinden says why
+  }
 }

@@ -15,13 +15,16 @@ from paket import ausgepackt, befund
 deb = sys.argv[1]
 PROGRAMME = ["usr/bin/Dynamisch", "usr/bin/messreihe-auswerten", "usr/bin/messreihe-archiv",
              "usr/libexec/messreihe-auswerten/messreihe-auswerten-protokoll"]
+# The serial port's module calls no libc function that has a checked form, so it has no __*_chk to show
+# (hardening-check says the same of such files); the rest it carries.
+MODULE = ["usr/lib/dynamisches-waegen/libwaegen-seriell.so"]
 
 
 def readelf(*argumente):
     return subprocess.run(["readelf", "--wide", *argumente], capture_output=True, text=True, check=True).stdout
 
 
-def maengel(programm):
+def maengel(programm, fortify=True):
     kopf, dynamisch, symbole = readelf("--program-headers", programm), readelf("--dynamic", programm), \
         readelf("--dyn-syms", programm)
     geprueft = set(re.findall(r"\b(__\w+_chk)\b", symbole))
@@ -29,9 +32,10 @@ def maengel(programm):
         ("GNU_RELRO", "GNU_RELRO" in kopf),
         ("BIND_NOW", re.search(r"\(FLAGS\)\s.*\bBIND_NOW\b|\(FLAGS_1\)\s.*\bNOW\b", dynamisch) is not None),
         ("-fstack-protector-strong (__stack_chk_fail)", "__stack_chk_fail" in symbole),
-        ("_FORTIFY_SOURCE (__*_chk)", bool(geprueft)),
+        ("_FORTIFY_SOURCE (__*_chk)", bool(geprueft) or not fortify),
     ] if not da]
 
 
 with ausgepackt(deb) as wurzel:
-    befund([f"{p}: ohne {m}" for p in PROGRAMME for m in maengel(os.path.join(wurzel, p))])
+    befund([f"{p}: ohne {m}" for p in PROGRAMME for m in maengel(os.path.join(wurzel, p))] +
+           [f"{p}: ohne {m}" for p in MODULE for m in maengel(os.path.join(wurzel, p), fortify=False)])

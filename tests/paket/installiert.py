@@ -5,6 +5,7 @@ and no font that a fresh system lacks. What fontconfig reads for every program d
 
     installiert.py PAKET.deb VERSION
 """
+import ctypes
 import os
 import re
 import signal
@@ -190,6 +191,14 @@ with ausgepackt(deb) as wurzel, tempfile.TemporaryDirectory(prefix="heim-") as h
         lauf = gestartet(wurzel, "messreihe-archiv", *aufruf, heim=heim)
         if lauf.returncode != 0 or not pruefen(lauf.stdout):
             fehler.append(f"messreihe-archiv {' '.join(aufruf)}: Status {lauf.returncode}\n{lauf.stdout}{lauf.stderr}")
+
+    # The serial port's module loads with what the package depends on (the window finds it in the build
+    # tree at the same place relative to itself, where the link's tests load it).
+    modul = os.path.join(wurzel, "usr/lib/dynamisches-waegen/libwaegen-seriell.so")
+    try:
+        ctypes.CDLL(modul).waegen_serielles_modul
+    except (OSError, AttributeError) as grund:
+        fehler.append(f"das Modul der seriellen Schnittstelle lädt nicht: {grund}")
 
     protokoll = os.path.join(heim, "strace.txt")
     gemalt, abgebildet = bis_zum_ersten_bild(wurzel, heim, protokoll)

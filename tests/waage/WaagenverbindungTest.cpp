@@ -1,5 +1,6 @@
 // The link end to end through a pseudo-terminal: lines in pieces and with each line end, the request,
-// overlong lines, a flood, a far end that goes away, and reconnecting.
+// overlong lines, a flood, a far end that goes away, and reconnecting. The port is the module the
+// window loads, from the same place.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "Pty.h"
+#include "waage/SeriellerPort.h"
 #include "waage/Waagenverbindung.h"
 
 namespace {
@@ -168,6 +170,19 @@ TEST_F(WaagenverbindungTest, NachTrennenKommtNichtsMehr) {
   QTest::qWait(100);
   EXPECT_TRUE(werte.empty());
   EXPECT_TRUE(abbrueche.empty());
+}
+
+TEST(SeriellesModul, FehltEsSagtDasDieMeldung) {
+  try {
+    SeriellesModulLaden("/gibt-es-nicht/libwaegen-seriell.so");
+    FAIL() << "geladen";
+  } catch (const std::runtime_error& fehler) {
+    // The loader's own reason follows.
+    const std::string text = fehler.what();
+    EXPECT_TRUE(text.starts_with("Die Anbindung an serielle Schnittstellen „/gibt-es-nicht/libwaegen-seriell.so“ "
+                                 "lässt sich nicht laden: /gibt-es-nicht/"))
+        << text;
+  }
 }
 
 }  // namespace
