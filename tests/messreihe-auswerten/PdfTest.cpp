@@ -92,6 +92,23 @@ TEST(ProtokollFehler, UnbeschreibbarerOrtGibtStatusEinsUndKeinErgebnis) {
   EXPECT_NE(lauf.fehler.find(pdf), std::string::npos) << lauf.fehler;
 }
 
+#ifndef _WIN32
+// The protocol is drawn by a second program beside the first; a copy of the first alone cannot find it.
+TEST(ProtokollFehler, FehltDasProtokollprogrammSagtDasDieMeldung) {
+  const TempVerzeichnis dir;
+  const std::string programm = dir.pfad() + "/messreihe-auswerten";
+  std::filesystem::copy_file(kProgramm, programm);
+  const std::string pdf = dir.pfad() + "/protokoll.pdf";
+  const Lauf lauf = Ausfuehren(programm, {"--last", "1000", "--hoechstlast", "2000", "--pdf", pdf}, kDreiWerte);
+  EXPECT_EQ(lauf.status, 1);
+  EXPECT_EQ(lauf.aus, "");
+  EXPECT_TRUE(lauf.fehler.starts_with("messreihe-auswerten: Das Programm für das Protokoll „")) << lauf.fehler;
+  EXPECT_TRUE(lauf.fehler.ends_with("/messreihe-auswerten-protokoll“ kann nicht gestartet werden (errno 2).\n"))
+      << lauf.fehler;
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+#endif
+
 struct Kennungsfall {
   const char* name;
   std::vector<std::string> optionen;
