@@ -5,7 +5,6 @@ and no font that a fresh system lacks. What fontconfig reads for every program d
 
     installiert.py PAKET.deb VERSION
 """
-import ctypes
 import os
 import re
 import signal
@@ -192,20 +191,24 @@ with ausgepackt(deb) as wurzel, tempfile.TemporaryDirectory(prefix="heim-") as h
         if lauf.returncode != 0 or not pruefen(lauf.stdout):
             fehler.append(f"messreihe-archiv {' '.join(aufruf)}: Status {lauf.returncode}\n{lauf.stdout}{lauf.stderr}")
 
-    # The serial port's module loads with what the package depends on (the window finds it in the build
-    # tree at the same place relative to itself, where the link's tests load it).
+    # The serial port's module, loaded by the window on first use from its place relative to the window
+    # (where the link's tests load it in the build tree): every library and symbol it needs is found,
+    # and its libraries are checked below as those the window loads at start. A sanitizer build's
+    # module takes the sanitizer's runtime from the program loading it.
     modul = os.path.join(wurzel, "usr/lib/dynamisches-waegen/libwaegen-seriell.so")
-    try:
-        ctypes.CDLL(modul).waegen_serielles_modul
-    except (OSError, AttributeError) as grund:
-        fehler.append(f"das Modul der seriellen Schnittstelle lädt nicht: {grund}")
+    lauf = subprocess.run(["ldd", "-r", modul], capture_output=True, text=True)
+    ausgabe = (lauf.stdout + lauf.stderr).splitlines()
+    fehler += [f"Modul der seriellen Schnittstelle: {zeile.strip()}" for zeile in ausgabe
+               if "not found" in zeile or "not a dynamic" in zeile or
+               ("undefined symbol" in zeile and not re.search(r"undefined symbol: __(asan|ubsan|lsan|sanitizer)", zeile))]
+    modulbibliotheken = [m.group(1) for zeile in ausgabe if (m := re.search(r"=> (/\S+)", zeile))]
 
     protokoll = os.path.join(heim, "strace.txt")
     gemalt, abgebildet = bis_zum_ersten_bild(wurzel, heim, protokoll)
     if not gemalt:
         fehler.append("das Fenster wurde nicht gezeichnet")
     standard = {schrift(familie, heim)[0] for familie in STANDARDSCHRIFTEN}
-    pfade = [p for p in geladen(protokoll, abgebildet, wurzel, heim) if p not in standard]
+    pfade = [p for p in geladen(protokoll, abgebildet, wurzel, heim) if p not in standard] + modulbibliotheken
     erlaubt = abhaengigkeiten()
     for pfad, pakete in besitzer(pfade).items():
         if not pakete:

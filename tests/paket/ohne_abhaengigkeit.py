@@ -17,6 +17,8 @@ deb, version, installiert = sys.argv[1:4]
 FAELLE = [
     ("fonts-liberation", r"aus fonts-liberation2?, wovon das Paket nicht abhängt"),
     ("qt6-translations-l10n", r"geladen aus qt6-translations-l10n, wovon das Paket nicht abhängt"),
+    # Loaded only with the serial port's module, not at start.
+    ("libqt6serialport6", r"geladen aus libqt6serialport6, wovon das Paket nicht abhängt"),
 ]
 
 
