@@ -1,16 +1,13 @@
 #include "archiv/Libsqlite.h"
 
-#include "archiv/Sql.h"
-
-#ifdef WAEGEN_SQLITE_GELADEN
 #include <dlfcn.h>
 
 #include <string>
-#endif
+
+#include "archiv/Sql.h"
 
 namespace {
 
-#ifdef WAEGEN_SQLITE_GELADEN
 constexpr const char* kBibliothek = "libsqlite3.so.0";
 
 template <class F>
@@ -18,8 +15,6 @@ void Holen(void* bibliothek, F& funktion, const char* name) {
   funktion = reinterpret_cast<F>(dlsym(bibliothek, name));
   if (!funktion) throw Sqlfehler{std::string("In ") + kBibliothek + " fehlt " + name + "."};
 }
-
-#define WAEGEN_SQLITE(feld) Holen(bibliothek, sq.feld, "sqlite3_" #feld)
 
 Libsqlite Laden() {
   void* bibliothek = dlopen(kBibliothek, RTLD_NOW | RTLD_LOCAL);
@@ -29,12 +24,8 @@ Libsqlite Laden() {
                     ", sie lässt sich nicht laden" + (grund ? std::string(": ") + grund : std::string()) +
                     "."};
   }
-#else
-#define WAEGEN_SQLITE(feld) sq.feld = &sqlite3_##feld
-
-Libsqlite Laden() {
-#endif
   Libsqlite sq{};
+#define WAEGEN_SQLITE(feld) Holen(bibliothek, sq.feld, "sqlite3_" #feld)
   WAEGEN_SQLITE(open_v2);
   WAEGEN_SQLITE(close_v2);
   WAEGEN_SQLITE(errmsg);
@@ -52,10 +43,9 @@ Libsqlite Laden() {
   WAEGEN_SQLITE(column_text);
   WAEGEN_SQLITE(column_blob);
   WAEGEN_SQLITE(column_bytes);
+#undef WAEGEN_SQLITE
   return sq;
 }
-
-#undef WAEGEN_SQLITE
 
 }  // namespace
 

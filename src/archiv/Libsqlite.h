@@ -1,7 +1,6 @@
 #pragma once
-// SQLite, loaded on first use where the program is linked dynamically: most starts of the window never
-// open an archive, and the library would otherwise be mapped and relocated at every start. Programs
-// linked statically (the cross builds) carry it linked in.
+// SQLite's library, loaded on first use: most starts of the window never open an archive, and the
+// library would otherwise be mapped and relocated at every start.
 
 #include <sqlite3.h>
 
