@@ -1,47 +1,31 @@
 #include "archiv/Libpq.h"
 
-#include <dlfcn.h>
-
-#include "archiv/Sql.h"
+#include "archiv/Nachgeladen.h"
 
 namespace {
 
-constexpr const char* kBibliothek = "libpq.so.5";
-
-template <class F>
-void Holen(void* bibliothek, F& funktion, const char* name) {
-  funktion = reinterpret_cast<F>(dlsym(bibliothek, name));
-  if (!funktion) throw Sqlfehler{std::string("In ") + kBibliothek + " fehlt " + name + "."};
-}
-
 Libpq Laden() {
-  void* bibliothek = dlopen(kBibliothek, RTLD_NOW | RTLD_LOCAL);
-  if (!bibliothek) {
-    const char* grund = dlerror();
-    throw Sqlfehler{std::string("PostgreSQL-Archive brauchen die Bibliothek ") + kBibliothek +
-                    ", sie lässt sich nicht laden" + (grund ? std::string(": ") + grund : std::string()) +
-                    "."};
-  }
+  const Nachgeladen bibliothek("libpq.so.5", "PostgreSQL-Archive");
   Libpq pq{};
-  Holen(bibliothek, pq.connectdbParams, "PQconnectdbParams");
-  Holen(bibliothek, pq.status, "PQstatus");
-  Holen(bibliothek, pq.finish, "PQfinish");
-  Holen(bibliothek, pq.errorMessage, "PQerrorMessage");
-  Holen(bibliothek, pq.db, "PQdb");
-  Holen(bibliothek, pq.host, "PQhost");
-  Holen(bibliothek, pq.user, "PQuser");
-  Holen(bibliothek, pq.exec, "PQexec");
-  Holen(bibliothek, pq.execParams, "PQexecParams");
-  Holen(bibliothek, pq.resultStatus, "PQresultStatus");
-  Holen(bibliothek, pq.resultErrorField, "PQresultErrorField");
-  Holen(bibliothek, pq.ntuples, "PQntuples");
-  Holen(bibliothek, pq.getvalue, "PQgetvalue");
-  Holen(bibliothek, pq.getlength, "PQgetlength");
-  Holen(bibliothek, pq.unescapeBytea, "PQunescapeBytea");
-  Holen(bibliothek, pq.freemem, "PQfreemem");
-  Holen(bibliothek, pq.clear, "PQclear");
-  Holen(bibliothek, pq.conninfoParse, "PQconninfoParse");
-  Holen(bibliothek, pq.conninfoFree, "PQconninfoFree");
+  bibliothek.Holen(pq.connectdbParams, "PQconnectdbParams");
+  bibliothek.Holen(pq.status, "PQstatus");
+  bibliothek.Holen(pq.finish, "PQfinish");
+  bibliothek.Holen(pq.errorMessage, "PQerrorMessage");
+  bibliothek.Holen(pq.db, "PQdb");
+  bibliothek.Holen(pq.host, "PQhost");
+  bibliothek.Holen(pq.user, "PQuser");
+  bibliothek.Holen(pq.exec, "PQexec");
+  bibliothek.Holen(pq.execParams, "PQexecParams");
+  bibliothek.Holen(pq.resultStatus, "PQresultStatus");
+  bibliothek.Holen(pq.resultErrorField, "PQresultErrorField");
+  bibliothek.Holen(pq.ntuples, "PQntuples");
+  bibliothek.Holen(pq.getvalue, "PQgetvalue");
+  bibliothek.Holen(pq.getlength, "PQgetlength");
+  bibliothek.Holen(pq.unescapeBytea, "PQunescapeBytea");
+  bibliothek.Holen(pq.freemem, "PQfreemem");
+  bibliothek.Holen(pq.clear, "PQclear");
+  bibliothek.Holen(pq.conninfoParse, "PQconninfoParse");
+  bibliothek.Holen(pq.conninfoFree, "PQconninfoFree");
   return pq;
 }
 

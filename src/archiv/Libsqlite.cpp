@@ -1,49 +1,29 @@
 #include "archiv/Libsqlite.h"
 
-#include <dlfcn.h>
-
-#include <string>
-
-#include "archiv/Sql.h"
+#include "archiv/Nachgeladen.h"
 
 namespace {
 
-constexpr const char* kBibliothek = "libsqlite3.so.0";
-
-template <class F>
-void Holen(void* bibliothek, F& funktion, const char* name) {
-  funktion = reinterpret_cast<F>(dlsym(bibliothek, name));
-  if (!funktion) throw Sqlfehler{std::string("In ") + kBibliothek + " fehlt " + name + "."};
-}
-
 Libsqlite Laden() {
-  void* bibliothek = dlopen(kBibliothek, RTLD_NOW | RTLD_LOCAL);
-  if (!bibliothek) {
-    const char* grund = dlerror();
-    throw Sqlfehler{std::string("SQLite-Archive brauchen die Bibliothek ") + kBibliothek +
-                    ", sie lässt sich nicht laden" + (grund ? std::string(": ") + grund : std::string()) +
-                    "."};
-  }
+  const Nachgeladen bibliothek("libsqlite3.so.0", "SQLite-Archive");
   Libsqlite sq{};
-#define WAEGEN_SQLITE(feld) Holen(bibliothek, sq.feld, "sqlite3_" #feld)
-  WAEGEN_SQLITE(open_v2);
-  WAEGEN_SQLITE(close_v2);
-  WAEGEN_SQLITE(errmsg);
-  WAEGEN_SQLITE(errstr);
-  WAEGEN_SQLITE(busy_timeout);
-  WAEGEN_SQLITE(extended_result_codes);
-  WAEGEN_SQLITE(prepare_v3);
-  WAEGEN_SQLITE(finalize);
-  WAEGEN_SQLITE(reset);
-  WAEGEN_SQLITE(clear_bindings);
-  WAEGEN_SQLITE(bind_int64);
-  WAEGEN_SQLITE(bind_text64);
-  WAEGEN_SQLITE(bind_blob64);
-  WAEGEN_SQLITE(step);
-  WAEGEN_SQLITE(column_text);
-  WAEGEN_SQLITE(column_blob);
-  WAEGEN_SQLITE(column_bytes);
-#undef WAEGEN_SQLITE
+  bibliothek.Holen(sq.open_v2, "sqlite3_open_v2");
+  bibliothek.Holen(sq.close_v2, "sqlite3_close_v2");
+  bibliothek.Holen(sq.errmsg, "sqlite3_errmsg");
+  bibliothek.Holen(sq.errstr, "sqlite3_errstr");
+  bibliothek.Holen(sq.busy_timeout, "sqlite3_busy_timeout");
+  bibliothek.Holen(sq.extended_result_codes, "sqlite3_extended_result_codes");
+  bibliothek.Holen(sq.prepare_v3, "sqlite3_prepare_v3");
+  bibliothek.Holen(sq.finalize, "sqlite3_finalize");
+  bibliothek.Holen(sq.reset, "sqlite3_reset");
+  bibliothek.Holen(sq.clear_bindings, "sqlite3_clear_bindings");
+  bibliothek.Holen(sq.bind_int64, "sqlite3_bind_int64");
+  bibliothek.Holen(sq.bind_text64, "sqlite3_bind_text64");
+  bibliothek.Holen(sq.bind_blob64, "sqlite3_bind_blob64");
+  bibliothek.Holen(sq.step, "sqlite3_step");
+  bibliothek.Holen(sq.column_text, "sqlite3_column_text");
+  bibliothek.Holen(sq.column_blob, "sqlite3_column_blob");
+  bibliothek.Holen(sq.column_bytes, "sqlite3_column_bytes");
   return sq;
 }
 
