@@ -55,4 +55,5 @@ ${kopf}
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${liste})
   target_link_options(${target} PRIVATE LINKER:-T,${datei})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${datei})
+  set_property(TARGET ${target} PROPERTY WAEGEN_STARTCODE_VORNE ${liste})
 endfunction()

@@ -1,0 +1,38 @@
+#!/usr/bin/env python3
+"""The window program's own functions that run from its start to its first paint all lie at the head
+of its code, where the link placed the sections of Startfunktionen.txt: a function of the start
+elsewhere makes a start map one more block of the program. Recorded under callgrind on a private
+Xvfb, as scripts/startfunktionen.py records the list.
+
+    startcode_vorne.py PROGRAMM
+"""
+
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+import startfunktionen  # noqa: E402
+
+
+def main():
+    programm = sys.argv[1]
+    adresse_von, _ = startfunktionen.symbole(programm)
+    if "waegen_startcode_ende" not in adresse_von:
+        sys.exit(f"{programm} was linked without the start's code at the head")
+    kopf_ende = adresse_von["waegen_startcode_ende"]
+    gelaufen = startfunktionen.gelaufen(programm)
+    if len(gelaufen) < 100:
+        sys.exit(f"only {len(gelaufen)} functions seen running: the recording failed")
+    # One name for each function, not one for each of its aliases.
+    ausserhalb = sorted({adresse_von[n]: n for n in gelaufen if adresse_von[n] >= kopf_ende}.values())
+    if ausserhalb:
+        lesbar = subprocess.run(["c++filt"], input="\n".join(ausserhalb), capture_output=True,
+                                text=True).stdout
+        sys.exit(f"{len(ausserhalb)} functions of the start lie outside its code at the head:\n{lesbar}"
+                 f"\nRecord the list anew: scripts/startfunktionen.py {programm}")
+    print(f"{len(gelaufen)} functions of the start, all at the head of the code")
+
+
+if __name__ == "__main__":
+    main()
