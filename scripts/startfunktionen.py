@@ -4,7 +4,10 @@ writes their names to src/Dynamisch/Programm/Startfunktionen.txt. The link place
 together at the head of the program's code (cmake/Startcode.cmake), so that a start maps only a few
 blocks of the code instead of touching nearly all of it.
 
-    scripts/startfunktionen.py BUILD/src/Dynamisch/Dynamisch
+    scripts/startfunktionen.py BUILD/src/Dynamisch/Dynamisch [BUILD-bench/src/Dynamisch/Dynamisch]
+
+With several programs (the optimised builds differ in what they inline: RelWithDebInfo for the
+tests, Release for the package and the benchmarks), the list names what any of them runs.
 
 Runs the program once under callgrind on a private Xvfb, with a new, empty home, and ends it at its
 first paint (WAEGEN_ERSTES_BILD_FD). Needs valgrind and Xvfb. Run it again when the start changes:
@@ -167,10 +170,10 @@ def liste_lesen():
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) < 2:
         sys.exit(__doc__)
     bisher = liste_lesen() if os.path.exists(LISTE) else set()
-    namen = abschnitte(sys.argv[1], gelaufen(sys.argv[1]), bisher)
+    namen = sorted({n for programm in sys.argv[1:] for n in abschnitte(programm, gelaufen(programm), bisher)})
     with open(LISTE, "w") as liste:
         liste.write("# The code sections of the window program's functions that run from its start to its\n"
                     "# first paint, placed together at the head of its code. Made by scripts/startfunktionen.py.\n")
