@@ -108,17 +108,19 @@ def gelaufene_funktionen(profil, programm):
 
 
 def symbole(programm):
-    """Each function's address, and the names every address has, from the program's symbol table."""
+    """The addresses of each name, and the names of each address, from the program's symbol table.
+    A name can have several addresses: a function local to a file (a clone such as NAME.isra.0) in
+    each file that made one."""
     ausgabe = subprocess.run(["nm", "--defined-only", programm], check=True, capture_output=True,
                              text=True).stdout
-    adresse_von, nach_adresse = {}, {}
+    adressen_von, nach_adresse = {}, {}
     for zeile in ausgabe.splitlines():
         teile = zeile.split()
         if len(teile) == 3:
-            adresse_von[teile[2]] = int(teile[0], 16)
+            adressen_von.setdefault(teile[2], []).append(int(teile[0], 16))
             if teile[1] in "tTwWi":
                 nach_adresse.setdefault(int(teile[0], 16), []).append(teile[2])
-    return adresse_von, nach_adresse
+    return adressen_von, nach_adresse
 
 
 def gelaufen(programm):
@@ -139,28 +141,32 @@ def gelaufen(programm):
     finally:
         server.kill()
         server.wait()
-    adresse_von, nach_adresse = symbole(programm)
-    return sorted({n for f in funktionen if f in adresse_von for n in nach_adresse.get(adresse_von[f], [])})
+    adressen_von, nach_adresse = symbole(programm)
+    return sorted({n for f in funktionen for a in adressen_von.get(f, []) for n in nach_adresse.get(a, [])})
 
 
 def abschnitte(programm, namen, bisher):
     """The code sections the compiler made for the functions named: `.text.NAME`, but under
     `.text.unlikely.` for a part the compiler split off as cold (NAME.cold, in its function's
-    section) and for a function it took for rarely run (a static initialiser's helper). Such a
-    function lies among the rarely run code of this program's link, or at its head when the list
-    so far (`bisher`) named it there."""
-    adresse_von, _ = symbole(programm)
-    kopf_ende = adresse_von.get("waegen_startcode_ende", 0)
-    selten_ende = adresse_von.get("waegen_selten_ende", 0)
+    section) and for a function it took for rarely run (a static initialiser's helper), which this
+    program's link has placed among the rarely run code. A function at the head already keeps the
+    sections the list so far (`bisher`) named for it."""
+    adressen_von, _ = symbole(programm)
+    kopf_ende = adressen_von.get("waegen_startcode_ende", [0])[0]
+    selten_ende = adressen_von.get("waegen_selten_ende", [0])[0]
     ergebnis = set()
     for name in namen:
-        selten = ".text.unlikely." + name
         if name.endswith(".cold"):
             ergebnis.add(".text.unlikely." + name.removesuffix(".cold"))
-        elif kopf_ende <= adresse_von[name] < selten_ende or (adresse_von[name] < kopf_ende and selten in bisher):
-            ergebnis.add(selten)
-        else:
-            ergebnis.add(".text." + name)
+            continue
+        selten, gewoehnlich = ".text.unlikely." + name, ".text." + name
+        for adresse in adressen_von[name]:
+            if adresse < kopf_ende:  # at the head already: by the list so far, or by the script itself
+                ergebnis.update(bisher & {selten, gewoehnlich})
+            elif adresse < selten_ende:
+                ergebnis.add(selten)
+            else:
+                ergebnis.add(gewoehnlich)
     return sorted(ergebnis)
 
 

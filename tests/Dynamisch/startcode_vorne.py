@@ -17,15 +17,17 @@ import startfunktionen  # noqa: E402
 
 def main():
     programm = sys.argv[1]
-    adresse_von, _ = startfunktionen.symbole(programm)
-    if "waegen_startcode_ende" not in adresse_von:
+    adressen_von, _ = startfunktionen.symbole(programm)
+    if "waegen_startcode_ende" not in adressen_von:
         sys.exit(f"{programm} was linked without the start's code at the head")
-    kopf_ende = adresse_von["waegen_startcode_ende"]
+    kopf_ende = adressen_von["waegen_startcode_ende"][0]
     gelaufen = startfunktionen.gelaufen(programm)
     if len(gelaufen) < 100:
         sys.exit(f"only {len(gelaufen)} functions seen running: the recording failed")
-    # One name for each function, not one for each of its aliases.
-    ausserhalb = sorted({adresse_von[n]: n for n in gelaufen if adresse_von[n] >= kopf_ende}.values())
+    # A name with no copy at the head (a file-local function has one in each file that made it),
+    # one name for each function, not one for each of its aliases.
+    ausserhalb = sorted({min(adressen_von[n]): n for n in gelaufen
+                         if min(adressen_von[n]) >= kopf_ende}.values())
     if ausserhalb:
         lesbar = subprocess.run(["c++filt"], input="\n".join(ausserhalb), capture_output=True,
                                 text=True).stdout
