@@ -47,10 +47,10 @@ class TControl : public TComponent {
   // The form that owns the control.
   Besitzer* Owner() const { return owner_; }
 
-  int Left() const { return left_; }
-  int Top() const { return top_; }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
+  int Left() const { return (ApplyPendingSize(), left_); }
+  int Top() const { return (ApplyPendingSize(), top_); }
+  int Width() const { return (ApplyPendingSize(), width_); }
+  int Height() const { return (ApplyPendingSize(), height_); }
   // Controls that size themselves (labels, edits) may override the size asked for here.
   virtual void SetBounds(int left, int top, int width, int height);
 
@@ -88,6 +88,9 @@ class TControl : public TComponent {
   void Fire(const TNotifyEvent& event);
   virtual void PlaceWidget();
   void SetVisibleFlag(bool visible) { visible_ = visible; }
+  // A control that sizes itself may leave its size open while nobody sees it: it is made before the
+  // geometry is read.
+  virtual void ApplyPendingSize() const {}
 
  private:
   TWinControl* parent_;

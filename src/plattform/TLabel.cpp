@@ -18,6 +18,8 @@ class LabelWidget : public QWidget {
   QString text;
 
  protected:
+  void showEvent(QShowEvent*) override { label_.Width(); }  // a size left open is made now
+
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.fillRect(rect(), ZuQColor(label_.Parent()->Color()));
@@ -151,6 +153,7 @@ void TLabel::SetAlignment(TAlignment alignment) {
 }
 
 void TLabel::SetBounds(int left, int top, int width, int height) {
+  openSizes_.clear();  // the bounds asked for replace whatever they would have made
   TControl::SetBounds(left, top, width, height);
   AdjustSize();
 }
@@ -162,11 +165,29 @@ void TLabel::ApplyFont() {
 
 void TLabel::AdjustSize() {
   if (!Widget()) return;
-  const QString text = Zeichenflaeche(Widget())->text;
-  const QSize groesse =
-      QFontMetrics(Widget()->font()).size(kTextFlags, text.isEmpty() ? QStringLiteral(" ") : text);
+  const QString& text = Zeichenflaeche(Widget())->text;
+  // A centred label is sized at once: halving rounds, so its steps do not add up to the last one.
+  if (!Widget()->isVisible() && alignment_ != taCenter) {
+    if (!openSizes_.empty() && openSizes_.back().edge == alignment_) openSizes_.pop_back();
+    openSizes_.push_back({text, Widget()->font(), alignment_});
+    return;
+  }
+  ApplyPendingSize();
+  Measure(text, Widget()->font(), alignment_);
+}
+
+void TLabel::ApplyPendingSize() const {
+  if (openSizes_.empty()) return;
+  auto* self = const_cast<TLabel*>(this);
+  const std::vector<OpenSize> offen = std::move(self->openSizes_);
+  self->openSizes_.clear();
+  for (const OpenSize& schritt : offen) self->Measure(schritt.text, schritt.font, schritt.edge);
+}
+
+void TLabel::Measure(const QString& text, const QFont& font, TAlignment edge) {
+  const QSize groesse = QFontMetrics(font).size(kTextFlags, text.isEmpty() ? QStringLiteral(" ") : text);
   int left = Left();
-  if (alignment_ == taRightJustify) left = Left() + Width() - groesse.width();
-  if (alignment_ == taCenter) left = Left() + (Width() - groesse.width()) / 2;
+  if (edge == taRightJustify) left = Left() + Width() - groesse.width();
+  if (edge == taCenter) left = Left() + (Width() - groesse.width()) / 2;
   TControl::SetBounds(left, Top(), groesse.width(), groesse.height());
 }

@@ -4,6 +4,8 @@
 // right-justified label keeps its right edge, a left-justified one its left edge. "&x" shows x
 // underlined, "&&" shows "&". The background is the parent's colour.
 
+#include <QFont>
+#include <QString>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,9 +39,21 @@ class TLabel : public TGraphicControl {
 
  protected:
   void ApplyFont() override;
+  void ApplyPendingSize() const override;
 
  private:
+  // Measuring a text loads its font, which costs more than anything else at start: a label nobody
+  // sees takes the size of its text when it is shown or its geometry is read, as if each step had
+  // been made at once. Steps of one alignment in a row end where the last one does (each keeps the
+  // same edge), so only the last of them is kept.
+  struct OpenSize {
+    QString text;
+    QFont font;
+    TAlignment edge;
+  };
   void AdjustSize();
+  void Measure(const QString& text, const QFont& font, TAlignment edge);
+  std::vector<OpenSize> openSizes_;  // oldest first
 
   std::string caption_;
   TAlignment alignment_ = taLeftJustify;

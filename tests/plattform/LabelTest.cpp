@@ -2,6 +2,9 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "Testfenster.h"
 
@@ -71,3 +74,71 @@ TEST_F(LabelTest, LiegtUnterFensterelementenDesselbenElternteils) {
   EXPECT_TRUE(oben == edit->Widget() || edit->Widget()->isAncestorOf(oben));
   EXPECT_EQ(panel->Widget()->childAt(100, 12), label->Widget());
 }
+
+// A label nobody sees takes the size of its text only when it is shown or its geometry is read; it
+// must end where a label sized at every step ends. One row per sequence of steps, applied to a
+// label on a shown panel and to one on a hidden panel.
+struct Schritte {
+  const char* name;
+  std::vector<std::function<void(TLabel&)>> schritte;
+};
+void PrintTo(const Schritte& s, std::ostream* os) { *os << s.name; }
+
+class VerborgenesLabelTest : public LabelTest, public ::testing::WithParamInterface<Schritte> {
+ protected:
+  TLabel* Anwenden(TPanel* eltern) {
+    TLabel* label = form.Create<TLabel>(eltern, "Label");
+    for (const auto& schritt : GetParam().schritte) schritt(*label);
+    return label;
+  }
+  TPanel* verborgen = form.Create<TPanel>(&form, "Verborgen");
+};
+
+namespace {
+std::function<void(TLabel&)> Text(const char* text) {
+  return [text](TLabel& l) { l.SetCaption(text); };
+}
+std::function<void(TLabel&)> Ausrichtung(TAlignment a) {
+  return [a](TLabel& l) { l.SetAlignment(a); };
+}
+std::function<void(TLabel&)> Schrift(int hoehe) {
+  return [hoehe](TLabel& l) { l.SetFont(TFont{"Arial", hoehe, fsBold, clPurple}); };
+}
+std::function<void(TLabel&)> Platz(int left, int width) {
+  return [left, width](TLabel& l) { l.SetBounds(left, 10, width, 22); };
+}
+}  // namespace
+
+TEST_P(VerborgenesLabelTest, EndetWoEinGezeigtesEndet) {
+  verborgen->SetBounds(100, 320, 390, 60);
+  verborgen->SetVisible(false);
+  TLabel* gezeigt = Anwenden(panel);
+  TLabel* versteckt = Anwenden(verborgen);
+  // Read while hidden, and again once shown.
+  const auto geometrie = [](const TLabel* l) {
+    return std::vector<int>{l->Left(), l->Top(), l->Width(), l->Height()};
+  };
+  EXPECT_EQ(geometrie(versteckt), geometrie(gezeigt));
+  TLabel* gezeigtSpaeter = Anwenden(verborgen);
+  verborgen->SetVisible(true);
+  EXPECT_EQ(geometrie(gezeigtSpaeter), geometrie(gezeigt));
+  EXPECT_EQ(gezeigtSpaeter->Widget()->geometry(), gezeigt->Widget()->geometry());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folgen, VerborgenesLabelTest,
+    ::testing::Values(
+        // as the window makes its result figures: font, alignment, text, then the place
+        Schritte{"ZahlRechtsbuendig",
+                 {Schrift(-19), Ausrichtung(taRightJustify), Text("0"), Platz(350, 11), Text("     1000.00"),
+                  Text("1")}},
+        Schritte{"EinheitLinksbuendig", {Schrift(-16), Text("g"), Platz(164, 10), Text("kg"), Schrift(-13)}},
+        // the alignment changes between texts: each run of one alignment keeps its own edge
+        Schritte{"AusrichtungWechselt",
+                 {Schrift(-19), Platz(200, 40), Text("12.5"), Ausrichtung(taRightJustify), Text("3"),
+                  Text("345"), Ausrichtung(taLeftJustify), Text("12345"), Ausrichtung(taRightJustify),
+                  Schrift(-21)}},
+        Schritte{"PlatzZwischenTexten",
+                 {Ausrichtung(taRightJustify), Text("abc"), Platz(200, 50), Text("x"), Platz(250, 5), Text("xyz")}},
+        Schritte{"Zentriert", {Schrift(-19), Platz(100, 101), Ausrichtung(taCenter), Text("mitte"), Text("m")}}),
+    [](const ::testing::TestParamInfo<Schritte>& info) { return std::string(info.param.name); });
