@@ -165,15 +165,14 @@ void TLabel::ApplyFont() {
 
 void TLabel::AdjustSize() {
   if (!Widget()) return;
-  const QString& text = Zeichenflaeche(Widget())->text;
   // A centred label is sized at once: halving rounds, so its steps do not add up to the last one.
   if (!Widget()->isVisible() && alignment_ != taCenter) {
     if (!openSizes_.empty() && openSizes_.back().edge == alignment_) openSizes_.pop_back();
-    openSizes_.push_back({text, Widget()->font(), alignment_});
+    openSizes_.push_back({caption_, Font(), alignment_});
     return;
   }
   ApplyPendingSize();
-  Measure(text, Widget()->font(), alignment_);
+  Measure(caption_, Font(), alignment_);
 }
 
 void TLabel::ApplyPendingSize() const {
@@ -181,11 +180,14 @@ void TLabel::ApplyPendingSize() const {
   auto* self = const_cast<TLabel*>(this);
   const std::vector<OpenSize> offen = std::move(self->openSizes_);
   self->openSizes_.clear();
-  for (const OpenSize& schritt : offen) self->Measure(schritt.text, schritt.font, schritt.edge);
+  for (const OpenSize& schritt : offen) self->Measure(schritt.caption, schritt.font, schritt.edge);
 }
 
-void TLabel::Measure(const QString& text, const QFont& font, TAlignment edge) {
-  const QSize groesse = QFontMetrics(font).size(kTextFlags, text.isEmpty() ? QStringLiteral(" ") : text);
+// The text and the font as the widget has them (SetCaption, ApplyFont).
+void TLabel::Measure(const std::string& caption, const TFont& font, TAlignment edge) {
+  const QString text = ZuQString(caption);
+  const QSize groesse =
+      QFontMetrics(ZuQFont(font)).size(kTextFlags, text.isEmpty() ? QStringLiteral(" ") : text);
   int left = Left();
   if (edge == taRightJustify) left = Left() + Width() - groesse.width();
   if (edge == taCenter) left = Left() + (Width() - groesse.width()) / 2;

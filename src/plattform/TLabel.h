@@ -4,8 +4,6 @@
 // right-justified label keeps its right edge, a left-justified one its left edge. "&x" shows x
 // underlined, "&&" shows "&". The background is the parent's colour.
 
-#include <QFont>
-#include <QString>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,12 +45,12 @@ class TLabel : public TGraphicControl {
   // been made at once. Steps of one alignment in a row end where the last one does (each keeps the
   // same edge), so only the last of them is kept.
   struct OpenSize {
-    QString text;
-    QFont font;
+    std::string caption;
+    TFont font;
     TAlignment edge;
   };
   void AdjustSize();
-  void Measure(const QString& text, const QFont& font, TAlignment edge);
+  void Measure(const std::string& caption, const TFont& font, TAlignment edge);
   std::vector<OpenSize> openSizes_;  // oldest first
 
   std::string caption_;
