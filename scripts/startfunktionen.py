@@ -23,28 +23,11 @@ import subprocess
 import sys
 import tempfile
 
+from xserver import x_server
+
 LISTE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "Dynamisch", "Programm",
                      "Startfunktionen.txt")
 WARTEZEIT_S = 300  # under callgrind a start takes some seconds
-
-
-def xvfb_starten():
-    lesen, schreiben = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1024x768x24",
-                               "-nolisten", "tcp"], pass_fds=(schreiben,),
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(schreiben)
-    nummer = b""
-    while select.select([lesen], [], [], 30)[0]:
-        zeichen = os.read(lesen, 1)
-        if not zeichen or zeichen == b"\n":
-            break
-        nummer += zeichen
-    os.close(lesen)
-    if not nummer:
-        server.kill()
-        sys.exit("startfunktionen: Xvfb did not start")
-    return server, ":" + nummer.decode()
 
 
 def aufzeichnen(programm, display, heim, ausgabe):
@@ -123,13 +106,14 @@ def symbole(programm):
     return adressen_von, nach_adresse
 
 
-def gelaufen(programm):
+def gelaufen(programm, tabellen):
     """The names of the program's own functions that run from its start to its first paint, each
-    under every name its address has (a constructor runs as C1, but its code is C2's)."""
-    for werkzeug in ("valgrind", "callgrind_control", "Xvfb", "nm"):
+    under every name its address has (a constructor runs as C1, but its code is C2's). `tabellen`:
+    the program's symbole()."""
+    for werkzeug in ("valgrind", "callgrind_control", "Xvfb"):
         if shutil.which(werkzeug) is None:
             sys.exit(f"startfunktionen: {werkzeug} is needed")
-    server, display = xvfb_starten()
+    server, display = x_server()
     try:
         with tempfile.TemporaryDirectory(prefix="startfunktionen-") as heim:
             profil = os.path.join(heim, "callgrind.out")
@@ -141,17 +125,16 @@ def gelaufen(programm):
     finally:
         server.kill()
         server.wait()
-    adressen_von, nach_adresse = symbole(programm)
+    adressen_von, nach_adresse = tabellen
     return sorted({n for f in funktionen for a in adressen_von.get(f, []) for n in nach_adresse.get(a, [])})
 
 
-def abschnitte(programm, namen, bisher):
+def abschnitte(adressen_von, namen, bisher):
     """The code sections the compiler made for the functions named: `.text.NAME`, but under
     `.text.unlikely.` for a part the compiler split off as cold (NAME.cold, in its function's
     section) and for a function it took for rarely run (a static initialiser's helper), which this
     program's link has placed among the rarely run code. A function at the head already keeps the
     sections the list so far (`bisher`) named for it."""
-    adressen_von, _ = symbole(programm)
     kopf_ende = adressen_von.get("waegen_startcode_ende", [0])[0]
     selten_ende = adressen_von.get("waegen_selten_ende", [0])[0]
     ergebnis = set()
@@ -179,7 +162,11 @@ def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
     bisher = liste_lesen() if os.path.exists(LISTE) else set()
-    namen = sorted({n for programm in sys.argv[1:] for n in abschnitte(programm, gelaufen(programm), bisher)})
+    namen = set()
+    for programm in sys.argv[1:]:
+        tabellen = symbole(programm)
+        namen.update(abschnitte(tabellen[0], gelaufen(programm, tabellen), bisher))
+    namen = sorted(namen)
     with open(LISTE, "w") as liste:
         liste.write("# The code sections of the window program's functions that run from its start to its\n"
                     "# first paint, placed together at the head of its code. Made by scripts/startfunktionen.py.\n")

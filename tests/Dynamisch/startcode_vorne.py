@@ -17,11 +17,12 @@ import startfunktionen  # noqa: E402
 
 def main():
     programm = sys.argv[1]
-    adressen_von, _ = startfunktionen.symbole(programm)
+    tabellen = startfunktionen.symbole(programm)
+    adressen_von = tabellen[0]
     if "waegen_startcode_ende" not in adressen_von:
         sys.exit(f"{programm} was linked without the start's code at the head")
     kopf_ende = adressen_von["waegen_startcode_ende"][0]
-    gelaufen = startfunktionen.gelaufen(programm)
+    gelaufen = startfunktionen.gelaufen(programm, tabellen)
     if len(gelaufen) < 100:
         sys.exit(f"only {len(gelaufen)} functions seen running: the recording failed")
     # A name with no copy at the head (a file-local function has one in each file that made it),

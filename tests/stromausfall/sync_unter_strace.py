@@ -18,18 +18,8 @@ FRIST = 1.2  # seconds from a change to the sync of its journal, at most
 WARTEZEIT = 30.0
 
 
-def x_server():
-    """Starts an X server on a display nobody uses and waits until it takes connections."""
-    lesen, schreiben = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1024x768x24",
-                               "-nolisten", "tcp"], pass_fds=[schreiben])
-    os.close(schreiben)
-    with os.fdopen(lesen) as antwort:
-        nummer = antwort.readline().strip()
-    if not nummer:
-        raise RuntimeError("Xvfb did not start")
-    os.environ["DISPLAY"] = ":" + nummer
-    return server
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+from xserver import x_server  # noqa: E402
 
 
 def strace_darf_verfolgen():
@@ -44,7 +34,7 @@ if not strace_darf_verfolgen():
     print("strace cannot trace here: skipped")
     sys.exit(77)
 
-X_SERVER = x_server()
+X_SERVER, os.environ["DISPLAY"] = x_server()
 
 import pyatspi  # noqa: E402  (after the display is known)
 from gi.repository import GLib  # noqa: E402
