@@ -100,9 +100,12 @@ def gruppen(feld):
 def abhaengigkeiten():
     """The installed packages this package may load from: those apt brings with it, their own and so
     on, and those that every Debian system has. Of another package's alternatives (a | b) only the one
-    apt takes counts: the first one installed, or where none is, the first; a font that only a later
-    alternative names is missing on a fresh system. Each of the package's own alternatives is what it
-    needs, so each one installed counts (fontconfig takes the newest of two Liberation fonts)."""
+    apt takes on a bare system counts, the first, whatever this machine happens to have installed
+    (a virtual first one counts as the packages installed that provide it): a font that only a later
+    alternative names is missing on a fresh system, and a later alternative installed here for another
+    reason must not make up for a dependency the package lacks. Each of the package's own alternatives
+    is what it needs, so each one installed counts (fontconfig takes the newest of two Liberation
+    fonts)."""
     liste = subprocess.run(["dpkg-query", "-W", "-f", "${db:Status-Status}\t${Package}\t${Depends}, ${Pre-Depends}\t"
                             "${Provides}\t${Essential}\t${Priority}\n"], capture_output=True, text=True,
                            check=True).stdout
@@ -121,7 +124,7 @@ def abhaengigkeiten():
         return {name} if name in braucht else bietet.get(name, set())
 
     def genommen(gruppe):
-        return next((p for p in map(installiert, gruppe) if p), {gruppe[0]})
+        return bietet.get(gruppe[0], set()) if gruppe[0] not in braucht else {gruppe[0]}
 
     eigene = subprocess.run(["dpkg-deb", "--field", deb, "Depends"], capture_output=True, text=True,
                             check=True).stdout
