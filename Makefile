@@ -2,19 +2,29 @@
 BUILD    ?= build
 JOBS     ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# What the window needs at run time: the program and the serial port's module, loaded on first use.
+LAUFZIELE = Dynamisch waegen-seriell
 
 .PHONY: deps configure build run test bench package
 
+# Everything `make test` and the targets built on it need; `make run` installs less (below).
 deps:
-	@scripts/install-deps
+	@scripts/install-deps test
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWAEGEN_TESTS=ON -DWAEGEN_BENCH=ON -DWAEGEN_PAKET=ON \
+		$(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only what building and running the window needs. A build folder that `make test` configured keeps
+# its settings; a new one is configured without the tests, the benchmarks and the package.
+run:
+	@scripts/install-deps
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DWAEGEN_TESTS=OFF -DWAEGEN_BENCH=OFF -DWAEGEN_PAKET=OFF $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target $(LAUFZIELE)
 	$(BUILD)/src/Dynamisch/Dynamisch
 
 test: build
@@ -47,7 +57,8 @@ FUZZ_SECONDS ?= 60
 
 .PHONY: test-asan test-o0 fuzz
 
-test-asan: deps
+test-asan:
+	@scripts/install-deps test asan
 	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 		-DCMAKE_CXX_FLAGS="$(SANITIZER_FLAGS)" $(CMAKE_FLAGS)
 	$(SANITIZER_ENV) cmake --build $(BUILD)-asan -j $(JOBS)
@@ -61,7 +72,8 @@ test-o0: deps
 	cd $(BUILD)-o0 && ctest --output-on-failure -j $(JOBS)
 
 # Each fuzz target for FUZZ_SECONDS seconds; new inputs and findings go to fuzz/out/.
-fuzz: deps
+fuzz:
+	@scripts/install-deps test asan
 	cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 		-DWAEGEN_GUI=OFF -DWAEGEN_FUZZ=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzzers
@@ -111,7 +123,7 @@ soak: build
 # x86 machine, and that type against the x87 and MPFR on VERGLEICH_PAARE random operand pairs per
 # operation (default 10^7).
 test-weich:
-	@scripts/install-deps weich
+	@scripts/install-deps test weich
 	cmake -S . -B $(BUILD)-weich -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWAEGEN_GUI=OFF -DWAEGEN_WEICHES_EXTENDED=ON \
 		$(CMAKE_FLAGS)
 	cmake --build $(BUILD)-weich -j $(JOBS)
@@ -120,7 +132,7 @@ test-weich:
 # The core suites and the batch program cross-built for aarch64 (long double there has a 113-bit
 # significand, so the software type is chosen by itself) and run under qemu-user.
 test-aarch64:
-	@scripts/install-deps aarch64
+	@scripts/install-deps test aarch64
 	cmake -S . -B $(BUILD)-aarch64 -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/aarch64-linux-gnu.cmake \
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DWAEGEN_GUI=OFF -DWAEGEN_BENCH=OFF -DWAEGEN_ARCHIV=OFF \
 		-DWAEGEN_GTEST_QUELLEN=/usr/src/googletest $(CMAKE_FLAGS)
@@ -132,7 +144,7 @@ test-aarch64:
 # under wine64 in a wine prefix of their own. Too slow for .ci/run: every test starts wine.
 WINE_UMGEBUNG = WINEPREFIX=$(CURDIR)/$(BUILD)-wine WINEDEBUG=-all
 test-windows:
-	@scripts/install-deps windows
+	@scripts/install-deps test windows
 	@# The first start creates the prefix, which takes longer than a test discovery may.
 	$(WINE_UMGEBUNG) /usr/lib/wine/wine64 wineboot --init
 	@set -e; for weich in OFF ON; do \
