@@ -155,3 +155,12 @@ test-windows:
 		$(WINE_UMGEBUNG) cmake --build $$dir -j $(JOBS); \
 		$(WINE_UMGEBUNG) ctest --test-dir $$dir --output-on-failure -j $(JOBS); \
 	done
+
+.PHONY: test-frisch
+# The two commands in a fresh Debian 12 (debootstrap minbase, a user with sudo), then the package in a
+# second bare chroot (installed, the window started, a PDF printed, purged) and its screenshots against
+# the first one's build. Needs root and Debian's mirror; see docs/ for how long it takes.
+test-frisch:
+	@scripts/install-deps frisch
+	@if [ "$$(id -u)" -eq 0 ]; then python3 scripts/frisch-pruefen.py $(BUILD)-frisch; \
+	 else sudo python3 scripts/frisch-pruefen.py $(CURDIR)/$(BUILD)-frisch; fi
