@@ -82,6 +82,7 @@ class Chroot:
             self.weg(loeschen=True)
         os.makedirs(self.wurzel)
         lauf(["tar", "-xpf", basis, "-C", self.wurzel])
+        os.chmod(self.wurzel, 0o755)  # the root folder as on a real system, for the user too
         # The host's apt sources (the same snapshot of Debian) and name service.
         for datei in ("/etc/resolv.conf", "/etc/apt/sources.list", "/etc/apt/sources.list.d"):
             if os.path.exists(datei):
@@ -150,10 +151,12 @@ def schritt(name, chroot, aktion, bemerkung=""):
     return ergebnis
 
 
-def fenster_da(display, titel, sekunden):
+def fenster_da(display, titel, sekunden, prozess):
     """Waits until a window of that title is mapped on the display; gives its id."""
     ende = time.monotonic() + sekunden
     while time.monotonic() < ende:
+        if prozess.poll() is not None:
+            raise SystemExit(f"frisch-pruefen: beendet mit Status {prozess.returncode}, bevor ein Fenster kam")
         suche = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", titel], capture_output=True,
                                text=True, env={**os.environ, "DISPLAY": display})
         if suche.returncode == 0 and suche.stdout.split():
@@ -170,7 +173,7 @@ def bild(display, datei):
 def fenster_aufnehmen(chroot, wer, programm, display, name):
     """Starts the window in the chroot, takes a picture of it and of its menu "Datei", ends it."""
     prozess = chroot.als(wer, programm, display=display, hintergrund=True)
-    fenster = fenster_da(display, FENSTERTITEL, 600)
+    fenster = fenster_da(display, FENSTERTITEL, 1800, prozess)
     x = {**os.environ, "DISPLAY": display}
     bild(display, os.path.join(ORDNER, f"{name}-fenster.png"))
     subprocess.run(["xdotool", "windowactivate", "--sync", fenster], env=x)
