@@ -75,10 +75,9 @@ class Chroot:
 
     def __init__(self, name):
         self.wurzel = os.path.join(ORDNER, name)
-        self.mounts = []
 
     def anlegen(self, basis):
-        if os.path.exists(self.wurzel):
+        if os.path.lexists(self.wurzel):
             self.weg(loeschen=True)
         os.makedirs(self.wurzel)
         lauf(["tar", "-xpf", basis, "-C", self.wurzel])
@@ -100,18 +99,20 @@ class Chroot:
                 lauf(["mount", "--bind", quelle, ziel])
             else:
                 lauf(["mount", "-t", art, art, ziel])
-            self.mounts.append(ziel)
         return self
 
+    def eingehaengt(self):
+        with open("/proc/mounts", encoding="utf-8") as f:
+            return [zeile.split()[1] for zeile in f if zeile.split()[1].startswith(self.wurzel + "/")]
+
     def weg(self, loeschen=False):
-        for ziel in reversed(self.mounts):
+        """Unmounts what is mounted inside, also what a killed earlier run left, the deepest first."""
+        for ziel in sorted(self.eingehaengt(), key=len, reverse=True):
             subprocess.run(["umount", "-l", ziel], stderr=subprocess.DEVNULL)
-        self.mounts = []
         if loeschen:
             # Never follow a mount that is still there into the host.
-            with open("/proc/mounts", encoding="utf-8") as f:
-                if any(zeile.split()[1].startswith(self.wurzel + "/") for zeile in f):
-                    raise SystemExit(f"frisch-pruefen: {self.wurzel} hat noch Einhängepunkte")
+            if self.eingehaengt():
+                raise SystemExit(f"frisch-pruefen: {self.wurzel} hat noch Einhängepunkte")
             shutil.rmtree(self.wurzel)
 
     def als(self, wer, befehl, display="", pruefen=True, hintergrund=False):

@@ -302,7 +302,7 @@ TEST_F(Datei, SpeichernUnterNeuUndZuletztGeoeffnet) {
   EXPECT_EQ(zurueck, gespeichert);
 }
 
-// The example of a series file in README.md, copied into a file as a reader would: both programs read
+// The example of a series file in docs/dateiformate.md, copied into a file as a reader would: both programs read
 // it, and the results it records are those of its lines.
 TEST_F(Datei, BeispielDerAnleitungLesenBeideProgramme) {
   const std::string anleitung = DateiInhalt(ANLEITUNG);
