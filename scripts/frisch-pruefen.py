@@ -9,7 +9,7 @@
    and of its menu "Datei"), a protocol printed into a PDF by the batch program and rendered as PNG, the
    package purged, nothing of it left.
 3. The screenshots of the package on the bare system compared pixel by pixel with the same program
-   from the first chroot's build (a workstation with the build's packages).
+   built in the first chroot, with a desktop's DejaVu fonts installed there as on a workstation.
 
 Needs root (debootstrap, chroot, mounts) and Debian's mirror. Everything lands in FOLDER (default
 build-frisch): the chroots, the pictures, frisch.log with every command's output, and the figures
@@ -248,6 +248,9 @@ def main():
         debs = [d for d in os.listdir(neu.wurzel + PROJEKT + "/build-paket") if d.endswith(".deb")]
         deb = os.path.join(ORDNER, debs[0])
         shutil.copy(neu.wurzel + PROJEKT + "/build-paket/" + debs[0], deb)
+        # A workstation has a desktop's fonts beside those of the package: the window must not change.
+        neu.als("root", "DEBIAN_FRONTEND=noninteractive apt-get install -y -qq fonts-dejavu-core fonts-dejavu-extra")
+        fenster_aufnehmen(neu, BENUTZER, f"{PROJEKT}/build-paket/src/Dynamisch/Dynamisch", display, "arbeitsplatz")
 
         # 2. The package where nothing else is.
         bare = Chroot("nur-paket").anlegen(basis)
@@ -273,7 +276,7 @@ def main():
 
         # 3. The same pictures on both systems.
         verschieden = [name for name in ("fenster", "menue")
-                       if not gleich(os.path.join(ORDNER, f"neuling-{name}.png"),
+                       if not gleich(os.path.join(ORDNER, f"arbeitsplatz-{name}.png"),
                                      os.path.join(ORDNER, f"nur-paket-{name}.png"))]
         if verschieden:
             raise SystemExit(f"frisch-pruefen: Bilder verschieden: {verschieden} (siehe *-unterschied.png)")
