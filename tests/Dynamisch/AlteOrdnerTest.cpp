@@ -1,9 +1,11 @@
 // The files of an older version in real folders of a home of the test's own: what lies where after the
 // start's move, a second start that moves nothing more, and a journal whose running window holds its
-// lock, which stays until that window is gone.
+// lock, which stays until that window is gone; and the real program doing it at its start.
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -278,5 +281,56 @@ INSTANTIATE_TEST_SUITE_P(Faelle, AlteOrdner, ::testing::ValuesIn(kFaelle), [](co
   for (const char c : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
   return name;
 });
+
+// The window program itself moves them before anything reads them, and says so on standard error.
+TEST(AlteOrdnerBeimStart, DasFensterZiehtUmUndSagtEs) {
+  char muster[] = "/tmp/alte-ordner-XXXXXX";
+  ASSERT_NE(::mkdtemp(muster), nullptr);
+  const std::string heim = muster;
+  BaumAnlegen(heim, {{"konfig/Unknown Organization/Dynamisch.conf", "[Dateien]\nOrdner=/srv/reihen\n"}});
+  std::vector<std::string> umgebung = {"HOME=" + heim, "XDG_CONFIG_HOME=" + heim + "/konfig",
+                                       "XDG_DATA_HOME=" + heim + "/daten", "QT_QPA_PLATFORM=offscreen",
+                                       "WAEGEN_ERSTES_BILD_FD=3"};
+  for (char** e = environ; *e; ++e)
+    if (!std::string_view(*e).starts_with("HOME=") && !std::string_view(*e).starts_with("XDG_"))
+      umgebung.emplace_back(*e);
+  std::vector<char*> envp;
+  for (std::string& e : umgebung) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string programm = DYNAMISCH;
+  char* argv[] = {programm.data(), nullptr};
+  int fehler[2], bild[2];
+  ASSERT_EQ(::pipe2(fehler, O_CLOEXEC), 0);
+  ASSERT_EQ(::pipe2(bild, O_CLOEXEC), 0);
+  posix_spawn_file_actions_t umleitung;
+  posix_spawn_file_actions_init(&umleitung);
+  posix_spawn_file_actions_adddup2(&umleitung, fehler[1], 2);
+  posix_spawn_file_actions_adddup2(&umleitung, bild[1], 3);
+  pid_t pid = 0;
+  ASSERT_EQ(::posix_spawn(&pid, argv[0], &umleitung, nullptr, argv, envp.data()), 0);
+  posix_spawn_file_actions_destroy(&umleitung);
+  ::close(fehler[1]);
+  ::close(bild[1]);
+  pollfd warten{bild[0], POLLIN, 0};
+  EXPECT_EQ(::poll(&warten, 1, 60'000), 1) << "kein erstes Bild";
+  ::kill(pid, SIGTERM);
+  std::string gesagt;
+  char puffer[4096];
+  for (ssize_t n; (n = ::read(fehler[0], puffer, sizeof puffer)) > 0;) gesagt.append(puffer, std::size_t(n));
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ::close(fehler[0]);
+  ::close(bild[0]);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_NE(gesagt.find("Dynamisch: Die Einstellungen sind jetzt in „" + heim +
+                        "/konfig/dynamisches-waegen/Dynamisch.conf“ (bisher „" + heim +
+                        "/konfig/Unknown Organization/Dynamisch.conf“).\n"),
+            std::string::npos)
+      << gesagt;
+  const Baum nachher = BaumLesen(heim);
+  EXPECT_FALSE(nachher.count("konfig/Unknown Organization/Dynamisch.conf"));
+  EXPECT_NE(nachher.at("konfig/dynamisches-waegen/Dynamisch.conf").find("Ordner=/srv/reihen"), std::string::npos);
+  fs::remove_all(heim);
+}
 
 }  // namespace
