@@ -70,20 +70,25 @@ Aufruffehler Ueberzaehlig(const std::string& befehl, const std::string& argument
 }
 
 Befehl ListeLesen(const std::vector<std::string>& a) {
-  const Zerlegt z =
-      Zerlegen(a, {"--seriennummer", "--pruefling", "--pruefer", "--ort", "--von", "--bis", "--ergebnis", "--format"});
+  const Zerlegt z = Zerlegen(
+      a, {"--seriennummer", "--pruefling", "--pruefer", "--ort", "--von", "--bis", "--ergebnis", "--format"});
   if (z.fehler) return *z.fehler;
   if (!z.uebrige.empty()) return Ueberzaehlig(a[0], z.uebrige[0]);
   Liste liste;
   for (const auto& [name, wert] : z.optionen) {
-    if (name == "--seriennummer") liste.suche.seriennummer = wert;
-    else if (name == "--pruefling") liste.suche.pruefling = wert;
-    else if (name == "--pruefer") liste.suche.pruefer = wert;
-    else if (name == "--ort") liste.suche.ort = wert;
+    if (name == "--seriennummer")
+      liste.suche.seriennummer = wert;
+    else if (name == "--pruefling")
+      liste.suche.pruefling = wert;
+    else if (name == "--pruefer")
+      liste.suche.pruefer = wert;
+    else if (name == "--ort")
+      liste.suche.ort = wert;
     else if (name == "--von" || name == "--bis") {
       const auto tag = TagAusEingabe(wert);
       if (!tag)
-        return Aufruffehler{name + ": „" + Zitat(wert) + "“ ist kein Datum (TT.MM.JJJJ oder JJJJ-MM-TT).", a[0]};
+        return Aufruffehler{name + ": „" + Zitat(wert) + "“ ist kein Datum (TT.MM.JJJJ oder JJJJ-MM-TT).",
+                            a[0]};
       (name == "--von" ? liste.suche.von : liste.suche.bis) = *tag;
     } else if (name == "--ergebnis") {
       if (wert != "bestanden" && wert != "nicht")
@@ -91,7 +96,8 @@ Befehl ListeLesen(const std::vector<std::string>& a) {
       liste.suche.bestanden = wert == "bestanden";
     } else {
       const auto format = Format(wert, true);
-      if (!format) return Aufruffehler{"--format: „" + Zitat(wert) + "“; erlaubt sind text, json und csv.", a[0]};
+      if (!format)
+        return Aufruffehler{"--format: „" + Zitat(wert) + "“; erlaubt sind text, json und csv.", a[0]};
       liste.format = *format;
     }
   }
@@ -131,8 +137,8 @@ Befehl HoleLesen(const std::vector<std::string>& a) {
   return hole;
 }
 
-// The commands, as the help names them: the call after the program's name, what the command does
-// (lines of the program's help, indented below the first), and the options of its own help.
+// The commands, as the help names them: the call after the program's name, what the command does, and
+// the options of its own help. Lines after the first are indented where they are shown.
 struct Befehlstext {
   std::string_view name;
   std::string_view aufruf;
@@ -143,18 +149,18 @@ struct Befehlstext {
 constexpr Befehlstext kBefehle[] = {
     {"ablegen", "ablegen DATEI …",
      "legt Messreihen- und Prüfberichtsdateien ab. Ist das Archiv nicht\n"
-     "                    erreichbar, wartet der Datensatz in der Warteschlange und wird beim\n"
-     "                    nächsten Ablegen (auch aus dem Fenster) nachgeholt.\n",
+     "erreichbar, wartet der Datensatz in der Warteschlange und wird beim\n"
+     "nächsten Ablegen (auch aus dem Fenster) nachgeholt.\n",
      ""},
     {"liste",
      "liste [--seriennummer S] [--pruefling P] [--pruefer P] [--ort O]\n"
-     "                              [--von DATUM] [--bis DATUM] [--ergebnis bestanden|nicht]\n"
-     "                              [--format text|json|csv]",
+     "[--von DATUM] [--bis DATUM] [--ergebnis bestanden|nicht]\n"
+     "[--format text|json|csv]",
      "die Datensätze, die neueste Änderung zuerst; --seriennummer sucht nach\n"
-     "                    dem Anfang, --pruefling, --pruefer und --ort nach einem Teil des Textes\n"
-     "                    (Groß- und Kleinschreibung zählt); DATUM als TT.MM.JJJJ oder JJJJ-MM-TT,\n"
-     "                    der Tag der letzten Änderung, beide Tage eingeschlossen. json gibt eine\n"
-     "                    Liste der Datensätze mit ihrer id und den Kennzahlen jeder Messreihe.\n",
+     "dem Anfang, --pruefling, --pruefer und --ort nach einem Teil des Textes\n"
+     "(Groß- und Kleinschreibung zählt); DATUM als TT.MM.JJJJ oder JJJJ-MM-TT,\n"
+     "der Tag der letzten Änderung, beide Tage eingeschlossen. json gibt eine\n"
+     "Liste der Datensätze mit ihrer id und den Kennzahlen jeder Messreihe.\n",
      "  --seriennummer S            Anfang der Seriennummer\n"
      "  --pruefling TEXT            ein Teil des Prüflings\n"
      "  --pruefer TEXT              ein Teil des Namens des Prüfers\n"
@@ -163,10 +169,11 @@ constexpr Befehlstext kBefehle[] = {
      "  --bis DATUM                 letzte Änderung an diesem Tag oder früher\n"
      "  --ergebnis bestanden|nicht  nur bestandene oder nur nicht bestandene\n"
      "  --format text|json|csv      Form der Ausgabe (Vorgabe text)\n"},
-    {"hole", "hole ID > DATEI", "schreibt die Bytes des Datensatzes unverändert auf die Standardausgabe.\n", ""},
+    {"hole", "hole ID > DATEI", "schreibt die Bytes des Datensatzes unverändert auf die Standardausgabe.\n",
+     ""},
     {"verlauf", "verlauf --seriennummer S [--format csv|json]",
      "Abweichung des Mittelwerts und Standardabweichung s je Prüflast über\n"
-     "                    die Zeit, für genau diese Seriennummer, mit den Grenzen (Vorgabe csv).\n",
+     "die Zeit, für genau diese Seriennummer, mit den Grenzen (Vorgabe csv).\n",
      "  --seriennummer S            genau diese Seriennummer\n"
      "  --format csv|json           Form der Ausgabe (Vorgabe csv)\n"},
     {"pruefen", "pruefen", "liest jeden Datensatz und vergleicht seine Bytes mit ihrer SHA-256.\n", ""},
@@ -188,7 +195,8 @@ Befehl BefehlLesen(const std::vector<std::string>& a) {
   const std::string& befehl = a[0];
   if (IstHilfe(befehl)) return HilfeGewuenscht{};
   if (befehl == "--version") return VersionGewuenscht{};
-  if (befehl.starts_with("-")) return Aufruffehler{"unbekannte Option " + InAnfuehrung(befehl.substr(0, befehl.find('=')))};
+  if (befehl.starts_with("-"))
+    return Aufruffehler{"unbekannte Option " + InAnfuehrung(befehl.substr(0, befehl.find('=')))};
   if (!BefehlstextZu(befehl)) return Aufruffehler{"unbekannter Befehl " + InAnfuehrung(befehl)};
   // As in the other programs, --help and --version count wherever they stand before "--".
   for (std::size_t i = 1; i < a.size() && a[i] != "--"; ++i) {
@@ -209,23 +217,33 @@ Befehl BefehlLesen(const std::vector<std::string>& a) {
   return WarteschlangeZeigen{};
 }
 
+namespace {
+
+// Every line after the first indented by `breite`.
+std::string Eingerueckt(std::string_view text, std::size_t breite) {
+  std::string ergebnis;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    ergebnis += text[i];
+    if (text[i] == '\n' && i + 1 < text.size()) ergebnis.append(breite, ' ');
+  }
+  return ergebnis;
+}
+
+}  // namespace
+
 std::string Hilfetext(const std::string& befehl) {
   if (const Befehlstext* b = BefehlstextZu(befehl)) {
-    // The call's lines stand one column further in behind "Aufruf: " than in the program's help.
-    std::string aufruf(b->aufruf);
-    for (std::size_t i = 0; (i = aufruf.find('\n', i)) != std::string::npos; i += 2) aufruf.insert(i + 1, " ");
-    // The description as a sentence of its own, without the indent of the program's help.
+    // The description as a sentence of its own.
     std::string beschreibung(b->beschreibung);
     beschreibung[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(beschreibung[0])));
-    for (std::size_t i = 0; (i = beschreibung.find("\n ", i)) != std::string::npos;)
-      beschreibung.erase(i + 1, beschreibung.find_first_not_of(' ', i + 1) - i - 1);
-    std::string text = "Aufruf: messreihe-archiv " + aufruf + "\n\n" + beschreibung;
+    std::string text = "Aufruf: messreihe-archiv " + Eingerueckt(b->aufruf, 31) + "\n\n" + beschreibung;
     if (!b->angaben.empty()) text += "\nAngaben:\n" + std::string(b->angaben);
     return text + "\nMehr mit: messreihe-archiv --help\n";
   }
   std::string text = "Aufruf: ";
   for (const Befehlstext& b : kBefehle)
-    text += (&b == kBefehle ? "messreihe-archiv " : "       messreihe-archiv ") + std::string(b.aufruf) + "\n";
+    text += (&b == kBefehle ? "messreihe-archiv " : "       messreihe-archiv ") + Eingerueckt(b.aufruf, 30) +
+            "\n";
   text +=
       "       messreihe-archiv BEFEHL --help\n"
       "\n"
@@ -236,8 +254,8 @@ std::string Hilfetext(const std::string& befehl) {
       "\n"
       "Befehle:\n";
   for (const Befehlstext& b : kBefehle) {
-    std::string name = "  " + std::string(b.name);
-    text += name + std::string(20 - name.size(), ' ') + std::string(b.beschreibung);
+    const std::string name = "  " + std::string(b.name);
+    text += name + std::string(20 - name.size(), ' ') + Eingerueckt(b.beschreibung, 20);
   }
   return text +
          "\n"

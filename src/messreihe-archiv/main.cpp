@@ -166,7 +166,8 @@ int main(int argc, char** argv) {
   const Befehl befehl = BefehlLesen(std::vector<std::string>(argv + 1, argv + argc));
   if (auto* f = std::get_if<Aufruffehler>(&befehl)) {
     Melden(f->meldung);
-    Schreiben(stderr, "Mehr mit: messreihe-archiv " + (f->befehl.empty() ? "" : f->befehl + " ") + "--help\n");
+    Schreiben(stderr,
+              "Mehr mit: messreihe-archiv " + (f->befehl.empty() ? "" : f->befehl + " ") + "--help\n");
     return kFehler;
   }
   if (auto* h = std::get_if<HilfeGewuenscht>(&befehl)) return Ausgeben(Hilfetext(h->befehl));

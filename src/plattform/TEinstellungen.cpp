@@ -23,7 +23,8 @@ void TSettings::WriteString(std::string_view key, std::string_view value) {
 
 std::vector<std::string> TSettings::ReadStrings(std::string_view key) const {
   std::vector<std::string> werte;
-  for (const QString& wert : Einstellungen().value(ZuQString(key)).toStringList()) werte.push_back(ZuUtf8(wert));
+  for (const QString& wert : Einstellungen().value(ZuQString(key)).toStringList())
+    werte.push_back(ZuUtf8(wert));
   return werte;
 }
 

@@ -87,7 +87,9 @@ QString VorgabeSchluessel(std::string Pruefkennung::*feld) {
 }
 
 // The window's settings file, whatever the program's name.
-QSettings Einstellungen() { return QSettings(QString::fromStdString(Einstellungsdatei()), QSettings::IniFormat); }
+QSettings Einstellungen() {
+  return QSettings(QString::fromStdString(Einstellungsdatei()), QSettings::IniFormat);
+}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // lock, which stays until that window is gone; and the real program doing it at its start.
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -16,8 +17,6 @@
 #include <optional>
 #include <sstream>
 #include <string_view>
-
-#include <gtest/gtest.h>
 
 #include "Dynamisch/Datei/AlteOrdner.h"
 #include "messreihe/Reihenjournal.h"
@@ -87,9 +86,9 @@ class FremdeSperre {
 
 struct Fall {
   const char* name;
-  bool xdgGesetzt;                  // XDG_CONFIG_HOME and XDG_DATA_HOME set, else the folders under HOME
-  Baum vorher;                      // under the home
-  const char* gesperrt;             // a lock held by a running window, or nullptr
+  bool xdgGesetzt;       // XDG_CONFIG_HOME and XDG_DATA_HOME set, else the folders under HOME
+  Baum vorher;           // under the home
+  const char* gesperrt;  // a lock held by a running window, or nullptr
   Baum nachher;
   std::vector<std::string> gesagt;  // HEIM stands for the home
   const char* woanders = nullptr;   // a folder that is a link to one on another file system
@@ -99,7 +98,8 @@ void PrintTo(const Fall& fall, std::ostream* aus) { *aus << fall.name; }
 
 // Where the start says it moved the settings and the journals, in the folders of XDG_*.
 const std::string kEinstellungenGesagt =
-    "Die Einstellungen sind jetzt in „HEIM/konfig/dynamisches-waegen/Dynamisch.conf“ (bisher „HEIM/konfig/Unknown "
+    "Die Einstellungen sind jetzt in „HEIM/konfig/dynamisches-waegen/Dynamisch.conf“ (bisher "
+    "„HEIM/konfig/Unknown "
     "Organization/Dynamisch.conf“).";
 std::string SicherungenGesagt(const char* wieviele) {
   return std::string(wieviele) +
@@ -112,7 +112,8 @@ const std::string kReihe = "Dynamisches Wägen: Journal, Formatversion 1\n+     
 const std::string kBericht = "Dynamisches Wägen: Berichtssicherung, Formatversion 1\n";
 
 const std::string kBleibtGesagt =
-    "1 Sicherung bleibt in „HEIM/daten/Dynamisch/Sicherung“, solange das Fenster läuft, das sie schreibt; sie "
+    "1 Sicherung bleibt in „HEIM/daten/Dynamisch/Sicherung“, solange das Fenster läuft, das sie schreibt; "
+    "sie "
     "folgen bei einem späteren Start.";
 
 const Fall kFaelle[] = {
@@ -192,7 +193,8 @@ const Fall kFaelle[] = {
      {{".config/dynamisches-waegen/Dynamisch.conf", kAlteEinstellungen},
       {".local/share/dynamisches-waegen/Sicherung/reihe-5-0.journal", kReihe},
       {".local/share/dynamisches-waegen/Sicherung/verworfen/", ""}},
-     {"Die Einstellungen sind jetzt in „HEIM/.config/dynamisches-waegen/Dynamisch.conf“ (bisher „HEIM/.config/Unknown "
+     {"Die Einstellungen sind jetzt in „HEIM/.config/dynamisches-waegen/Dynamisch.conf“ (bisher "
+      "„HEIM/.config/Unknown "
       "Organization/Dynamisch.conf“).",
       "1 Sicherung ist jetzt in „HEIM/.local/share/dynamisches-waegen/Sicherung“ (bisher "
       "„HEIM/.local/share/Dynamisch/Sicherung“)."}},
@@ -229,8 +231,10 @@ class AlteOrdner : public ::testing::TestWithParam<Fall> {
   }
   void TearDown() override {
     for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
-      if (gemerkt_.count(name)) ::setenv(name, gemerkt_[name].c_str(), 1);
-      else ::unsetenv(name);
+      if (gemerkt_.count(name))
+        ::setenv(name, gemerkt_[name].c_str(), 1);
+      else
+        ::unsetenv(name);
     fs::remove_all(heim_);
     if (!woanders_.empty()) fs::remove_all(woanders_);
   }
@@ -264,21 +268,24 @@ TEST_P(AlteOrdner, EinmalUmgezogenOhneVerlust) {
   EXPECT_EQ(BaumLesen(heim_), fall.nachher);
 
   // A second start moves nothing more; a journal that has to stay is named again.
-  EXPECT_EQ(Gesagt(AlteOrdnerUmziehen()), fall.gesperrt ? std::vector{kBleibtGesagt} : std::vector<std::string>{});
+  EXPECT_EQ(Gesagt(AlteOrdnerUmziehen()),
+            fall.gesperrt ? std::vector{kBleibtGesagt} : std::vector<std::string>{});
   EXPECT_EQ(BaumLesen(heim_), fall.nachher);
   if (fall.gesperrt) {
     // Once the older window is gone its journal follows.
     sperre->Beenden();
     EXPECT_EQ(Gesagt(AlteOrdnerUmziehen()), std::vector{SicherungenGesagt("1 Sicherung ist")});
-    EXPECT_EQ(BaumLesen(heim_), (Baum{{"daten/dynamisches-waegen/Sicherung/reihe-8-0.journal", kReihe},
-                                      {"daten/dynamisches-waegen/Sicherung/reihe-9-0.journal", kReihe + "laeuft\n"},
-                                      {"daten/dynamisches-waegen/Sicherung/verworfen/", ""}}));
+    EXPECT_EQ(BaumLesen(heim_),
+              (Baum{{"daten/dynamisches-waegen/Sicherung/reihe-8-0.journal", kReihe},
+                    {"daten/dynamisches-waegen/Sicherung/reihe-9-0.journal", kReihe + "laeuft\n"},
+                    {"daten/dynamisches-waegen/Sicherung/verworfen/", ""}}));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, AlteOrdner, ::testing::ValuesIn(kFaelle), [](const auto& info) {
   std::string name;
-  for (const char c : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  for (const char c : std::string(info.param.name))
+    name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
   return name;
 });
 
@@ -329,7 +336,8 @@ TEST(AlteOrdnerBeimStart, DasFensterZiehtUmUndSagtEs) {
       << gesagt;
   const Baum nachher = BaumLesen(heim);
   EXPECT_FALSE(nachher.count("konfig/Unknown Organization/Dynamisch.conf"));
-  EXPECT_NE(nachher.at("konfig/dynamisches-waegen/Dynamisch.conf").find("Ordner=/srv/reihen"), std::string::npos);
+  EXPECT_NE(nachher.at("konfig/dynamisches-waegen/Dynamisch.conf").find("Ordner=/srv/reihen"),
+            std::string::npos);
   fs::remove_all(heim);
 }
 

@@ -352,9 +352,10 @@ TEST_F(Datei, ExportSagtFuerWelcheTabellenkalkulationUndMerktSeinenOrdner) {
   BeantworteDateidialog(tabellen + "/reihe.csv", ansehen);
   WaehleMenue(F(), *Z().dokument.Menu_Datei, *Z().dokument.Menu_Exportieren);
   EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(tabellen + "/reihe.csv")));
-  EXPECT_EQ(varianten, (QStringList{"CSV für Tabellenkalkulation auf Deutsch: Dezimalkomma, Trennzeichen „;“ (*.csv)",
-                                    "CSV für Tabellenkalkulation auf Englisch: Dezimalpunkt, Trennzeichen „,“ (*.csv)",
-                                    "Messwerte, einer je Zeile, für messreihe-auswerten (*.txt)"}));
+  EXPECT_EQ(varianten,
+            (QStringList{"CSV für Tabellenkalkulation auf Deutsch: Dezimalkomma, Trennzeichen „;“ (*.csv)",
+                         "CSV für Tabellenkalkulation auf Englisch: Dezimalpunkt, Trennzeichen „,“ (*.csv)",
+                         "Messwerte, einer je Zeile, für messreihe-auswerten (*.txt)"}));
 
   BeantworteDateidialog(tabellen + "/zweite.csv", ansehen);
   WaehleMenue(F(), *Z().dokument.Menu_Datei, *Z().dokument.Menu_Exportieren);

@@ -86,9 +86,7 @@ class Sicherung : public FensterTest {
     qputenv("XDG_DATA_HOME", daten_.path().toUtf8());
     FensterTest::SetUp();
   }
-  std::string Ordner() const {
-    return daten_.path().toStdString() + "/dynamisches-waegen/Sicherung";
-  }
+  std::string Ordner() const { return daten_.path().toStdString() + "/dynamisches-waegen/Sicherung"; }
 
   // Runs the child test in a process of its own and kills it with SIGKILL once it has taken the values over.
   void KindTippenUndToeten() {

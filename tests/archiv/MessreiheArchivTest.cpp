@@ -124,31 +124,50 @@ TEST(MessreiheArchivAufruf, WieDieAnderenProgramme) {
       {{"--hilfe"}, 1, "", "messreihe-archiv: unbekannte Option „--hilfe“\n" + mehr},
       {{"--format=json"}, 1, "", "messreihe-archiv: unbekannte Option „--format“\n" + mehr},
       {{"loeschen"}, 1, "", "messreihe-archiv: unbekannter Befehl „loeschen“\n" + mehr},
-      {{}, 1, "",
-       "messreihe-archiv: Es fehlt der Befehl (ablegen, liste, hole, verlauf, pruefen, warteschlange).\n" + mehr},
+      {{},
+       1,
+       "",
+       "messreihe-archiv: Es fehlt der Befehl (ablegen, liste, hole, verlauf, pruefen, warteschlange).\n" +
+           mehr},
       {{"liste", "--foo"}, 1, "", "messreihe-archiv: liste: unbekannte Option „--foo“\n" + mehrListe},
       {{"liste", "--foo", "x"}, 1, "", "messreihe-archiv: liste: unbekannte Option „--foo“\n" + mehrListe},
       {{"liste", "extra"}, 1, "", "messreihe-archiv: liste: überzähliges Argument „extra“\n" + mehrListe},
       {{"liste", "--format"}, 1, "", "messreihe-archiv: liste: --format braucht einen Wert\n" + mehrListe},
-      {{"liste", "--format=csv", "--format", "json"}, 1, "",
+      {{"liste", "--format=csv", "--format", "json"},
+       1,
+       "",
        "messreihe-archiv: liste: --format ist mehrfach angegeben\n" + mehrListe},
-      {{"liste", "--format=xml"}, 1, "",
+      {{"liste", "--format=xml"},
+       1,
+       "",
        "messreihe-archiv: --format: „xml“; erlaubt sind text, json und csv.\n" + mehrListe},
-      {{"liste", "--", "--help"}, 1, "", "messreihe-archiv: liste: überzähliges Argument „--help“\n" + mehrListe},
-      {{"verlauf", "--ort", "Halle"}, 1, "",
+      {{"liste", "--", "--help"},
+       1,
+       "",
+       "messreihe-archiv: liste: überzähliges Argument „--help“\n" + mehrListe},
+      {{"verlauf", "--ort", "Halle"},
+       1,
+       "",
        "messreihe-archiv: verlauf: unbekannte Option „--ort“\nMehr mit: messreihe-archiv verlauf --help\n"},
-      {{"hole", "1", "2"}, 1, "",
+      {{"hole", "1", "2"},
+       1,
+       "",
        "messreihe-archiv: hole: überzähliges Argument „2“\nMehr mit: messreihe-archiv hole --help\n"},
-      {{"pruefen", "x"}, 1, "",
+      {{"pruefen", "x"},
+       1,
+       "",
        "messreihe-archiv: pruefen: überzähliges Argument „x“\nMehr mit: messreihe-archiv pruefen --help\n"},
-      {{"ablegen", "--alle"}, 1, "",
+      {{"ablegen", "--alle"},
+       1,
+       "",
        "messreihe-archiv: ablegen: unbekannte Option „--alle“\nMehr mit: messreihe-archiv ablegen --help\n"},
   };
   TempVerzeichnis heim;
   for (const Aufruffall& fall : faelle) {
     SCOPED_TRACE(testing::PrintToString(fall.argumente));
-    const Lauf l = Ausfuehren(MESSREIHE_ARCHIV, fall.argumente, "",
-                              {"HOME=" + heim.pfad(), "XDG_DATA_HOME=", "XDG_CONFIG_HOME=", "DYNAMISCH_ARCHIV="});
+    const Lauf l =
+        Ausfuehren(MESSREIHE_ARCHIV, fall.argumente, "",
+                   {"HOME=" + heim.pfad(), "XDG_DATA_HOME=", "XDG_CONFIG_HOME=", "DYNAMISCH_ARCHIV="});
     EXPECT_EQ(l.status, fall.status) << l.fehler;
     EXPECT_EQ(l.aus.substr(0, fall.aus.size()), fall.aus);
     EXPECT_EQ(l.fehler, fall.fehler);

@@ -32,7 +32,8 @@ Umzug Fehlschlag(int fehler) { return {Ergebnis::fehlgeschlagen, Systemursache(f
 
 // `von` under the name `nach`, which must be free: link() never replaces a file.
 Umzug Verlinken(const std::string& von, const std::string& nach) {
-  if (::link(von.c_str(), nach.c_str()) != 0) return errno == EEXIST ? Umzug{Ergebnis::besetzt} : Fehlschlag(errno);
+  if (::link(von.c_str(), nach.c_str()) != 0)
+    return errno == EEXIST ? Umzug{Ergebnis::besetzt} : Fehlschlag(errno);
   OrdnerSynchronisieren(fs::path(nach).parent_path().string());
   return {Ergebnis::verschoben};
 }
@@ -43,7 +44,8 @@ Umzug Kopieren(const std::string& von, const std::string& nach) {
   auto inhalt = DateiLesen(von);
   if (auto* f = std::get_if<Lesefehlschlag>(&inhalt)) return {Ergebnis::fehlgeschlagen, f->grund};
   const std::string kopie = nach + ".umzug";
-  if (auto f = AtomarSpeichern(kopie, std::get<std::string>(inhalt))) return {Ergebnis::fehlgeschlagen, f->grund};
+  if (auto f = AtomarSpeichern(kopie, std::get<std::string>(inhalt)))
+    return {Ergebnis::fehlgeschlagen, f->grund};
   const Umzug umzug = Verlinken(kopie, nach);
   ::unlink(kopie.c_str());
   return umzug;
@@ -53,7 +55,11 @@ Umzug Verschieben(const std::string& von, const std::string& nach) {
   Umzug umzug = Verlinken(von, nach);
   if (umzug.fehler == EXDEV || umzug.fehler == EPERM || umzug.fehler == ENOTSUP) umzug = Kopieren(von, nach);
   if (umzug.ergebnis != Ergebnis::verschoben) return umzug;
-  if (::unlink(von.c_str()) != 0) return Fehlschlag(errno);
+  if (::unlink(von.c_str()) != 0) {  // the file stays where it was, and only there
+    const Umzug fehlschlag = Fehlschlag(errno);
+    ::unlink(nach.c_str());
+    return fehlschlag;
+  }
   OrdnerSynchronisieren(fs::path(von).parent_path().string());
   return umzug;
 }
@@ -77,8 +83,8 @@ std::string Angabe(const fs::path& pfad) { return "„" + Zitat(pfad.string(), 2
 
 // "1 Sicherung ist", "3 Sicherungen sind".
 std::string Sicherungen(std::size_t anzahl, const char* einzahl, const char* mehrzahl) {
-  return std::to_string(anzahl) + (anzahl == 1 ? " Sicherung " + std::string(einzahl)
-                                               : " Sicherungen " + std::string(mehrzahl));
+  return std::to_string(anzahl) +
+         (anzahl == 1 ? " Sicherung " + std::string(einzahl) : " Sicherungen " + std::string(mehrzahl));
 }
 
 // The entries of a folder, read before any of them moves.
@@ -95,8 +101,7 @@ struct Journalart {
 constexpr Journalart kJournalarten[] = {{kJournalEndung, kJournalSperrEndung},
                                         {kBerichtsjournalEndung, kBerichtsjournalSperrEndung}};
 
-class Umzugsbericht {
- public:
+struct Umzugsbericht {
   std::vector<std::string> zeilen;
   std::size_t verschoben = 0, belegt = 0;
 
@@ -115,8 +120,8 @@ void SicherungenUmziehen(const fs::path& alt, const fs::path& neu, Umzugsbericht
     const std::string name = datei.filename().string();
     for (const Journalart& art : kJournalarten) {
       if (!name.ends_with(art.endung) || !eintrag.is_regular_file(fehler)) continue;
-      const std::string sperre = (alt / name.substr(0, name.size() - art.endung.size())).string() +
-                                 std::string(art.sperrEndung);
+      const std::string sperre =
+          (alt / name.substr(0, name.size() - art.endung.size())).string() + std::string(art.sperrEndung);
       const int fd = JournalSperren(sperre, O_RDWR | O_CREAT);
       if (fd < 0) {  // its window is running and writes it there
         ++bericht.belegt;
@@ -179,8 +184,9 @@ std::vector<std::string> AlteOrdnerUmziehen() {
       bericht.zeilen.push_back(Sicherungen(bericht.verschoben, "ist", "sind") + " jetzt in " + Angabe(neu) +
                                " (bisher " + Angabe(alteSicherung) + ").");
     if (bericht.belegt > 0)
-      bericht.zeilen.push_back(Sicherungen(bericht.belegt, "bleibt", "bleiben") + " in " + Angabe(alteSicherung) +
-                               ", solange das Fenster läuft, das sie schreibt; sie folgen bei einem späteren Start.");
+      bericht.zeilen.push_back(
+          Sicherungen(bericht.belegt, "bleibt", "bleiben") + " in " + Angabe(alteSicherung) +
+          ", solange das Fenster läuft, das sie schreibt; sie folgen bei einem späteren Start.");
     // The old folders go once they are empty; rmdir() leaves a symbolic link to a folder alone, which
     // fs::remove would take away with whatever still lies behind it.
     for (const fs::path& ordner : {alteSicherung / "verworfen", alteSicherung, alteSicherung.parent_path()})

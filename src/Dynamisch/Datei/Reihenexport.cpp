@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "Dynamisch/Datei/Dateiablage.h"
-#include "plattform/TEinstellungen.h"
 #include "messreihe/Export.h"
 #include "messreihe/MessreiheAuswerten.h"
+#include "plattform/TEinstellungen.h"
 
 namespace {
 

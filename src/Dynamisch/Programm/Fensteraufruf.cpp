@@ -44,7 +44,8 @@ Fensteraufruf FensteraufrufLesen(std::vector<std::string> argumente) {
       return aufruf;
     }
     // Named without its value, as the batch programs name it.
-    if (arg.size() > 1 && arg[0] == '-') return Fehler("unbekannte Option " + InAnfuehrung(arg.substr(0, arg.find('='))));
+    if (arg.size() > 1 && arg[0] == '-')
+      return Fehler("unbekannte Option " + InAnfuehrung(arg.substr(0, arg.find('='))));
     dateien.push_back(arg);
   }
   dateien.insert(dateien.end(), nachEnde.begin(), nachEnde.end());

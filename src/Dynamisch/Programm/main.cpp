@@ -15,7 +15,8 @@
 int main(int argc, char** argv) {
   const Fensteraufruf aufruf = FensteraufrufLesen({argv + 1, argv + argc});
   if (const auto status = OhneFensterBeantwortet(aufruf)) return *status;
-  for (const std::string& zeile : AlteOrdnerUmziehen()) std::fprintf(stderr, "Dynamisch: %s\n", zeile.c_str());
+  for (const std::string& zeile : AlteOrdnerUmziehen())
+    std::fprintf(stderr, "Dynamisch: %s\n", zeile.c_str());
   const WaagenAufruf& waage = aufruf.waage;
   Application.Initialize();
   // Before any number is shown: with the floating-point unit in another mode every text could be wrong.
