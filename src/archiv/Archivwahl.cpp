@@ -10,17 +10,10 @@
 
 namespace {
 
-// ${VARIABLE:-~/rest}, as the desktop's base directories say.
-std::string Basisordner(const char* variable, const char* unterHome) {
-  if (const char* wert = std::getenv(variable); wert && *wert == '/') return wert;
-  const char* home = std::getenv("HOME");
-  if (!home || !*home) return {};
-  return std::string(home) + "/" + unterHome;
-}
-
-std::string Einstellungsdatei() {
-  const std::string ordner = Basisordner("XDG_CONFIG_HOME", ".config");
-  return ordner.empty() ? std::string() : ordner + "/dynamisches-waegen/archiv";
+// The choice of the archive, beside the window's settings.
+std::string Wahldatei() {
+  const std::string ordner = Konfigurationsordner();
+  return ordner.empty() ? std::string() : ordner + "/archiv";
 }
 
 bool IstPostgres(std::string_view wahl) {
@@ -36,11 +29,6 @@ std::string_view OhneRand(std::string_view text) {
 
 }  // namespace
 
-std::string Datenordner() {
-  const std::string ordner = Basisordner("XDG_DATA_HOME", ".local/share");
-  return ordner.empty() ? std::string() : ordner + "/dynamisches-waegen";
-}
-
 std::string Standardarchiv() { return Datenordner() + "/archiv.sqlite"; }
 std::string Warteschlangenordner() { return Datenordner() + "/warteschlange"; }
 
@@ -52,7 +40,7 @@ Archivort ArchivortAus(std::string_view wahl) {
 }
 
 std::string GespeicherteWahl() {
-  const std::string datei = Einstellungsdatei();
+  const std::string datei = Wahldatei();
   if (datei.empty()) return {};
   std::ifstream ein(datei, std::ios::binary);
   std::ostringstream text;
@@ -71,7 +59,7 @@ std::optional<Archivfehler> WahlSpeichern(std::string_view wahl) {
   if (wahl.find('\n') != std::string_view::npos) return Archivfehler{"Die Angabe darf nur eine Zeile sein."};
   if (IstPostgres(wahl))
     if (auto grund = PostgresWahlPruefen(wahl)) return Archivfehler{*grund};
-  const std::string datei = Einstellungsdatei();
+  const std::string datei = Wahldatei();
   if (datei.empty()) return Archivfehler{"Es gibt keinen Ordner für die Einstellungen (HOME ist nicht gesetzt)."};
   std::error_code fehler;
   std::filesystem::create_directories(std::filesystem::path(datei).parent_path(), fehler);

@@ -11,11 +11,10 @@
 #include <string_view>
 
 #include "archiv/Archiv.h"
+#include "dateien/Benutzerordner.h"
 
 inline constexpr const char* kArchivVariable = "DYNAMISCH_ARCHIV";
 
-// ${XDG_DATA_HOME:-~/.local/share}/dynamisches-waegen; empty when there is no home.
-std::string Datenordner();
 // The file of the default archive, in the data folder.
 std::string Standardarchiv();
 // The folder of the records waiting to be archived, in the data folder.

@@ -1,5 +1,7 @@
 #pragma once
-// The command line of the archive's batch program: one command and its options.
+// The command line of the archive's batch program: one command and its options. The conventions are
+// those of the other programs: --help (also after a command, for its own help) and --version, an
+// option as "--name WERT" or "--name=WERT", and an unknown option or an argument too many refused.
 
 #include <string>
 #include <variant>
@@ -25,10 +27,13 @@ struct VerlaufZeigen {
 };
 struct Pruefen {};
 struct WarteschlangeZeigen {};
-struct HilfeGewuenscht {};
+struct HilfeGewuenscht {
+  std::string befehl;  // empty: the program's help
+};
 struct VersionGewuenscht {};
 struct Aufruffehler {
-  std::string meldung;  // German, without the program name
+  std::string meldung;      // German, without the program name
+  std::string befehl = {};  // the command whose help tells more, or empty
 };
 
 using Befehl = std::variant<Ablegen, Liste, Hole, VerlaufZeigen, Pruefen, WarteschlangeZeigen, HilfeGewuenscht,
@@ -36,4 +41,5 @@ using Befehl = std::variant<Ablegen, Liste, Hole, VerlaufZeigen, Pruefen, Wartes
 
 Befehl BefehlLesen(const std::vector<std::string>& argumente);
 
-std::string Hilfetext();
+// The program's help, or with `befehl` that command's.
+std::string Hilfetext(const std::string& befehl = {});

@@ -165,10 +165,12 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);  // a closed pipe is a write error, said once
   const Befehl befehl = BefehlLesen(std::vector<std::string>(argv + 1, argv + argc));
   if (auto* f = std::get_if<Aufruffehler>(&befehl)) {
-    Melden(f->meldung + " (--hilfe zeigt den Aufruf)");
+    Melden(f->meldung);
+    Schreiben(stderr,
+              "Mehr mit: messreihe-archiv " + (f->befehl.empty() ? "" : f->befehl + " ") + "--help\n");
     return kFehler;
   }
-  if (std::holds_alternative<HilfeGewuenscht>(befehl)) return Ausgeben(Hilfetext());
+  if (auto* h = std::get_if<HilfeGewuenscht>(&befehl)) return Ausgeben(Hilfetext(h->befehl));
   if (std::holds_alternative<VersionGewuenscht>(befehl))
     return Ausgeben("messreihe-archiv " MESSREIHE_ARCHIV_VERSION "\n");
   if (auto* b = std::get_if<Ablegen>(&befehl)) return AblegenAusfuehren(*b);

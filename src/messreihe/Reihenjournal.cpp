@@ -19,8 +19,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kEndung = ".journal";
-constexpr std::string_view kSperrEndung = ".sperre";
+constexpr std::string_view kEndung = kJournalEndung;
+constexpr std::string_view kSperrEndung = kJournalSperrEndung;
 // Ends the records of one change.
 constexpr std::string_view kAenderungsende = ".\n";
 

@@ -35,6 +35,9 @@
 #include "messreihe/Reihendatei.h"
 
 inline constexpr std::string_view kJournalKennung = "Dynamisches Wägen: Journal, Formatversion 1";
+// A journal "reihe-PID-N.journal" and the lock beside it "reihe-PID-N.sperre".
+inline constexpr std::string_view kJournalEndung = ".journal";
+inline constexpr std::string_view kJournalSperrEndung = ".sperre";
 // Discarded journals kept in the folder "verworfen"; older ones go.
 inline constexpr std::size_t kVerworfeneBehalten = 20;
 

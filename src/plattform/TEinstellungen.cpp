@@ -1,33 +1,35 @@
 #include "plattform/TEinstellungen.h"
 
-#include <QDir>
 #include <QSettings>
-#include <QStandardPaths>
 
+#include "dateien/Benutzerordner.h"
 #include "plattform/QtBruecke.h"
 
+namespace {
+
+// The file of the package's folder, whatever the program's name: not Qt's default, which is named
+// after the organisation and the program.
+QSettings Einstellungen() { return QSettings(ZuQString(Einstellungsdatei()), QSettings::IniFormat); }
+
+}  // namespace
+
 std::string TSettings::ReadString(std::string_view key, std::string_view standard) const {
-  return ZuUtf8(QSettings().value(ZuQString(key), ZuQString(standard)).toString());
+  return ZuUtf8(Einstellungen().value(ZuQString(key), ZuQString(standard)).toString());
 }
 
 void TSettings::WriteString(std::string_view key, std::string_view value) {
-  QSettings().setValue(ZuQString(key), ZuQString(value));
+  Einstellungen().setValue(ZuQString(key), ZuQString(value));
 }
 
 std::vector<std::string> TSettings::ReadStrings(std::string_view key) const {
   std::vector<std::string> werte;
-  for (const QString& wert : QSettings().value(ZuQString(key)).toStringList()) werte.push_back(ZuUtf8(wert));
+  for (const QString& wert : Einstellungen().value(ZuQString(key)).toStringList())
+    werte.push_back(ZuUtf8(wert));
   return werte;
 }
 
 void TSettings::WriteStrings(std::string_view key, const std::vector<std::string>& values) {
   QStringList liste;
   for (const std::string& wert : values) liste.push_back(ZuQString(wert));
-  QSettings().setValue(ZuQString(key), liste);
-}
-
-std::string AppDataFolder() {
-  const QString ordner = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-  if (ordner.isEmpty() || !QDir().mkpath(ordner)) return {};
-  return ZuUtf8(ordner);
+  Einstellungen().setValue(ZuQString(key), liste);
 }

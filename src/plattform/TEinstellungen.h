@@ -1,6 +1,6 @@
 #pragma once
-// The program's remembered settings (the last folder, the recent files), kept per user by the
-// desktop's usual means. Reading a key never written gives the default.
+// The program's remembered settings (the last folder, the recent files), kept per user in the
+// package's settings file (dateien/Benutzerordner.h). Reading a key never written gives the default.
 
 #include <string>
 #include <string_view>
@@ -13,7 +13,3 @@ class TSettings {
   std::vector<std::string> ReadStrings(std::string_view key) const;
   void WriteStrings(std::string_view key, const std::vector<std::string>& values);
 };
-
-// The folder for the program's own data of this user (created when missing); empty when there is
-// none to be had.
-std::string AppDataFolder();

@@ -22,6 +22,7 @@
 #include <exception>
 #include <new>
 
+#include "dateien/Benutzerordner.h"
 #include "protokoll/ProtokollSpeichern.h"
 #include "protokoll/ProtokollZeichnen.h"
 
@@ -85,6 +86,11 @@ QString VorgabeSchluessel(std::string Pruefkennung::*feld) {
   return {};
 }
 
+// The window's settings file, whatever the program's name.
+QSettings Einstellungen() {
+  return QSettings(QString::fromStdString(Einstellungsdatei()), QSettings::IniFormat);
+}
+
 }  // namespace
 
 QSize ProtokollDialogGroesse(const QRect& verfuegbar) {
@@ -127,7 +133,7 @@ QWidget* ProtokollDialog::kennungsFormular() {
 }
 
 void ProtokollDialog::vorgabenLaden() {
-  const QSettings einstellungen;
+  const QSettings einstellungen = Einstellungen();
   for (std::string Pruefkennung::*feld :
        {&Pruefkennung::pruefer, &Pruefkennung::ort, &Pruefkennung::pruefgewichte}) {
     const QString schluessel = VorgabeSchluessel(feld);
@@ -137,7 +143,7 @@ void ProtokollDialog::vorgabenLaden() {
 }
 
 void ProtokollDialog::vorgabenMerken() const {
-  QSettings einstellungen;
+  QSettings einstellungen = Einstellungen();
   for (std::string Pruefkennung::*feld :
        {&Pruefkennung::pruefer, &Pruefkennung::ort, &Pruefkennung::pruefgewichte})
     einstellungen.setValue(VorgabeSchluessel(feld), QString::fromStdString(daten_.kennung.*feld));

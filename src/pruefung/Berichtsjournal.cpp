@@ -21,8 +21,8 @@ namespace {
 
 constexpr std::string_view kKennung = "Dynamisches Wägen: Berichtssicherung, Formatversion 1\n";
 constexpr std::string_view kGespeichert = "Gespeichert in: ";
-constexpr std::string_view kEndung = ".berichtsjournal";
-constexpr std::string_view kSperrEndung = ".berichtssperre";
+constexpr std::string_view kEndung = kBerichtsjournalEndung;
+constexpr std::string_view kSperrEndung = kBerichtsjournalSperrEndung;
 
 std::string SperrPfad(const std::string& journal) {
   return journal.substr(0, journal.size() - kEndung.size()) + std::string(kSperrEndung);

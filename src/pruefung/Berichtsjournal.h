@@ -15,11 +15,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 #include "dateien/AtomareDatei.h"
 #include "pruefung/Pruefbericht.h"
+
+// A report's journal "bericht-PID-N.berichtsjournal" and its lock "bericht-PID-N.berichtssperre".
+inline constexpr std::string_view kBerichtsjournalEndung = ".berichtsjournal";
+inline constexpr std::string_view kBerichtsjournalSperrEndung = ".berichtssperre";
 
 struct Berichtsstand {
   Pruefbericht bericht;

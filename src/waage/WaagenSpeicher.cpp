@@ -3,12 +3,16 @@
 #include <QSettings>
 #include <QStringList>
 
+#include "dateien/Benutzerordner.h"
 #include "waage/Namenstabelle.h"
 
 namespace {
 
 QString Q(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+// The window's settings file, whatever the program's name.
+QSettings Einstellungen() { return QSettings(Q(Einstellungsdatei()), QSettings::IniFormat); }
 
 // Enumerations are kept by name, so that a reordering never changes what was remembered.
 template <class E, std::size_t N>
@@ -27,7 +31,7 @@ constexpr Namenstabelle<Sendeart, 3> kSendearten{{{Sendeart::druckTaste, "Druckt
 }  // namespace
 
 Waageneinstellungen WaageneinstellungenLaden() {
-  const QSettings s;
+  const QSettings s = Einstellungen();
   Waageneinstellungen e;
   e.geraet = Utf8(s.value("Waage/Geraet").toString());
   const int baud = s.value("Waage/Baud", e.baud).toInt();
@@ -48,7 +52,7 @@ Waageneinstellungen WaageneinstellungenLaden() {
 }
 
 void WaageneinstellungenSpeichern(const Waageneinstellungen& e) {
-  QSettings s;
+  QSettings s = Einstellungen();
   s.setValue("Waage/Geraet", Q(e.geraet));
   s.setValue("Waage/Baud", e.baud);
   s.setValue("Waage/Datenbits", e.datenbits);

@@ -1,6 +1,9 @@
 // The menu "Datei": series files saved and opened again exactly, plain value files taken over as if
 // typed, hostile files refused with the window unchanged, a new series from the start state.
 
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <fstream>
 #include <memory>
@@ -324,6 +327,41 @@ TEST_F(Datei, BeispielDerAnleitungLesenBeideProgramme) {
       {F().Label_AbwMittelwZ, &a.textAbwMittelw},   {F().Label_mathAbwZ, &a.textMathAbw},
       {F().Label_StandardAbwZ, &a.textStandardAbw}, {F().Label_StandardAbwProz, &a.textStandardAbwProz}};
   for (const auto& [label, text] : gezeigt) EXPECT_EQ(label->Caption(), text->value_or("(keiner)"));
+}
+
+// The export dialog names the spreadsheet each variant is for, and starts where the last export
+// went, apart from the folder of the series' files.
+TEST_F(Datei, ExportSagtFuerWelcheTabellenkalkulationUndMerktSeinenOrdner) {
+  TSettings().WriteString("Dateien/Exportordner", "");
+  const QDir wurzel(ordner.path());
+  ASSERT_TRUE(wurzel.mkpath("reihen") && wurzel.mkpath("tabellen"));
+  const std::string reihen = wurzel.filePath("reihen").toStdString();
+  const std::string tabellen = wurzel.filePath("tabellen").toStdString();
+  Ueberschreibe(*F().Edit_maxLast, "2000");
+  Klicke(*F().Button_uebern);
+  BeantworteDateidialog(reihen + "/waage3.messreihe");
+  WaehleMenue(F(), *Z().dokument.Menu_Datei, *Z().dokument.Menu_SpeichernUnter);
+
+  QStringList varianten;
+  std::vector<std::string> begonnenIn;
+  const auto ansehen = [&](const QFileDialog& dialog) {
+    begonnenIn.push_back(dialog.directory().absolutePath().toStdString());
+    if (const auto* typen = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+      for (int i = 0; i < typen->count(); ++i) varianten << typen->itemText(i);
+  };
+  BeantworteDateidialog(tabellen + "/reihe.csv", ansehen);
+  WaehleMenue(F(), *Z().dokument.Menu_Datei, *Z().dokument.Menu_Exportieren);
+  EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(tabellen + "/reihe.csv")));
+  EXPECT_EQ(varianten,
+            (QStringList{"CSV für Tabellenkalkulation auf Deutsch: Dezimalkomma, Trennzeichen „;“ (*.csv)",
+                         "CSV für Tabellenkalkulation auf Englisch: Dezimalpunkt, Trennzeichen „,“ (*.csv)",
+                         "Messwerte, einer je Zeile, für messreihe-auswerten (*.txt)"}));
+
+  BeantworteDateidialog(tabellen + "/zweite.csv", ansehen);
+  WaehleMenue(F(), *Z().dokument.Menu_Datei, *Z().dokument.Menu_Exportieren);
+  BeantworteDateidialog(reihen + "/waage3.messreihe", ansehen);
+  WaehleMenue(F(), *Z().dokument.Menu_Datei, *Z().dokument.Menu_Oeffnen);
+  EXPECT_EQ(begonnenIn, (std::vector{reihen, tabellen, reihen}));
 }
 
 TEST_F(Datei, ProtokollImMenueAbZweiWerten) {

@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         Lesefall{"Version", {"--version"}, Art::version, {}, {}, ""},
         Lesefall{"Unbekannt", {"--hilfe"}, Art::fehler, {}, {}, "unbekannte Option „--hilfe“"},
         Lesefall{"UnbekanntKurz", {"-x", "reihe.txt"}, Art::fehler, {}, {}, "unbekannte Option „-x“"},
+        Lesefall{"UnbekanntMitWert", {"--farbe=rot"}, Art::fehler, {}, {}, "unbekannte Option „--farbe“"},
         Lesefall{"Steuerzeichen", {"-\x1b[2J"}, Art::fehler, {}, {}, "unbekannte Option „-\\x1b[2J“"},
         Lesefall{"ZweiDateien", {"a", "--", "b"}, Art::fehler, {}, {}, "mehr als eine Datei: „a“ und „b“"},
         Lesefall{"WaageOhneWert", {"--waage"}, Art::fehler, {}, {}, "--waage erwartet einen Wert."}),

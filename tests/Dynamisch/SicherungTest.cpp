@@ -86,10 +86,7 @@ class Sicherung : public FensterTest {
     qputenv("XDG_DATA_HOME", daten_.path().toUtf8());
     FensterTest::SetUp();
   }
-  std::string Ordner() const {
-    return daten_.path().toStdString() + "/" + QCoreApplication::applicationName().toStdString() +
-           "/Sicherung";
-  }
+  std::string Ordner() const { return daten_.path().toStdString() + "/dynamisches-waegen/Sicherung"; }
 
   // Runs the child test in a process of its own and kills it with SIGKILL once it has taken the values over.
   void KindTippenUndToeten() {
@@ -313,7 +310,7 @@ TEST_F(Sicherung, SignalBeendetWieBeenden) {
     SCOPED_TRACE(fall.name);
     QTemporaryDir heim;
     const std::string h = heim.path().toStdString();
-    const std::string ordner = h + "/daten/Dynamisch/Sicherung";
+    const std::string ordner = h + "/daten/dynamisches-waegen/Sicherung";
     std::vector<std::string> argumente = {DYNAMISCH};
     if (fall.gespeicherteReihe) {
       argumente.push_back(h + "/reihe.messreihe");

@@ -100,6 +100,80 @@ TEST_P(MessreiheArchiv, AblegenListeHoleVerlaufPruefen) {
   EXPECT_NE(l.aus.find("Nr. 1: beschädigt"), std::string::npos) << l.aus;
 }
 
+// The conventions of the other programs: a wrong call is named on standard error with where to read
+// more, status 1, nothing on standard output; --help and --version answer anywhere, after a command
+// with its own help. Nothing here reaches an archive.
+struct Aufruffall {
+  std::vector<std::string> argumente;
+  int status;
+  std::string aus;     // standard output starts with it
+  std::string fehler;  // standard error, whole
+};
+
+TEST(MessreiheArchivAufruf, WieDieAnderenProgramme) {
+  const std::string mehr = "Mehr mit: messreihe-archiv --help\n";
+  const std::string mehrListe = "Mehr mit: messreihe-archiv liste --help\n";
+  const Aufruffall faelle[] = {
+      {{"--help"}, 0, "Aufruf: messreihe-archiv ablegen DATEI …\n", ""},
+      {{"-h"}, 0, "Aufruf: messreihe-archiv ablegen DATEI …\n", ""},
+      {{"--version"}, 0, "messreihe-archiv " MESSREIHE_ARCHIV_VERSION "\n", ""},
+      {{"liste", "--help"}, 0, "Aufruf: messreihe-archiv liste [--seriennummer S]", ""},
+      {{"liste", "--seriennummer", "SN-1", "--help"}, 0, "Aufruf: messreihe-archiv liste [", ""},
+      {{"hole", "--help"}, 0, "Aufruf: messreihe-archiv hole ID > DATEI\n\nSchreibt die Bytes", ""},
+      {{"pruefen", "--version"}, 0, "messreihe-archiv " MESSREIHE_ARCHIV_VERSION "\n", ""},
+      {{"--hilfe"}, 1, "", "messreihe-archiv: unbekannte Option „--hilfe“\n" + mehr},
+      {{"--format=json"}, 1, "", "messreihe-archiv: unbekannte Option „--format“\n" + mehr},
+      {{"loeschen"}, 1, "", "messreihe-archiv: unbekannter Befehl „loeschen“\n" + mehr},
+      {{},
+       1,
+       "",
+       "messreihe-archiv: Es fehlt der Befehl (ablegen, liste, hole, verlauf, pruefen, warteschlange).\n" +
+           mehr},
+      {{"liste", "--foo"}, 1, "", "messreihe-archiv: liste: unbekannte Option „--foo“\n" + mehrListe},
+      {{"liste", "--foo", "x"}, 1, "", "messreihe-archiv: liste: unbekannte Option „--foo“\n" + mehrListe},
+      {{"liste", "extra"}, 1, "", "messreihe-archiv: liste: überzähliges Argument „extra“\n" + mehrListe},
+      {{"liste", "--format"}, 1, "", "messreihe-archiv: liste: --format braucht einen Wert\n" + mehrListe},
+      {{"liste", "--format=csv", "--format", "json"},
+       1,
+       "",
+       "messreihe-archiv: liste: --format ist mehrfach angegeben\n" + mehrListe},
+      {{"liste", "--format=xml"},
+       1,
+       "",
+       "messreihe-archiv: --format: „xml“; erlaubt sind text, json und csv.\n" + mehrListe},
+      {{"liste", "--", "--help"},
+       1,
+       "",
+       "messreihe-archiv: liste: überzähliges Argument „--help“\n" + mehrListe},
+      {{"verlauf", "--ort", "Halle"},
+       1,
+       "",
+       "messreihe-archiv: verlauf: unbekannte Option „--ort“\nMehr mit: messreihe-archiv verlauf --help\n"},
+      {{"hole", "1", "2"},
+       1,
+       "",
+       "messreihe-archiv: hole: überzähliges Argument „2“\nMehr mit: messreihe-archiv hole --help\n"},
+      {{"pruefen", "x"},
+       1,
+       "",
+       "messreihe-archiv: pruefen: überzähliges Argument „x“\nMehr mit: messreihe-archiv pruefen --help\n"},
+      {{"ablegen", "--alle"},
+       1,
+       "",
+       "messreihe-archiv: ablegen: unbekannte Option „--alle“\nMehr mit: messreihe-archiv ablegen --help\n"},
+  };
+  TempVerzeichnis heim;
+  for (const Aufruffall& fall : faelle) {
+    SCOPED_TRACE(testing::PrintToString(fall.argumente));
+    const Lauf l =
+        Ausfuehren(MESSREIHE_ARCHIV, fall.argumente, "",
+                   {"HOME=" + heim.pfad(), "XDG_DATA_HOME=", "XDG_CONFIG_HOME=", "DYNAMISCH_ARCHIV="});
+    EXPECT_EQ(l.status, fall.status) << l.fehler;
+    EXPECT_EQ(l.aus.substr(0, fall.aus.size()), fall.aus);
+    EXPECT_EQ(l.fehler, fall.fehler);
+  }
+}
+
 TEST_P(MessreiheArchiv, FalscheAufrufeWerdenAufDeutschAbgelehnt) {
   for (const std::vector<std::string>& aufruf :
        {std::vector<std::string>{}, {"ablegen"}, {"hole", "x"}, {"hole"}, {"liste", "--von", "31.02.2026"},
@@ -109,7 +183,6 @@ TEST_P(MessreiheArchiv, FalscheAufrufeWerdenAufDeutschAbgelehnt) {
     EXPECT_TRUE(l.fehler.starts_with("messreihe-archiv: ")) << l.fehler;
     EXPECT_TRUE(l.aus.empty());
   }
-  EXPECT_NE(Archiv({"--hilfe"}).aus.find("Rückgabewert"), std::string::npos);
 }
 
 // Each program archives 1,100 files, 200 of them the same as the other's: 2,000 records, none twice.

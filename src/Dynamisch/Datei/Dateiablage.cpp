@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "dateien/AtomareDatei.h"
+#include "dateien/Benutzerordner.h"
 #include "dateien/DateiLesen.h"
 #include "dateien/Textform.h"
 #include "plattform/Plattform.h"
@@ -42,9 +43,8 @@ std::string LetzterOrdner() { return TSettings().ReadString(kOrdnerSchluessel); 
 void OrdnerMerken(const std::string& pfad) { TSettings().WriteString(kOrdnerSchluessel, Ordner(pfad)); }
 
 std::string Sicherungsordner() {
-  const std::string ordner = AppDataFolder();
-  if (ordner.empty()) return {};
-  const std::string sicherung = ordner + "/Sicherung";
+  const std::string sicherung = Sicherungsordnerpfad();
+  if (sicherung.empty()) return {};
   std::error_code fehler;
   std::filesystem::create_directories(sicherung, fehler);
   return std::filesystem::is_directory(sicherung, fehler) ? sicherung : std::string();

@@ -6,11 +6,25 @@
 #include "Dynamisch/Datei/Dateiablage.h"
 #include "messreihe/Export.h"
 #include "messreihe/MessreiheAuswerten.h"
+#include "plattform/TEinstellungen.h"
 
 namespace {
 
+// A spreadsheet reads a CSV file by the numbers of its language: one set to German takes "999.910"
+// for 999910, one set to English takes "999,91" for text. So each variant says whom it is for.
 constexpr const char* kFilter =
-    "CSV mit Dezimalkomma (*.csv);;CSV mit Dezimalpunkt (*.csv);;Messwerte (*.txt)";
+    "CSV für Tabellenkalkulation auf Deutsch: Dezimalkomma, Trennzeichen „;“ (*.csv);;"
+    "CSV für Tabellenkalkulation auf Englisch: Dezimalpunkt, Trennzeichen „,“ (*.csv);;"
+    "Messwerte, einer je Zeile, für messreihe-auswerten (*.txt)";
+
+// Exports have a folder of their own, since they go where the spreadsheets are; the first one starts
+// in the folder of the series' files.
+constexpr const char* kOrdnerSchluessel = "Dateien/Exportordner";
+
+std::string Exportordner() {
+  const std::string ordner = TSettings().ReadString(kOrdnerSchluessel);
+  return ordner.empty() ? LetzterOrdner() : ordner;
+}
 
 }  // namespace
 
@@ -43,10 +57,10 @@ void Reihenexport::Dialog() const {
   TSaveDialog dialog;
   dialog.Title = "Messreihe exportieren";
   dialog.Filter = kFilter;
-  dialog.InitialDir = LetzterOrdner();
+  dialog.InitialDir = Exportordner();
   if (!dialog.Execute()) return;
   const auto art = static_cast<Art>(std::max(0, dialog.FilterIndex));
   std::filesystem::path pfad = dialog.FileName;
   if (!pfad.has_extension()) pfad += art == Art::werte ? ".txt" : ".csv";
-  Exportieren(pfad.string(), art);
+  if (Exportieren(pfad.string(), art)) TSettings().WriteString(kOrdnerSchluessel, Ordner(pfad.string()));
 }

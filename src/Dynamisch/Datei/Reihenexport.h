@@ -3,7 +3,7 @@
 // batch program. The results are those of the series evaluated with the window's settings, as the
 // protocol evaluates them: the figures and the unit are never taken apart from a label's text.
 //
-// Owns: nothing.
+// Owns: nothing; the folder of the last export is remembered in the settings.
 // Touches of the window: reads the lines and the values beside them, the settings and the captions
 // of the result labels.
 

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
 #include <QWidget>
@@ -55,6 +56,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The window as at a first start, with settings and journals in folders of this run's own: the
+  // series typed here must never be offered back to the user's next window.
+  QTemporaryDir eigeneOrdner;
+  qputenv("XDG_CONFIG_HOME", eigeneOrdner.filePath(QStringLiteral("config")).toLocal8Bit());
+  qputenv("XDG_DATA_HOME", eigeneOrdner.filePath(QStringLiteral("data")).toLocal8Bit());
   QApplication qt(argc, argv);
   Application.Initialize();
   const QDir ordner(QString::fromLocal8Bit(argv[1]));

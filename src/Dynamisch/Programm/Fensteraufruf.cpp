@@ -43,7 +43,9 @@ Fensteraufruf FensteraufrufLesen(std::vector<std::string> argumente) {
       aufruf.art = Fensteraufruf::Art::version;
       return aufruf;
     }
-    if (arg.size() > 1 && arg[0] == '-') return Fehler("unbekannte Option " + InAnfuehrung(arg));
+    // Named without its value, as the batch programs name it.
+    if (arg.size() > 1 && arg[0] == '-')
+      return Fehler("unbekannte Option " + InAnfuehrung(arg.substr(0, arg.find('='))));
     dateien.push_back(arg);
   }
   dateien.insert(dateien.end(), nachEnde.begin(), nachEnde.end());
@@ -72,14 +74,32 @@ std::string FensterHilfetext() {
          "\n"
          "Menüs: Datei, Bearbeiten, Waage, Prüfung.\n"
          "\n"
+         "Das Archiv der Prüfaufzeichnungen, im Menü Datei:\n"
+         "  Archivieren                 legt die gespeicherte Messreihe im Archiv ab\n"
+         "  Archiv…                     sucht Datensätze, öffnet eine Kopie, zeigt den Verlauf\n"
+         "                              eines Prüflings\n"
+         "  Beim Speichern archivieren  legt jede gespeicherte Datei gleich ab\n"
+         "  Archiv wählen…              eine SQLite-Datei oder eine PostgreSQL-Verbindung\n"
+         "Es gilt die Umgebungsvariable DYNAMISCH_ARCHIV, sonst die Wahl im Fenster, sonst die\n"
+         "SQLite-Datei unten. Auf der Befehlszeile: messreihe-archiv.\n"
+         "\n"
          "Dateien:\n"
-         "  ~/.local/share/Dynamisch/Sicherung/\n"
+         "  ~/.config/dynamisches-waegen/Dynamisch.conf\n"
+         "      gemerkte Einstellungen\n"
+         "  ~/.config/dynamisches-waegen/archiv\n"
+         "      die Wahl des Archivs, auch für messreihe-archiv\n"
+         "  ~/.local/share/dynamisches-waegen/Sicherung/\n"
          "      Sicherung jeder nicht gespeicherten Messreihe; beim nächsten Start wird sie\n"
          "      zur Wiederherstellung angeboten\n"
-         "  ~/.local/share/Dynamisch/Sicherung/verworfen/\n"
+         "  ~/.local/share/dynamisches-waegen/Sicherung/verworfen/\n"
          "      abgelehnte Sicherungen (die letzten 20)\n"
-         "  ~/.config/Unknown Organization/Dynamisch.conf\n"
-         "      gemerkte Einstellungen\n"
+         "  ~/.local/share/dynamisches-waegen/archiv.sqlite\n"
+         "      das Archiv, wenn kein anderes gewählt ist\n"
+         "  ~/.local/share/dynamisches-waegen/warteschlange/\n"
+         "      Datensätze, die auf das Ablegen warten\n"
+         "Die Ordner folgen XDG_CONFIG_HOME und XDG_DATA_HOME. Einstellungen und Sicherungen\n"
+         "früherer Fassungen (~/.config/Unknown Organization/Dynamisch.conf,\n"
+         "~/.local/share/Dynamisch/Sicherung/) bringt der Start hierher und sagt es.\n"
          "\n"
          "Mehr in: man Dynamisch\n";
 }

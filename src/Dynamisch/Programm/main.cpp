@@ -1,9 +1,11 @@
 // Program entry: `Dynamisch [--waage GERÄT [--baud N]] [--] [DATEI]` (Fensteraufruf.h). A series and a
 // test report that a window gone before left unsaved are offered back first; then the file named, a
 // series file, plain values or a test report, is opened, and the instrument named is connected.
+// Before all that, the files an older version left at its places move into the package's folders.
 
 #include <cstdio>
 
+#include "Dynamisch/Datei/AlteOrdner.h"
 #include "Dynamisch/Programm/Fensteraufruf.h"
 #include "Dynamisch/Zusammenbau.h"
 #include "Unit_fuer_ALLE/Rechenmodus.h"
@@ -13,6 +15,8 @@
 int main(int argc, char** argv) {
   const Fensteraufruf aufruf = FensteraufrufLesen({argv + 1, argv + argc});
   if (const auto status = OhneFensterBeantwortet(aufruf)) return *status;
+  for (const std::string& zeile : AlteOrdnerUmziehen())
+    std::fprintf(stderr, "Dynamisch: %s\n", zeile.c_str());
   const WaagenAufruf& waage = aufruf.waage;
   Application.Initialize();
   // Before any number is shown: with the floating-point unit in another mode every text could be wrong.
