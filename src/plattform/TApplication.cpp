@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFont>
 #include <QIcon>
 #include <QPixmap>
 #include <QLibraryInfo>
@@ -24,6 +25,18 @@ std::string ProgrammPfad() {
   if (QCoreApplication::instance()) return ZuUtf8(QCoreApplication::applicationFilePath());
   std::error_code fehler;
   return std::filesystem::read_symlink("/proc/self/exe", fehler).string();
+}
+
+// Everything Qt draws itself (menus, message boxes, its dialogs) and the controls' default font
+// "MS Sans Serif" come in the package's sans-serif font, in the size the desktop asks for.
+// fontconfig's own sans-serif choice is whatever the system has: DejaVu on a workstation, Liberation
+// Mono where only the package's fonts are installed.
+void OberflaechenschriftSetzen() {
+  const QString liberationSans = QStringLiteral("Liberation Sans");
+  QFont::insertSubstitution(ZuQString(TFont{}.Name), liberationSans);
+  QFont schrift = QApplication::font();
+  schrift.setFamilies({liberationSans});
+  QApplication::setFont(schrift);
 }
 
 }  // namespace
@@ -54,6 +67,7 @@ void TApplication::Initialize() {
     ownQt_ = std::make_unique<QApplication>(argc, argv);
   }
   QApplication::setStyle(QStyleFactory::create("Fusion"));
+  OberflaechenschriftSetzen();
   if (!qtTexte_) {
     qtTexte_ = std::make_unique<QTranslator>();
     if (qtTexte_->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
