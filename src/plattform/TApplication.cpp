@@ -41,6 +41,20 @@ void OberflaechenschriftSetzen() {
 
 }  // namespace
 
+std::optional<std::string> OhneAnzeige() {
+  const auto gesetzt = [](const char* name) { return !qEnvironmentVariableIsEmpty(name); };
+  if (gesetzt("DISPLAY") || gesetzt("WAYLAND_DISPLAY")) return std::nullopt;
+  // A list ("wayland;xcb") is tried in its order; a platform without a display needs none.
+  const QString plattformen = qEnvironmentVariable("QT_QPA_PLATFORM");
+  for (const QString& plattform : plattformen.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    const QString name = plattform.section(QLatin1Char(':'), 0, 0);
+    if (name != QLatin1String("xcb") && !name.startsWith(QLatin1String("wayland"))) return std::nullopt;
+  }
+  return "keine Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).\n"
+         "Das Fenster braucht eine grafische Sitzung: dort starten, aus dem Startmenü oder einem ihrer\n"
+         "Terminals. Ohne Bildschirm, etwa für Tests, mit der Umgebung QT_QPA_PLATFORM=offscreen.";
+}
+
 std::string TitleFromExecutablePath(std::string_view path) {
   const std::size_t schraegstrich = path.find_last_of('/');
   std::string_view name = schraegstrich == std::string_view::npos ? path : path.substr(schraegstrich + 1);

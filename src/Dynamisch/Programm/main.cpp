@@ -13,6 +13,10 @@
 int main(int argc, char** argv) {
   const Fensteraufruf aufruf = FensteraufrufLesen({argv + 1, argv + argc});
   if (const auto status = OhneFensterBeantwortet(aufruf)) return *status;
+  if (const auto grund = OhneAnzeige()) {
+    std::fprintf(stderr, "Dynamisch: %s\n", grund->c_str());
+    return 1;
+  }
   const WaagenAufruf& waage = aufruf.waage;
   Application.Initialize();
   // Before any number is shown: with the floating-point unit in another mode every text could be wrong.
