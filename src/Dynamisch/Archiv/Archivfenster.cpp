@@ -42,7 +42,6 @@ TForm_Archiv::TForm_Archiv() : TForm("Form_Archiv") {
   SetCaption("Archiv");
   SetBounds(0, 0, 1000, 640);
   SetBorderIcons(biSystemMenu | biMinimize | biMaximize);
-  SetPosition(poDesktopCenter);
 
   Edit_Seriennummer = Suchfeld(*this, "Edit_Seriennummer", "Seriennummer (Anfang)", 16, 12, 170, 0);
   Edit_Pruefling = Suchfeld(*this, "Edit_Pruefling", "Prüfling", 198, 12, 220, 1);
