@@ -7,17 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "plattform/TForm.h"
-
-struct TRect {
-  int Left = 0;
-  int Top = 0;
-  int Width = 0;
-  int Height = 0;
-  int Right() const { return Left + Width; }
-  int Bottom() const { return Top + Height; }
-  bool operator==(const TRect&) const = default;
-};
+#include "plattform/TRect.h"
 
 // The corner for a window of the given outer size beside `haupt` on `flaeche` (the free area of the
 // screen): right of it, else left of it, else below, else above, the first that fits whole, level

@@ -12,16 +12,11 @@
 
 #include "plattform/Besitzer.h"
 #include "plattform/TControl.h"
+#include "plattform/TRect.h"
 
 class QMenuBar;
 class QScrollArea;
 class TMainMenu;
-
-struct TPoint {
-  int X = 0;
-  int Y = 0;
-  bool operator==(const TPoint&) const = default;
-};
 
 enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 using TBorderIcons = unsigned;
