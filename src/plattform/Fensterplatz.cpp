@@ -46,10 +46,10 @@ TPoint PlatzNeben(const TRect& haupt, int breite, int hoehe, const TRect& flaech
   const int xMax = flaeche.Right() - breite;
   const int yMax = flaeche.Bottom() - hoehe;
   const TPoint seiten[] = {
-      {haupt.Right(), Geklemmt(haupt.Top, flaeche.Top, yMax)},           // right
-      {haupt.Left - breite, Geklemmt(haupt.Top, flaeche.Top, yMax)},     // left
-      {Geklemmt(haupt.Left, flaeche.Left, xMax), haupt.Bottom()},        // below
-      {Geklemmt(haupt.Left, flaeche.Left, xMax), haupt.Top - hoehe},     // above
+      {haupt.Right(), Geklemmt(haupt.Top, flaeche.Top, yMax)},        // right
+      {haupt.Left - breite, Geklemmt(haupt.Top, flaeche.Top, yMax)},  // left
+      {Geklemmt(haupt.Left, flaeche.Left, xMax), haupt.Bottom()},     // below
+      {Geklemmt(haupt.Left, flaeche.Left, xMax), haupt.Top - hoehe},  // above
   };
   for (const TPoint& p : seiten)
     if (Enthaelt(flaeche, {p.X, p.Y, breite, hoehe})) return p;
@@ -74,7 +74,8 @@ bool GanzAufEinemBildschirm(const TRect& fenster, const std::vector<TRect>& bild
 TPoint ErsterPlatz(const std::string& name, int breite, int hoehe, const QWidget& haupt) {
   if (const auto gemerkt = PlatzLesen(TSettings().ReadString(Schluessel(name)))) {
     std::vector<TRect> bildschirme;
-    for (const QScreen* screen : QGuiApplication::screens()) bildschirme.push_back(AlsTRect(screen->geometry()));
+    for (const QScreen* screen : QGuiApplication::screens())
+      bildschirme.push_back(AlsTRect(screen->geometry()));
     if (GanzAufEinemBildschirm({gemerkt->X, gemerkt->Y, breite, hoehe}, bildschirme)) return *gemerkt;
   }
   const QScreen* screen = haupt.screen() ? haupt.screen() : QGuiApplication::primaryScreen();

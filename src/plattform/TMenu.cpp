@@ -53,10 +53,7 @@ TMenuItem::TMenuItem(std::string name, QWidget* bar, QWidget* shortcutWindow)
 
 void TMenuItem::SetCaption(std::string_view caption) {
   caption_ = std::string(caption);
-  if (action_) {
-    action_->setText(Aktionstext(caption_));
-    action_->setSeparator(caption_ == "-");
-  }
+  if (action_) action_->setText(Aktionstext(caption_));
 }
 
 bool TMenuItem::Enabled() const { return !action_ || action_->isEnabled(); }

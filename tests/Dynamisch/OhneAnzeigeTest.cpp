@@ -73,8 +73,8 @@ class ProgrammOhneAnzeige : public testing::TestWithParam<Umgebung> {};
 
 TEST_P(ProgrammOhneAnzeige, SagtEsAufDeutschUndEndetMitEins) {
   const Umgebung& u = GetParam();
-  const Lauf lauf = Ausfuehren(DYNAMISCH, {}, "",
-                               {std::string("QT_QPA_PLATFORM=") + u.plattform, "DISPLAY=", "WAYLAND_DISPLAY="});
+  const Lauf lauf = Ausfuehren(
+      DYNAMISCH, {}, "", {std::string("QT_QPA_PLATFORM=") + u.plattform, "DISPLAY=", "WAYLAND_DISPLAY="});
   EXPECT_EQ(lauf.status, 1);
   EXPECT_EQ(lauf.fehler, kMeldung);
   EXPECT_EQ(lauf.aus, "");
