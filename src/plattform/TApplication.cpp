@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFont>
 #include <QIcon>
 #include <QPixmap>
 #include <QLibraryInfo>
@@ -26,7 +27,33 @@ std::string ProgrammPfad() {
   return std::filesystem::read_symlink("/proc/self/exe", fehler).string();
 }
 
+// Everything Qt draws itself (menus, message boxes, its dialogs) and the controls' default font
+// "MS Sans Serif" come in the package's sans-serif font, in the size the desktop asks for.
+// fontconfig's own sans-serif choice is whatever the system has: DejaVu on a workstation, Liberation
+// Mono where only the package's fonts are installed.
+void OberflaechenschriftSetzen() {
+  const QString liberationSans = QStringLiteral("Liberation Sans");
+  QFont::insertSubstitution(ZuQString(TFont{}.Name), liberationSans);
+  QFont schrift = QApplication::font();
+  schrift.setFamilies({liberationSans});
+  QApplication::setFont(schrift);
+}
+
 }  // namespace
+
+std::optional<std::string> OhneAnzeige() {
+  const auto gesetzt = [](const char* name) { return !qEnvironmentVariableIsEmpty(name); };
+  if (gesetzt("DISPLAY") || gesetzt("WAYLAND_DISPLAY")) return std::nullopt;
+  // A list ("wayland;xcb") is tried in its order; a platform without a display needs none.
+  const QString plattformen = qEnvironmentVariable("QT_QPA_PLATFORM");
+  for (const QString& plattform : plattformen.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    const QString name = plattform.section(QLatin1Char(':'), 0, 0);
+    if (name != QLatin1String("xcb") && !name.startsWith(QLatin1String("wayland"))) return std::nullopt;
+  }
+  return "keine Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).\n"
+         "Das Fenster braucht eine grafische Sitzung: dort starten, aus dem Startmenü oder einem ihrer\n"
+         "Terminals. Ohne Bildschirm, etwa für Tests, mit der Umgebung QT_QPA_PLATFORM=offscreen.";
+}
 
 std::string TitleFromExecutablePath(std::string_view path) {
   const std::size_t schraegstrich = path.find_last_of('/');
@@ -54,6 +81,7 @@ void TApplication::Initialize() {
     ownQt_ = std::make_unique<QApplication>(argc, argv);
   }
   QApplication::setStyle(QStyleFactory::create("Fusion"));
+  OberflaechenschriftSetzen();
   if (!qtTexte_) {
     qtTexte_ = std::make_unique<QTranslator>();
     if (qtTexte_->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -84,6 +84,11 @@ class TApplication {
 
 extern TApplication Application;
 
+// Why the window cannot be shown, in German, asked before Qt starts (Qt would abort): the platform Qt
+// would use (QT_QPA_PLATFORM, else the desktop's) needs a display and neither DISPLAY nor
+// WAYLAND_DISPLAY names one. Nothing when one is named or another platform (offscreen) is chosen.
+std::optional<std::string> OhneAnzeige();
+
 // The default title: the file name without its directory, cut before its first ".", with every
 // character after the first turned to lower case ("/opt/bin/DYNAMISCH.bin" gives "Dynamisch").
 std::string TitleFromExecutablePath(std::string_view path);

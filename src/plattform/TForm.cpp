@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "plattform/Anwendungsdienste.h"
+#include "plattform/Fensterplatz.h"
 #include "plattform/Fokusrahmen.h"
 #include "plattform/QtBruecke.h"
 #include "plattform/TMenu.h"
@@ -88,6 +89,7 @@ TForm::TForm(std::string name) : TWinControl(nullptr, std::move(name), false, cl
 }
 
 TForm::~TForm() {
+  if (QCoreApplication::instance()) RememberPlace();
   destroying_ = true;
   delete Widget();  // with it every control's widget; the wrappers go with components_
 }
@@ -163,6 +165,10 @@ void TForm::FrameKnown() {
   if (frameAdjusted_ || !fenster || !fenster->isVisible()) return;
   if (fenster->frameGeometry().size() == fenster->size()) return;  // no frame drawn (yet)
   frameAdjusted_ = true;
+  // Where the window system knows the frame only when the user first moves the window, it stays
+  // where he put it.
+  const QPoint ecke = fenster->frameGeometry().topLeft();
+  SetBounds(ecke.x(), ecke.y(), Width(), Height());
   PlaceWidget();
 }
 
@@ -268,11 +274,29 @@ void TForm::Show() {
   UpdateScrollArea();
 }
 
+void TForm::ShowBeside(const TForm& haupt) {
+  if (!shownOnce_) {
+    const TPoint p = ErsterPlatz(Name(), Width(), Height(), *haupt.Widget());
+    SetBounds(p.X, p.Y, Width(), Height());
+    besidePlace_ = p;
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, Widget(), [this] { RememberPlace(); });
+  }
+  Show();
+}
+
+void TForm::RememberPlace() {
+  if (!besidePlace_ || !Visible()) return;
+  // A place the user never changed is not his: the window follows the main window next time.
+  const QPoint ecke = Widget()->frameGeometry().topLeft();
+  if (ecke != QPoint(besidePlace_->X, besidePlace_->Y)) PlatzMerken(Name(), *Widget());
+}
+
 void TForm::SetVisible(bool visible) {
   if (visible == Visible()) return;
   if (visible) {
     Show();
   } else {
+    RememberPlace();
     SetVisibleFlag(false);
     Widget()->hide();
   }
@@ -281,6 +305,7 @@ void TForm::SetVisible(bool visible) {
 void TForm::Close() { Widget()->close(); }
 
 void TForm::Closed() {
+  RememberPlace();
   SetVisibleFlag(false);
   if (Anwendung().formGeschlossen) Anwendung().formGeschlossen(*this);
 }

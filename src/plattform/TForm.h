@@ -5,22 +5,18 @@
 // The control with the keyboard focus carries a frame that stands out on any background.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "plattform/Besitzer.h"
 #include "plattform/TControl.h"
+#include "plattform/TRect.h"
 
 class QMenuBar;
 class QScrollArea;
 class TMainMenu;
-
-struct TPoint {
-  int X = 0;
-  int Y = 0;
-  bool operator==(const TPoint&) const = default;
-};
 
 enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 using TBorderIcons = unsigned;
@@ -79,6 +75,11 @@ class TForm : public TWinControl {
   // Shows the form. The first showing centres it (poDesktopCenter) and puts the focus on the first
   // control in tab order that is visible, enabled and a tab stop.
   void Show();
+  // Shows the form as a window beside `haupt` (the main window). Its first showing puts it where the
+  // user last put it, while that place is still on a screen, else beside `haupt` (Fensterplatz.h).
+  // A place the user gives it is remembered under the form's name when it is hidden or closed, when
+  // the program ends and when the form goes.
+  void ShowBeside(const TForm& haupt);
   void SetVisible(bool visible) override;
   void Close();
 
@@ -105,6 +106,7 @@ class TForm : public TWinControl {
   void UpdateScrollArea();
   TWinControl* FirstTabStop() const;
   int MenuHeight() const;
+  void RememberPlace();
 
   // Before the controls, which report to it until they are gone.
   Besitzer besitzer_{[this](const TControl& control) { ControlChanged(control); },
@@ -119,6 +121,7 @@ class TForm : public TWinControl {
   TPosition position_ = poDesigned;
   bool autoScroll_ = true;
   bool shownOnce_ = false;
+  std::optional<TPoint> besidePlace_;  // where ShowBeside put it first
   bool frameAdjusted_ = false;
   bool destroying_ = false;
 };

@@ -36,11 +36,14 @@ QKeySequence::StandardKey QtTaste(TStandardShortCut shortCut) {
   return QKeySequence::UnknownKey;
 }
 
+// A separator's action has no text: the style would draw it at the separator's left.
+QString Aktionstext(const std::string& caption) { return caption == "-" ? QString() : ZuQString(caption); }
+
 }  // namespace
 
 TMenuItem::TMenuItem(std::string name, std::string_view caption, QWidget* shortcutWindow)
     : TComponent(std::move(name)), caption_(caption), shortcutWindow_(shortcutWindow) {
-  action_ = new QAction(ZuQString(caption_), shortcutWindow);
+  action_ = new QAction(Aktionstext(caption_), shortcutWindow);
   action_->setSeparator(caption_ == "-");
   QObject::connect(action_, &QAction::triggered, action_, [this] { BewachtAusfuehren(OnClick, this); });
 }
@@ -50,7 +53,7 @@ TMenuItem::TMenuItem(std::string name, QWidget* bar, QWidget* shortcutWindow)
 
 void TMenuItem::SetCaption(std::string_view caption) {
   caption_ = std::string(caption);
-  if (action_) action_->setText(ZuQString(caption_));
+  if (action_) action_->setText(Aktionstext(caption_));
 }
 
 bool TMenuItem::Enabled() const { return !action_ || action_->isEnabled(); }

@@ -110,7 +110,8 @@ TEST_P(Layout, SteuerelementWieGelesen) {
   EXPECT_EQ(c->Font(), e.font);
   EXPECT_EQ(c->Widget()->font().pixelSize(), -e.font.Height);
   EXPECT_EQ(c->Widget()->font().bold(), (e.font.Style & fsBold) != 0);
-  if (e.font.Name == "Arial") {
+  // Arial by fontconfig's metric aliases, the window's default font by the program's own choice.
+  if (e.font.Name == "Arial" || e.font.Name == "MS Sans Serif") {
     EXPECT_EQ(QFontInfo(c->Widget()->font()).family(), "Liberation Sans");
   }
   if (e.font.Name == "Courier New") {

@@ -18,10 +18,11 @@ class FormTest : public Testfenster {
 };
 
 TEST_F(FormTest, AusdehnungZaehltNurSichtbareSteuerelemente) {
-  // c: 10 + 80, 90 + 21 (the height of an edit in the default font: 13 + 8)
-  EXPECT_EQ(form.ScrollExtent(), (TPoint{90, 111}));
+  // c: 10 + 80, 90 + 20 (the height of an edit in the default font, Liberation Sans at 11 pixels on
+  // every system: a line of 12 pixels + 8)
+  EXPECT_EQ(form.ScrollExtent(), (TPoint{90, 110}));
   c->SetVisible(false);
-  EXPECT_EQ(form.ScrollExtent(), (TPoint{90, 71}));
+  EXPECT_EQ(form.ScrollExtent(), (TPoint{90, 70}));
 }
 
 TEST_F(FormTest, RollbalkenNurInDerRichtungDieNichtPasst) {

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 
 #include "Testfenster.h"
@@ -58,6 +59,22 @@ TEST_F(MenuTest, TrennerUndLeeren) {
   zuletzt->Clear();
   EXPECT_EQ(zuletzt->Count(), 0);
   EXPECT_TRUE(zuletzt->Action()->menu<QMenu*>()->actions().isEmpty());
+}
+
+// A separator is a line across the menu, with nothing written at its left.
+TEST_F(MenuTest, TrennerOhneSchrift) {
+  TMenuItem* trenner = bearbeiten->Add("Trenner", "-");
+  bearbeiten->Add("Wiederholen", "&Wiederholen");
+  EXPECT_TRUE(trenner->Action()->text().isEmpty());
+  auto* liste = bearbeiten->Action()->menu<QMenu*>();
+  liste->popup(form.Widget()->mapToGlobal(QPoint(0, 0)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(liste));
+  const QImage zeile = liste->grab(liste->actionGeometry(trenner->Action())).toImage();
+  liste->close();
+  int dunkel = 0;  // text is drawn in the window text colour, the line in a light grey
+  for (int y = 0; y < zeile.height(); ++y)
+    for (int x = 0; x < zeile.width(); ++x) dunkel += QColor(zeile.pixel(x, y)).lightness() < 128;
+  EXPECT_EQ(dunkel, 0);
 }
 
 // A menu or an entry without a handler opens and is chosen without a word.

@@ -42,7 +42,6 @@ TForm_Archiv::TForm_Archiv() : TForm("Form_Archiv") {
   SetCaption("Archiv");
   SetBounds(0, 0, 1000, 640);
   SetBorderIcons(biSystemMenu | biMinimize | biMaximize);
-  SetPosition(poDesktopCenter);
 
   Edit_Seriennummer = Suchfeld(*this, "Edit_Seriennummer", "Seriennummer (Anfang)", 16, 12, 170, 0);
   Edit_Pruefling = Suchfeld(*this, "Edit_Pruefling", "Prüfling", 198, 12, 220, 1);
@@ -69,9 +68,9 @@ TForm_Archiv::TForm_Archiv() : TForm("Form_Archiv") {
 
   Button_Oeffnen = Knopf(*this, "Button_Oeffnen", 16, 506, 150, "Öffnen", 8);
   Button_Verlauf = Knopf(*this, "Button_Verlauf", 176, 506, 150, "Verlauf…", 9);
-  Button_Zurueck = Knopf(*this, "Button_Zurueck", 650, 506, 100, "◀ Zurück", 10);
+  Button_Zurueck = Knopf(*this, "Button_Zurueck", 650, 506, 100, "◄ Zurück", 10);
   Label_Seite = Platziert<TLabel>("Label_Seite", 760, 512, 0, 0, kSchrift);
-  Button_Weiter = Knopf(*this, "Button_Weiter", 868, 506, 100, "Weiter ▶", 11);
+  Button_Weiter = Knopf(*this, "Button_Weiter", 868, 506, 100, "Weiter ►", 11);
   Button_Oeffnen->SetHint(
       "Die Messreihe ins Hauptfenster, den Prüfbericht in sein Fenster übernehmen, als Kopie ohne "
       "Dateinamen");

@@ -24,8 +24,7 @@ bool GleicherOrt(const Archivort& a, const Archivort& b) { return a.art == b.art
 
 }  // namespace
 
-Archivsuche::Archivsuche(TForm& /*fenster: nothing of it is touched*/, TMenuItem& menue,
-                         const TMenuItem& nach) {
+Archivsuche::Archivsuche(TForm& fenster, TMenuItem& menue, const TMenuItem& nach) : hauptfenster_(fenster) {
   int stelle = menue.Count();
   for (int i = 0; i < menue.Count(); ++i)
     if (menue.Items(i) == &nach) stelle = i + 1;
@@ -46,7 +45,7 @@ void Archivsuche::FensterZeigen() {
     fenster_ = std::make_unique<TForm_Archiv>();
     Binden();
   }
-  fenster_->Show();
+  fenster_->ShowBeside(hauptfenster_);
   Suchen();
 }
 
@@ -210,6 +209,6 @@ bool Archivsuche::VerlaufZeigen(const std::string& seriennummer) {
     }
   verlauf_ =
       std::make_unique<TForm_Verlauf>(seriennummer, pruefling, std::get<std::vector<Verlaufspunkt>>(verlauf));
-  verlauf_->Show();
+  verlauf_->ShowBeside(hauptfenster_);
   return true;
 }

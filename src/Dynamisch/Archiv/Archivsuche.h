@@ -62,6 +62,7 @@ class Archivsuche : public Begleiter {
   std::int64_t GewaehlteId() const;
   void Binden();
 
+  const TForm& hauptfenster_;  // nothing of it is touched: the windows open beside it
   std::unique_ptr<TForm_Archiv> fenster_;
   std::unique_ptr<TForm_Verlauf> verlauf_;
   std::unique_ptr<Archiv> archiv_;

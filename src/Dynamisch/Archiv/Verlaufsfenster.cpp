@@ -36,7 +36,6 @@ TForm_Verlauf::TForm_Verlauf(const std::string& seriennummer, const std::string&
     : TForm("Form_Verlauf") {
   SetCaption("Verlauf – Seriennummer " + seriennummer);
   SetBorderIcons(biSystemMenu | biMinimize | biMaximize);
-  SetPosition(poDesktopCenter);
 
   Label_Instrument = Create<TLabel>(this, "Label_Instrument");
   Label_Instrument->SetFont(kTitel);

@@ -36,7 +36,6 @@ TForm_Bericht::TForm_Bericht() : TForm("Form_Bericht") {
   SetCaption("Prüfbericht");
   SetBounds(0, 0, 840, 600);
   SetBorderIcons(biSystemMenu | biMinimize | biMaximize);
-  SetPosition(poDesktopCenter);
 
   TMainMenu* leiste = CreateMainMenu("MainMenu_Bericht");
   Menu_Bericht = leiste->Items()->Add("Menu_Bericht", "&Bericht");

@@ -89,7 +89,7 @@ void Pruefberichte::FensterZeigen() {
     Auffrischen();
     if (FensterGemacht) FensterGemacht(*fenster_);
   }
-  fenster_->Show();
+  fenster_->ShowBeside(f_);
 }
 
 int Pruefberichte::GewaehlteZeile() const { return fenster_ ? fenster_->Grid_Reihen->Row() : -1; }

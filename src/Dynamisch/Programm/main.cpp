@@ -15,6 +15,10 @@
 int main(int argc, char** argv) {
   const Fensteraufruf aufruf = FensteraufrufLesen({argv + 1, argv + argc});
   if (const auto status = OhneFensterBeantwortet(aufruf)) return *status;
+  if (const auto grund = OhneAnzeige()) {
+    std::fprintf(stderr, "Dynamisch: %s\n", grund->c_str());
+    return 1;
+  }
   for (const std::string& zeile : AlteOrdnerUmziehen())
     std::fprintf(stderr, "Dynamisch: %s\n", zeile.c_str());
   const WaagenAufruf& waage = aufruf.waage;

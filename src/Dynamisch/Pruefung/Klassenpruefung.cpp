@@ -51,7 +51,7 @@ void Klassenpruefung::FensterZeigen() {
       Merken(e);
     };
   }
-  fenster_->Show();
+  fenster_->ShowBeside(f_);
   Auffrischen();
 }
 

@@ -25,7 +25,6 @@ TForm_Pruefung::TForm_Pruefung() : TForm("Form_Pruefung") {
   SetCaption("Prüfung nach Genauigkeitsklasse");
   SetBounds(0, 0, 580, 520);
   SetBorderIcons(biSystemMenu | biMinimize | biMaximize);
-  SetPosition(poDesktopCenter);
 
   Label_Klasse = Beschriftung(*this, "Label_Klasse", 16, 18, "Genauigkeitsklasse:");
   ComboBox_Klasse = Platziert<TComboBox>("ComboBox_Klasse", 216, 14, 130, 24, kSchrift);
