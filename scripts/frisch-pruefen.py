@@ -91,8 +91,10 @@ class Chroot:
                     shutil.copytree(datei, ziel)
                 else:
                     shutil.copy(datei, ziel)
+        # The X server of this script is reached by its abstract socket; the host's /tmp/.X11-unix is not
+        # shared, so that an X server a test starts in the chroot cannot take a host's socket.
         for quelle, art in (("/proc", "proc"), ("/sys", "sysfs"), ("/dev", "bind"), ("/dev/pts", "bind"),
-                            ("/dev/shm", "bind"), ("/tmp/.X11-unix", "bind")):
+                            ("/dev/shm", "bind")):
             ziel = self.wurzel + quelle
             os.makedirs(ziel, exist_ok=True)
             if art == "bind":
@@ -115,14 +117,18 @@ class Chroot:
                 raise SystemExit(f"frisch-pruefen: {self.wurzel} hat noch Einhängepunkte")
             shutil.rmtree(self.wurzel)
 
-    def als(self, wer, befehl, display="", pruefen=True, hintergrund=False):
+    def als(self, wer, befehl, display="", pruefen=True, hintergrund=False, eigenes_netz=False):
         """A shell command in the chroot, as root or as the user, with a newcomer's environment: no
-        locale set, the X server of this script."""
+        locale set, the X server of this script. `eigenes_netz`: in a network namespace of its own with
+        only the loopback device, so that the X servers, ports and abstract sockets of its tests never
+        meet those of the host."""
         umgebung = ["env", "-i", "PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin", "TERM=dumb",
                     f"HOME={'/root' if wer == 'root' else '/home/' + wer}", f"USER={wer}"]
         if display:
             umgebung.append(f"DISPLAY={display}")
         aufruf = ["chroot", f"--userspec={wer}:{wer}", self.wurzel, *umgebung, "bash", "-c", befehl]
+        if eigenes_netz:
+            aufruf = ["unshare", "--net", "sh", "-c", 'ip link set lo up && exec "$@"', "netz", *aufruf]
         if hintergrund:
             log("$ (im Hintergrund) " + befehl)
             return subprocess.Popen(aufruf, stdout=protokoll, stderr=subprocess.STDOUT)
@@ -240,7 +246,10 @@ def main():
         if os.path.isdir(neu.wurzel + "/var/lib/postgresql/15/main"):
             raise SystemExit("frisch-pruefen: make run legte einen PostgreSQL-Cluster an")
         nach_run = neu.pakete()
-        schritt("make test", neu, lambda: neu.als(BENUTZER, f"cd {PROJEKT} && make test"),
+        # What make test installs first, with the network; then make test itself (which finds it all
+        # installed) apart from the host's network.
+        schritt("make test", neu, lambda: (neu.als(BENUTZER, f"cd {PROJEKT} && scripts/install-deps test"),
+                                           neu.als(BENUTZER, f"cd {PROJEKT} && make test", eigenes_netz=True)),
                 lambda: f"{len(neu.pakete() - nach_run)} Pakete dazu")
         if os.path.isdir(neu.wurzel + "/etc/postgresql/15/main"):
             raise SystemExit("frisch-pruefen: make test legte einen PostgreSQL-Cluster des Systems an")
