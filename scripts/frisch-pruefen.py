@@ -173,8 +173,16 @@ def fenster_da(display, titel, sekunden, prozess):
 
 
 def bild(display, datei):
+    """Two pictures half a second apart (the second as NAME-2.png): the text cursor blinks once a
+    second, so one of them shows it and one does not, whichever moment the first was taken."""
     time.sleep(1.5)  # the first paint and the menu's opening
     lauf(["import", "-display", display, "-window", "root", datei])
+    time.sleep(0.5)
+    lauf(["import", "-display", display, "-window", "root", zweites(datei)])
+
+
+def zweites(datei):
+    return os.path.splitext(datei)[0] + "-2.png"
 
 
 def fenster_aufnehmen(chroot, wer, programm, display, name):
@@ -198,12 +206,17 @@ def fenster_aufnehmen(chroot, wer, programm, display, name):
 
 
 def gleich(a, b):
-    """Whether two pictures are the same pixel for pixel; a picture of the difference beside them."""
+    """Whether two pictures of `bild` are the same pixel for pixel, the text cursor in the same phase
+    (one of the four pairs); a picture of the difference of the first pair beside them."""
     unterschied = os.path.splitext(b)[0] + "-unterschied.png"
-    vergleich = subprocess.run(["compare", "-metric", "AE", a, b, unterschied], capture_output=True, text=True)
-    pixel = vergleich.stderr.strip().split()[0] if vergleich.stderr.strip() else "?"
-    log(f"   {os.path.basename(a)} gegen {os.path.basename(b)}: {pixel} Pixel verschieden")
-    return pixel == "0"
+    for i, (x, y) in enumerate((x, y) for x in (a, zweites(a)) for y in (b, zweites(b))):
+        vergleich = subprocess.run(["compare", "-metric", "AE", x, y, unterschied if i == 0 else "null:"],
+                                   capture_output=True, text=True)
+        pixel = vergleich.stderr.strip().split()[0] if vergleich.stderr.strip() else "?"
+        log(f"   {os.path.basename(x)} gegen {os.path.basename(y)}: {pixel} Pixel verschieden")
+        if pixel == "0":
+            return True
+    return False
 
 
 def basis_tarball():
