@@ -23,6 +23,9 @@ inline constexpr int kLaengsteAntwortzeitMs = 60'000;
 std::optional<int> AntwortzeitLesen(std::string_view sekunden);
 std::string AntwortzeitText(int millisekunden);
 
+// An instrument on the network: the device "tcp://host:port" ("tcp://[::1]:4001" for IPv6).
+inline bool ImNetz(std::string_view geraet) { return geraet.starts_with("tcp://"); }
+
 enum class Paritaet { keine, gerade, ungerade };
 enum class Zeilenende { cr, lf, crlf };
 
@@ -33,7 +36,7 @@ enum class Sendeart {
 };
 
 struct Waageneinstellungen {
-  std::string geraet;  // "/dev/ttyUSB0", or a name the system lists ("ttyUSB0")
+  std::string geraet;  // "/dev/ttyUSB0", a name the system lists ("ttyUSB0"), or "tcp://host:port"
   int baud = 9600;
   int datenbits = 8;  // 5 to 8
   Paritaet paritaet = Paritaet::keine;

@@ -26,6 +26,11 @@ std::string Oeffnungsfehler(const std::string& geraet, Portfehler fehler) {
     case Portfehler::keinZugriff:
       return "Kein Zugriff auf " + name +
              ": das Gerät ist belegt, oder es fehlt die Berechtigung (Gruppe dialout).";
+    case Portfehler::keineVerbindung:
+      return "Die Waage an " + name +
+             " nimmt keine Verbindung an: der Rechner antwortet nicht, oder an dem Port lauscht nichts.";
+    case Portfehler::keineAdresse:
+      return name + " ist keine Adresse im Netz: tcp://Rechner:Port erwartet, z. B. tcp://192.168.0.20:4001.";
     case Portfehler::nichtUnterstuetzt:
       return "Das Gerät " + name +
              " nimmt die Einstellungen (Baudrate, Datenbits, Parität, Stoppbits) nicht an.";
@@ -48,7 +53,8 @@ std::string Ablehnungstext(const Waagenanzeige& anzeige, std::string_view zeile)
 
 struct Waagenverbindung::Port {
   QObject kontext;                         // of the timers and the queued reports
-  std::unique_ptr<SeriellerPort> seriell;  // made when first connecting
+  std::unique_ptr<SeriellerPort> seriell;  // made when first connecting, anew when the kind changes
+  bool imNetz = false;                     // `seriell` is a connection over TCP
   Waageneinstellungen einstellungen;
   std::unique_ptr<Waagenprotokoll> protokoll;  // of the settings, made when connecting
   std::string zeile;       // the line being received
@@ -86,10 +92,12 @@ Waagenverbindung::~Waagenverbindung() = default;
 std::optional<std::string> Waagenverbindung::Verbinden(const Waageneinstellungen& einstellungen) {
   Trennen();
   Port& p = *port_;
-  if (!p.seriell) {
+  if (!p.seriell || p.imNetz != ImNetz(einstellungen.geraet)) {
+    p.imNetz = ImNetz(einstellungen.geraet);
     try {
-      p.seriell = SeriellesModulGeladen().portErzeugen();
+      p.seriell = (p.imNetz ? NetzModulGeladen() : SeriellesModulGeladen()).portErzeugen();
     } catch (const std::exception& fehler) {
+      p.seriell.reset();
       return fehler.what();
     }
     p.seriell->BeiDaten = [this] { Lesen(); };

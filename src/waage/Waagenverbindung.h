@@ -1,5 +1,6 @@
 #pragma once
-// The serial link to the instrument: opens the port, cuts what arrives into lines, reads each line in
+// The link to the instrument, on a serial port or over TCP ("tcp://host:port"): opens the port, cuts
+// what arrives into lines, reads each line in
 // the protocol family the settings name and reports it. It knows no window; its header needs no Qt.
 // It runs on the thread of the Qt event loop that created it.
 //
@@ -33,7 +34,8 @@ class Waagenverbindung {
   Waagenverbindung(const Waagenverbindung&) = delete;
   Waagenverbindung& operator=(const Waagenverbindung&) = delete;
 
-  // Closes a port opened before and opens the one the settings name; the German reason on failure.
+  // Closes a port opened before and opens the one the settings name (connects to the address, waiting
+  // up to the settings' answer time); the German reason on failure.
   std::optional<std::string> Verbinden(const Waageneinstellungen& einstellungen);
   void Trennen();
   bool Verbunden() const;
@@ -56,7 +58,7 @@ class Waagenverbindung {
   // A line that gave no value and should be noticed (a refusal with its reason, overlong, too many
   // lines, no answer), in German.
   std::function<void(const std::string&)> BeiHinweis;
-  // The link broke (an adapter pulled, the far end closed); the port is closed already.
+  // The link broke (an adapter pulled, the far end closed the connection); the port is closed already.
   std::function<void(const std::string&)> BeiAbbruch;
 
  private:

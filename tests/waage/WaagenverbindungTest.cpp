@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -323,6 +325,67 @@ TEST_F(WaagenverbindungTest, NachTrennenKommtNichtsMehr) {
   QTest::qWait(100);
   EXPECT_TRUE(werte.empty());
   EXPECT_TRUE(abbrueche.empty());
+}
+
+// An instrument on the network: a TCP server the test starts on the loopback address stands in for it.
+class WaageImNetz : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    link.BeiAnzeige = [this](const Waagenanzeige& a, bool) { werte.push_back(a.zahl + " " + a.einheit); };
+    link.BeiAbbruch = [this](const std::string& text) { abbrueche.push_back(text); };
+    einstellungen.geraet = "tcp://127.0.0.1:" + std::to_string(server.serverPort());
+    einstellungen.protokoll = Protokoll::befehlssatz;
+  }
+  QTcpSocket* Angenommen() {
+    return server.waitForNewConnection(5000) ? server.nextPendingConnection() : nullptr;
+  }
+
+  QTcpServer server;
+  Waagenverbindung link;
+  Waageneinstellungen einstellungen;
+  std::vector<std::string> werte, abbrueche;
+};
+
+TEST_F(WaageImNetz, AnfrageAntwortAbbruchUndNeuVerbinden) {
+  ASSERT_EQ(link.Verbinden(einstellungen), std::nullopt);
+  QTcpSocket* waage = Angenommen();
+  ASSERT_NE(waage, nullptr);
+  link.Anfragen();
+  std::string gesendet;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (gesendet += waage->readAll().toStdString()) == "S\r\n"; }, 5000));
+  waage->write("S D     100.01 g\r\nS S     100.00 g\r\n");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return werte.size() == 1; }, 5000));
+  EXPECT_EQ(werte, std::vector<std::string>{"100.00 g"});
+
+  waage->abort();  // the instrument goes away
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !abbrueche.empty(); }, 5000));
+  EXPECT_FALSE(link.Verbunden());
+  EXPECT_EQ(abbrueche[0], "Die Verbindung zur Waage an „" + einstellungen.geraet +
+                              "“ ist unterbrochen: das Gerät wurde entfernt oder antwortet nicht mehr.");
+
+  ASSERT_EQ(link.Verbinden(einstellungen), std::nullopt);
+  waage = Angenommen();
+  ASSERT_NE(waage, nullptr);
+  waage->write("S S     100.50 g\r\n");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return werte.size() == 2; }, 5000));
+  EXPECT_EQ(werte.back(), "100.50 g");
+  EXPECT_EQ(abbrueche.size(), 1u);
+}
+
+TEST_F(WaageImNetz, NiemandLauschtOderKeineAdresse) {
+  server.close();
+  EXPECT_EQ(link.Verbinden(einstellungen),
+            "Die Waage an „" + einstellungen.geraet +
+                "“ nimmt keine Verbindung an: der Rechner antwortet nicht, oder an dem Port lauscht nichts.");
+  for (const char* falsch : {"tcp://127.0.0.1", "tcp://127.0.0.1:0", "tcp://127.0.0.1:70000", "tcp://:4001",
+                             "tcp://127.0.0.1:4001/pfad"}) {
+    einstellungen.geraet = falsch;
+    EXPECT_EQ(link.Verbinden(einstellungen),
+              "„" + std::string(falsch) +
+                  "“ ist keine Adresse im Netz: tcp://Rechner:Port erwartet, z. B. tcp://192.168.0.20:4001.");
+  }
+  EXPECT_FALSE(link.Verbunden());
 }
 
 TEST(SeriellesModul, FehltEsSagtDasDieMeldung) {
