@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -387,6 +388,33 @@ TEST_F(WaageImNetz, NiemandLauschtOderKeineAdresse) {
   }
   EXPECT_FALSE(link.Verbunden());
 }
+
+// The simulator that ships for testers, in each family over TCP: exactly the stable weighings it sent
+// come through, with their digits and sign.
+class Simulator : public WaageImNetz, public testing::WithParamInterface<Protokoll> {};
+
+TEST_P(Simulator, NurSeineStabilenWaegungenKommenDurch) {
+  QProcess simulator;
+  simulator.start(WAEGEN_PYTHON, {WAEGEN_SIMULATOR, "--protokoll", NameVon(kProtokollSchluessel, GetParam()), "--tcp",
+                                  "0", "--einmal"});
+  ASSERT_TRUE(simulator.waitForStarted(5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return simulator.canReadLine(); }, 5000));
+  einstellungen.geraet = simulator.readLine().trimmed().toStdString();
+  einstellungen.protokoll = GetParam();
+  ASSERT_EQ(link.Verbinden(einstellungen), std::nullopt);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return simulator.state() == QProcess::NotRunning; }, 20000));
+  QTest::qWait(100);
+  std::vector<std::string> gesendet;
+  for (const QByteArray& zeile : simulator.readAllStandardOutput().split('\n'))
+    if (zeile.startsWith("wert ")) gesendet.push_back(zeile.mid(5).toStdString());
+  EXPECT_EQ(gesendet.size(), 5u);
+  EXPECT_EQ(werte, gesendet);
+}
+
+INSTANTIATE_TEST_SUITE_P(Familien, Simulator,
+                         testing::Values(Protokoll::frei, Protokoll::befehlssatz, Protokoll::festeBreite,
+                                         Protokoll::kommagetrennt, Protokoll::stxStatus),
+                         [](const auto& info) { return std::string(NameVon(kProtokollSchluessel, info.param)); });
 
 TEST(SeriellesModul, FehltEsSagtDasDieMeldung) {
   try {
