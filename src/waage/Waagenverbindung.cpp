@@ -245,7 +245,10 @@ void Waagenverbindung::ZeileFertig() {
   // Overlong lines are cut off by Lesen already.
   if (anzeige.art == Zeilenart::leer || anzeige.art == Zeilenart::ignorieren || anzeige.art == Zeilenart::zuLang)
     return;
-  p.zustand = anzeige.art;
+  if (std::exchange(p.zustand, anzeige.art) != anzeige.art)
+    Spaeter([this, zustand = anzeige.art] {
+      if (BeiZustand) BeiZustand(zustand);
+    });
   // The request ends before its answer is reported: the answer's take-over is a click.
   const bool antwort = AnfrageBeenden();
   if (antwort)

@@ -48,8 +48,9 @@ class Waagenverbindung {
   void Anfragen();
   bool AnfrageOffen() const;
 
-  // What the last line of the instrument said (Zeilenart::leer before any).
+  // What the last line of the instrument said (Zeilenart::leer before any), and its changes.
   Zeilenart Zustand() const;
+  std::function<void(Zeilenart)> BeiZustand;
 
   // A stable weighing (Zeilenart::wert); `antwort`: it answered an open request.
   std::function<void(const Waagenanzeige&, bool antwort)> BeiAnzeige;

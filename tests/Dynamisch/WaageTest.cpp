@@ -352,6 +352,31 @@ TEST_F(WaageImFenster, SpaeteAntwortWirdNichtUebernommen) {
   EXPECT_EQ(F().ListBox_Messr->Count(), 0);
 }
 
+// While connected the right of the menu bar says what the instrument last said; a notice another
+// addition shows there stays.
+TEST_F(WaageImFenster, ZustandRechtsInDerMenueleiste) {
+  Z().waage.Einstellungen.protokoll = Protokoll::kommagetrennt;
+  Verbinde(Sendeart::fortlaufend);
+  EXPECT_EQ(F().Menu()->Hinweis(), "");
+  dialoge.Antworte("OK");
+  pty.Sende("OL,+999999.9  g\r\n");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return F().Menu()->Hinweis() == "Waage: Überlast"; }, 5000));
+  pty.Sende("US,+01000.00  g\r\n");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return F().Menu()->Hinweis() == "Waage: nicht im Stillstand"; }, 5000));
+  pty.Sende("ST,+01000.00  g\r\n");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return F().Menu()->Hinweis() == "Waage: Stillstand"; }, 5000));
+  Z().waage.Trennen();
+  EXPECT_EQ(F().Menu()->Hinweis(), "");
+
+  Verbinde(Sendeart::fortlaufend);
+  F().Menu()->SetHinweis("Archivieren: erst die Messreihe speichern");
+  pty.Sende("US,+01000.00  g\r\n");
+  Abwarten();
+  EXPECT_EQ(F().Menu()->Hinweis(), "Archivieren: erst die Messreihe speichern");
+  Z().waage.Trennen();
+  EXPECT_EQ(F().Menu()->Hinweis(), "Archivieren: erst die Messreihe speichern");
+}
+
 // Typing into another field while a value arrives: the keys stay in that field.
 TEST_F(WaageImFenster, WertDerWaageNimmtDemBedienerDenFokusNicht) {
   Verbinde(Sendeart::druckTaste);

@@ -112,7 +112,7 @@ TEST_F(WaagenDialog, AbgelehnteTexteHaltenDenDialogOffen) {
           std::tuple{"Edit_Antwortzeit", "0", "Antwortzeit: Sekunden von 0.1 bis 60 erwartet."},
           std::tuple{"Edit_Antwortzeit", "61", "Antwortzeit: Sekunden von 0.1 bis 60 erwartet."},
           std::tuple{"Edit_Antwortzeit", "3 s", "Antwortzeit: Sekunden von 0.1 bis 60 erwartet."},
-          std::tuple{"ComboBox_Geraet", "", "Gerät: bitte angeben, z. B. /dev/ttyUSB0."}}) {
+          std::tuple{"ComboBox_Geraet", "", "Gerät: bitte angeben, z. B. /dev/ttyUSB0 oder tcp://192.168.0.20:4001."}}) {
       Tippe(d, "ComboBox_Baud", "9600");
       Tippe(d, "Edit_Anfrage", "S\\r\\n");
       Tippe(d, "Edit_Antwortzeit", "3");

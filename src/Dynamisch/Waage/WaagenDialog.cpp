@@ -71,7 +71,7 @@ std::optional<Waageneinstellungen> AusDialog(TFormularDialog& d) {
   const std::optional<std::string> anfrage = SteuerzeichenLesen(d.Text("Edit_Anfrage"));
   const std::optional<int> antwortzeit = AntwortzeitLesen(d.Text("Edit_Antwortzeit"));
   if (e.geraet.empty()) {
-    d.SetHinweis("Gerät: bitte angeben, z. B. /dev/ttyUSB0.");
+    d.SetHinweis("Gerät: bitte angeben, z. B. /dev/ttyUSB0 oder tcp://192.168.0.20:4001.");
     return std::nullopt;
   }
   if (!baud) {

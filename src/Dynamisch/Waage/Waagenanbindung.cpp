@@ -29,9 +29,11 @@ Waagenanbindung::Waagenanbindung(TForm_Haupt& fenster) : f_(fenster) {
   };
   verbindung_.BeiHinweis = [this](const std::string& text) { Melden(text); };
   verbindung_.BeiAnfrageEnde = [this] { AnfrageZeigen(false); };
+  verbindung_.BeiZustand = [this](Zeilenart) { ZustandZeigen(ZustandText()); };
   verbindung_.BeiAbbruch = [this](const std::string& text) {
     letzteMeldung_.clear();  // always said
     AnfrageZeigen(false);
+    ZustandZeigen({});
     Melden(text);
   };
   // In request mode the take-over button asks the instrument; its answer is then taken over.
@@ -52,6 +54,7 @@ bool Waagenanbindung::Verbinden() {
   const std::optional<std::string> fehler = verbindung_.Verbinden(Einstellungen);
   letzteMeldung_.clear();
   AnfrageZeigen(false);
+  ZustandZeigen({});
   if (fehler) Melden(*fehler);
   return !fehler;
 }
@@ -59,6 +62,15 @@ bool Waagenanbindung::Verbinden() {
 void Waagenanbindung::Trennen() {
   verbindung_.Trennen();
   AnfrageZeigen(false);
+  ZustandZeigen({});
+}
+
+// The bar's notice is shared: one that another addition shows stays until it is gone.
+void Waagenanbindung::ZustandZeigen(const std::string& text) {
+  TMainMenu* leiste = Menueleiste(f_);
+  if (const std::string jetzt = leiste->Hinweis(); !jetzt.empty() && jetzt != gezeigterZustand_) return;
+  leiste->SetHinweis(text, text.empty() ? "" : "Was die Waage zuletzt gemeldet hat.");
+  gezeigterZustand_ = text;
 }
 
 void Waagenanbindung::AnfrageZeigen(bool offen) {

@@ -6,7 +6,8 @@
 //
 // Owns: the connection settings (remembered between runs), the link, the bookkeeping of its messages
 // and of the values that wait while one is open, the menu "Waage".
-// Touches of the window: writes Edit_Messw as an event, clicks Button_uebern (and wraps its click
+// Touches of the window: shows what the instrument last said at the right of the menu bar while
+// connected (unless another notice stands there), writes Edit_Messw as an event, clicks Button_uebern (and wraps its click
 // handler: in request mode the click asks the instrument, and the button is disabled with a note
 // while the request is open), reads Edit_Messw's visibility and the unit of ComboBox_Einheit.
 
@@ -45,6 +46,7 @@ class Waagenanbindung : public Begleiter {
   void AnzeigeEintragen(const Waagenanzeige& anzeige, bool antwort);
   void AnfrageZeigen(bool offen);
   std::string ZustandText() const;
+  void ZustandZeigen(const std::string& text);
   void Melden(const std::string& text);
   void VorgemerkteAnzeigenEintragen();
 
@@ -59,4 +61,5 @@ class Waagenanbindung : public Begleiter {
   std::size_t verworfeneAnzeigen_ = 0;  // beyond kVorgemerkteAnzeigen, said once the message is closed
   bool antwortUebernehmen_ = false;     // the take-over button pressed for the instrument's answer
   std::string hinweisVorDerAnfrage_;    // of Button_uebern, back when the request ends
+  std::string gezeigterZustand_;        // in the menu bar's notice
 };
