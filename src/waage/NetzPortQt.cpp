@@ -42,8 +42,9 @@ class NetzPort : public SeriellerPort {
   Portfehler Oeffnen(const Waageneinstellungen& e, long long lesepuffer) override {
     const QUrl adresse(QString::fromStdString(e.geraet), QUrl::StrictMode);
     const int port = adresse.port();
-    if (!adresse.isValid() || adresse.scheme() != QLatin1String("tcp") || adresse.host().isEmpty() || port < 1 ||
-        !adresse.userInfo().isEmpty() || !adresse.path().isEmpty() || adresse.hasQuery() || adresse.hasFragment())
+    if (!adresse.isValid() || adresse.scheme() != QLatin1String("tcp") || adresse.host().isEmpty() ||
+        port < 1 || !adresse.userInfo().isEmpty() || !adresse.path().isEmpty() || adresse.hasQuery() ||
+        adresse.hasFragment())
       return Portfehler::keineAdresse;
     socket_.setReadBufferSize(lesepuffer);
     socket_.connectToHost(adresse.host(), quint16(port));
@@ -71,7 +72,8 @@ class NetzPort : public SeriellerPort {
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) const SeriellesModul* waegen_netz_modul() {
-  static const SeriellesModul modul{[]() -> std::unique_ptr<SeriellerPort> { return std::make_unique<NetzPort>(); },
-                                    [] { return std::vector<std::string>{}; }};
+  static const SeriellesModul modul{
+      []() -> std::unique_ptr<SeriellerPort> { return std::make_unique<NetzPort>(); },
+      [] { return std::vector<std::string>{}; }};
   return &modul;
 }

@@ -15,9 +15,6 @@
 //   progress (the value follows), "S E" time limit exceeded waiting for a stable result, "S I" not
 //   executable now; the answer to "SI" starts with "SI".
 
-#include <algorithm>
-#include <array>
-
 #include "waage/Protokollfamilien.h"
 #include "waage/Zeilenteile.h"
 
@@ -36,8 +33,7 @@ class Befehlssatz : public Waagenprotokoll {
 
     const std::size_t ende = std::min(text.find_first_of(" \t"), text.size());
     const std::string_view kennung = text.substr(0, ende);
-    if (std::find(kKennungen.begin(), kKennungen.end(), kennung) == kKennungen.end())
-      return Nur(Zeilenart::unlesbar);
+    if (!In(kKennungen, kennung)) return Nur(Zeilenart::unlesbar);
     std::string_view rest = text.substr(ende);
     BlankUeberspringen(rest);
     if (rest == "I") return Nur(Zeilenart::beschaeftigt);

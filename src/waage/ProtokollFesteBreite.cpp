@@ -21,9 +21,6 @@
 // A line of a print-out that holds no weighing (a counter, a total, a statistic, a set-point) is
 // passed over, so that of a print-key block only its weighing counts.
 
-#include <algorithm>
-#include <array>
-
 #include "waage/Protokollfamilien.h"
 #include "waage/Zeilenteile.h"
 
@@ -32,16 +29,11 @@ namespace {
 constexpr std::array<std::string_view, 3> kWaegungen{"G#", "N", "N1"};
 constexpr std::array<std::string_view, 5> kTara{"T", "T1", "T2", "PT2", "Cont.T"};
 constexpr std::array<std::string_view, 36> kNebenzeilen{
-    "n",    "*G",    "*N",     "Total", "Avg.", "s",     "srel", "Diff", "Nom.",   "Nom",   "Targ.", "Setp",
-    "Min",  "Max",   "Lim",    "W.Diff", "Diff.W", "nRef", "pRef", "wRef", "Qnt",   "Prc",   "D",     "mDef",
-    "Mul",  "x-Net", "x-Res",  "Res",   "Tot.cp", "S-Comp", "Time", "ID",  "L ID",  "W ID",  "S ID",  "NUM"};
+    "n",   "*G",    "*N",    "Total",  "Avg.",   "s",      "srel", "Diff", "Nom.", "Nom",  "Targ.", "Setp",
+    "Min", "Max",   "Lim",   "W.Diff", "Diff.W", "nRef",   "pRef", "wRef", "Qnt",  "Prc",  "D",     "mDef",
+    "Mul", "x-Net", "x-Res", "Res",    "Tot.cp", "S-Comp", "Time", "ID",   "L ID", "W ID", "S ID",  "NUM"};
 // Codes numbered by the instrument: Class1, Lim2, Comp003, Cmp003, W50%.
 constexpr std::array<std::string_view, 5> kNebenzeilenAnfang{"Class", "Lim", "Comp", "Cmp", "Ser.no"};
-
-template <std::size_t N>
-bool In(const std::array<std::string_view, N>& liste, std::string_view wort) {
-  return std::find(liste.begin(), liste.end(), wort) != liste.end();
-}
 
 bool Nebenzeile(std::string_view kennung) {
   if (In(kNebenzeilen, kennung)) return true;

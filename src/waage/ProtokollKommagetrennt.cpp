@@ -16,9 +16,6 @@
 //   "ST,+0001.278, ct", "OL,+9999999E+19, ct"; with a comma for the decimal point the separators are
 //   semicolons.
 
-#include <algorithm>
-#include <array>
-
 #include "waage/Protokollfamilien.h"
 #include "waage/Zeilenteile.h"
 
@@ -27,11 +24,6 @@ namespace {
 // Gross, net, or a comparison result ("--": none) beside the weighing.
 constexpr std::array<std::string_view, 8> kBruttoNetto{"GS", "G", "NT", "N", "LO", "OK", "HI", "--"};
 constexpr std::array<std::string_view, 3> kTara{"TR", "T", "PT"};
-
-template <std::size_t N>
-bool In(const std::array<std::string_view, N>& liste, std::string_view wort) {
-  return std::find(liste.begin(), liste.end(), wort) != liste.end();
-}
 
 class Kommagetrennt : public Waagenprotokoll {
  public:
@@ -57,7 +49,8 @@ class Kommagetrennt : public Waagenprotokoll {
     }
     if (!modus.empty() && !In(kBruttoNetto, modus) && !In(kTara, modus)) return Nur(Zeilenart::unlesbar);
 
-    if (kopf == "OL") return Nur(Getrimmt(rest).starts_with('-') ? Zeilenart::unterlast : Zeilenart::ueberlast);
+    if (kopf == "OL")
+      return Nur(Getrimmt(rest).starts_with('-') ? Zeilenart::unterlast : Zeilenart::ueberlast);
     if (kopf == "US") return Nur(Zeilenart::unruhig);
     if (kopf == "QT") return Nur(Zeilenart::ohneWert);  // a count of pieces, not a mass
     if (kopf != "ST" && kopf != "WT") return Nur(Zeilenart::unlesbar);
@@ -66,7 +59,8 @@ class Kommagetrennt : public Waagenprotokoll {
     const std::optional<std::string> zahl = ZahlLesen(rest, dezimal, dezimal);
     if (!zahl) return Nur(Zeilenart::unlesbar);
     if (!rest.empty() && rest.front() == trenner) rest.remove_prefix(1);  // the unit in a field of its own
-    if (!rest.empty() && !Leer(rest.front()) && !Einheitszeichen(rest.front())) return Nur(Zeilenart::unlesbar);
+    if (!rest.empty() && !Leer(rest.front()) && !Einheitszeichen(rest.front()))
+      return Nur(Zeilenart::unlesbar);
     BlankUeberspringen(rest);
     std::string einheit = EinheitLesen(rest);
     if (!Getrimmt(rest).empty()) return Nur(Zeilenart::unlesbar);

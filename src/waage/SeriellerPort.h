@@ -13,7 +13,15 @@
 
 #include "waage/Waageneinstellungen.h"
 
-enum class Portfehler { keiner, nichtGefunden, keinZugriff, nichtUnterstuetzt, keineVerbindung, keineAdresse, anderer };
+enum class Portfehler {
+  keiner,
+  nichtGefunden,
+  keinZugriff,
+  nichtUnterstuetzt,
+  keineVerbindung,
+  keineAdresse,
+  anderer
+};
 
 class SeriellerPort {
  public:

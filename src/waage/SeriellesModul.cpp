@@ -20,8 +20,8 @@ const SeriellesModul& ModulLaden(const std::string& pfad, const char* eintrittsn
       modul ? reinterpret_cast<const SeriellesModul* (*)()>(dlsym(modul, eintrittsname)) : nullptr;
   if (!eintritt)
     throw std::runtime_error(std::string("Die Anbindung an ") + anbindung + " „" + Zitat(pfad, 200) +
-                             "“ lässt sich nicht laden" + (grund ? ": " + std::string(grund) : std::string()) +
-                             ".");
+                             "“ lässt sich nicht laden" +
+                             (grund ? ": " + std::string(grund) : std::string()) + ".");
   return *eintritt();
 }
 

@@ -20,7 +20,8 @@ std::optional<int> AntwortzeitLesen(std::string_view sekunden) {
   ms *= 1000;
   if (i < sekunden.size() && (sekunden[i] == '.' || sekunden[i] == ',')) {
     int stelle = 100;
-    for (++i; i < sekunden.size() && sekunden[i] >= '0' && sekunden[i] <= '9' && stelle > 0; ++i, stelle /= 10)
+    for (++i; i < sekunden.size() && sekunden[i] >= '0' && sekunden[i] <= '9' && stelle > 0;
+         ++i, stelle /= 10)
       ms += (sekunden[i] - '0') * stelle;
   }
   if (i != sekunden.size() || ms < 100 || ms > kLaengsteAntwortzeitMs) return std::nullopt;

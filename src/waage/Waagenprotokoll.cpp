@@ -7,7 +7,9 @@ namespace {
 class Frei : public Waagenprotokoll {
  public:
   explicit Frei(std::vector<std::string> unruheMarken) : unruheMarken_(std::move(unruheMarken)) {}
-  Waagenanzeige Lesen(std::string_view zeile) const override { return WaagenzeileLesen(zeile, unruheMarken_); }
+  Waagenanzeige Lesen(std::string_view zeile) const override {
+    return WaagenzeileLesen(zeile, unruheMarken_);
+  }
 
  private:
   std::vector<std::string> unruheMarken_;
@@ -44,6 +46,7 @@ std::unique_ptr<Waagenprotokoll> Familie(Protokoll protokoll, const std::vector<
 
 }  // namespace
 
-std::unique_ptr<Waagenprotokoll> ProtokollErzeugen(Protokoll protokoll, const std::vector<std::string>& unruheMarken) {
+std::unique_ptr<Waagenprotokoll> ProtokollErzeugen(Protokoll protokoll,
+                                                   const std::vector<std::string>& unruheMarken) {
   return std::make_unique<Begrenzt>(Familie(protokoll, unruheMarken));
 }

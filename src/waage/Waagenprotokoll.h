@@ -28,7 +28,8 @@ class Waagenprotokoll {
 
 // `unruheMarken` are the operator's markers of an unstable value; only "frei" reads them, the other
 // families know their own.
-std::unique_ptr<Waagenprotokoll> ProtokollErzeugen(Protokoll protokoll, const std::vector<std::string>& unruheMarken);
+std::unique_ptr<Waagenprotokoll> ProtokollErzeugen(Protokoll protokoll,
+                                                   const std::vector<std::string>& unruheMarken);
 
 // The names shown in the dialog, and those kept in the settings.
 inline constexpr Namenstabelle<Protokoll, 5> kProtokollNamen{
@@ -37,8 +38,9 @@ inline constexpr Namenstabelle<Protokoll, 5> kProtokollNamen{
      {Protokoll::festeBreite, "Druckformat 16/22 Zeichen (N, G#, T, Stat, Err)"},
      {Protokoll::kommagetrennt, "mit Kommas getrennt (ST,GS / US / OL)"},
      {Protokoll::stxStatus, "STX mit Statusbytes (fortlaufend)"}}};
-inline constexpr Namenstabelle<Protokoll, 5> kProtokollSchluessel{{{Protokoll::frei, "frei"},
-                                                                    {Protokoll::befehlssatz, "Befehlssatz"},
-                                                                    {Protokoll::festeBreite, "FesteBreite"},
-                                                                    {Protokoll::kommagetrennt, "Kommagetrennt"},
-                                                                    {Protokoll::stxStatus, "StxStatus"}}};
+inline constexpr Namenstabelle<Protokoll, 5> kProtokollSchluessel{
+    {{Protokoll::frei, "frei"},
+     {Protokoll::befehlssatz, "Befehlssatz"},
+     {Protokoll::festeBreite, "FesteBreite"},
+     {Protokoll::kommagetrennt, "Kommagetrennt"},
+     {Protokoll::stxStatus, "StxStatus"}}};

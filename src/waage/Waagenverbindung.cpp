@@ -243,7 +243,8 @@ void Waagenverbindung::ZeileFertig() {
   if (!Guthaben()) return;
   const Waagenanzeige anzeige = p.protokoll->Lesen(p.zeile);
   // Overlong lines are cut off by Lesen already.
-  if (anzeige.art == Zeilenart::leer || anzeige.art == Zeilenart::ignorieren || anzeige.art == Zeilenart::zuLang)
+  if (anzeige.art == Zeilenart::leer || anzeige.art == Zeilenart::ignorieren ||
+      anzeige.art == Zeilenart::zuLang)
     return;
   if (std::exchange(p.zustand, anzeige.art) != anzeige.art)
     Spaeter([this, zustand = anzeige.art] {

@@ -82,9 +82,8 @@ std::string Ablehnungsgrund(const Waagenanzeige& anzeige) {
       return "Zeile ohne Messwert";
     case Zeilenart::unlesbar:
       return "Unlesbare Zeile";
-    case Zeilenart::zuLang:
-      return "Zeile länger als 200 Zeichen";
     case Zeilenart::wert:
+    case Zeilenart::zuLang:  // said by the link as it cuts the line off
     case Zeilenart::leer:
     case Zeilenart::ignorieren:
       break;

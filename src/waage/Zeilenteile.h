@@ -2,6 +2,8 @@
 // The pieces every protocol family reads a line from: the framing at its edges, blanks, a signed
 // decimal number and a unit. Standard library only.
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +41,12 @@ std::optional<std::string> ZahlLesen(std::string_view& text, char dezimal1 = '.'
 // The unit letters at the start of `text`, moved past.
 std::string EinheitLesen(std::string_view& text);
 
+// Whether `wort` is one of the family's words.
+template <std::size_t N>
+bool In(const std::array<std::string_view, N>& woerter, std::string_view wort) {
+  return std::find(woerter.begin(), woerter.end(), wort) != woerter.end();
+}
+
 // The first `n` characters of `text`, or all of it.
 inline std::string_view Anfang(std::string_view text, std::size_t n) { return text.substr(0, n); }
 
@@ -46,4 +54,6 @@ inline Waagenanzeige Nur(Zeilenart art) { return Waagenanzeige{art, {}, {}, {}};
 inline Waagenanzeige Wert(std::string zahl, std::string einheit) {
   return Waagenanzeige{Zeilenart::wert, std::move(zahl), std::move(einheit), {}};
 }
-inline Waagenanzeige Fehler(std::string code) { return Waagenanzeige{Zeilenart::fehler, {}, {}, std::move(code)}; }
+inline Waagenanzeige Fehler(std::string code) {
+  return Waagenanzeige{Zeilenart::fehler, {}, {}, std::move(code)};
+}

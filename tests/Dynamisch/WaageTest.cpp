@@ -113,7 +113,8 @@ TEST_F(WaageImFenster, UnruhigeUndUngueltigeWerteWerdenNichtUebernommen) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !dialoge.Gesehen().empty(); }, 5000));
   Abwarten();
   ASSERT_EQ(dialoge.Gesehen().size(), 1u);
-  EXPECT_EQ(dialoge.Gesehen()[0].text, "Waage nicht im Stillstand – kein Messwert übernommen („US,GS,+ 5 g“).");
+  EXPECT_EQ(dialoge.Gesehen()[0].text,
+            "Waage nicht im Stillstand – kein Messwert übernommen („US,GS,+ 5 g“).");
   EXPECT_EQ(F().Edit_Messw->Text(), "    1000.0");
   pty.Sende("-      3.0 g\r\n");
   ASSERT_TRUE(QTest::qWaitFor([&] { return F().Edit_Messw->Text() == "-3.0"; }, 5000));
@@ -264,7 +265,8 @@ TEST_P(WaageInJederFamilie, NurStabileWaegungenInDieReihe) {
   for (std::size_t i = 0; i < f.meldungen.size(); ++i) dialoge.Antworte("OK");
   for (const std::string& zeile : f.zeilen) pty.Sende(zeile + "\r\n");
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return F().ListBox_Messr->Count() >= int(f.uebernommen.size()) && dialoge.Offen() == 0; }, 10000));
+      [&] { return F().ListBox_Messr->Count() >= int(f.uebernommen.size()) && dialoge.Offen() == 0; },
+      10000));
   Abwarten();
   std::vector<std::string> werte, meldungen;
   for (const std::string& zeile : F().ListBox_Messr->Items()) werte.push_back(zeile.substr(0, 10));
@@ -282,23 +284,26 @@ INSTANTIATE_TEST_SUITE_P(
                         {"    1000.0", "     123.6", "    1001.5"},
                         {"Unlesbare Zeile von der Waage: „T     +   12.00 g“",
                          "Die Waage sendet keine Einheit: Messwert nicht übernommen."}},
-        Familiensitzung{"Befehlssatz",
-                        Protokoll::befehlssatz,
-                        {"S D     100.01 g", "S S     1000.5 g", "S +", "S -", "EL", "S S     -1.5 g"},
-                        {"    1000.5"},
-                        {"Waage nicht im Stillstand – kein Messwert übernommen („S D     100.01 g“).",
-                         "Überlast – kein Messwert übernommen („S +“).", "Unterlast – kein Messwert übernommen („S -“).",
-                         "Fehler der Waage: EL – kein Messwert übernommen („EL“)."}},
+        Familiensitzung{
+            "Befehlssatz",
+            Protokoll::befehlssatz,
+            {"S D     100.01 g", "S S     1000.5 g", "S +", "S -", "EL", "S S     -1.5 g"},
+            {"    1000.5"},
+            {"Waage nicht im Stillstand – kein Messwert übernommen („S D     100.01 g“).",
+             "Überlast – kein Messwert übernommen („S +“).", "Unterlast – kein Messwert übernommen („S -“).",
+             "Fehler der Waage: EL – kein Messwert übernommen („EL“)."}},
         // Two presses of the print key, each a block with counter and sum around the weighing.
-        Familiensitzung{"FesteBreiteDruckbloecke",
-                        Protokoll::festeBreite,
-                        {"n     +        1    ", "G#    +   1255.7 g  ", "*G    +   1255.7 g  ", "n     +        2    ",
-                         "G#    +  999.5[6] g  ", "*G    +   2255.3 g  ", "Stat     High       "},
-                        {"    1255.7", "     999.6"},
-                        {"Überlast – kein Messwert übernommen („Stat     High“)."}},
+        Familiensitzung{
+            "FesteBreiteDruckbloecke",
+            Protokoll::festeBreite,
+            {"n     +        1    ", "G#    +   1255.7 g  ", "*G    +   1255.7 g  ", "n     +        2    ",
+             "G#    +  999.5[6] g  ", "*G    +   2255.3 g  ", "Stat     High       "},
+            {"    1255.7", "     999.6"},
+            {"Überlast – kein Messwert übernommen („Stat     High“)."}},
         Familiensitzung{"Kommagetrennt",
                         Protokoll::kommagetrennt,
-                        {"US,+01000.00  g", "ST,+01000.00  g", "ST,TR,+0002.00  g", "QT,+00001234 PC", "ST;+01001,25;  g"},
+                        {"US,+01000.00  g", "ST,+01000.00  g", "ST,TR,+0002.00  g", "QT,+00001234 PC",
+                         "ST;+01001,25;  g"},
                         {"    1000.0", "    1001.3"},
                         {"Waage nicht im Stillstand – kein Messwert übernommen („US,+01000.00  g“).",
                          "Tara-Wert, kein Messwert – kein Messwert übernommen („ST,TR,+0002.00  g“).",
@@ -326,7 +331,8 @@ TEST_F(WaageImFenster, AnfrageOhneAntwortUnruhigeAntwortDannStabile) {
   Klicke(*F().Button_uebern);
   pty.Sende("S D     1000.2 g\r\n");
   ASSERT_TRUE(QTest::qWaitFor([&] { return dialoge.Gesehen().size() == 2; }, 5000));
-  EXPECT_EQ(dialoge.Gesehen()[1].text, "Waage nicht im Stillstand – kein Messwert übernommen („S D     1000.2 g“).");
+  EXPECT_EQ(dialoge.Gesehen()[1].text,
+            "Waage nicht im Stillstand – kein Messwert übernommen („S D     1000.2 g“).");
   EXPECT_TRUE(F().Button_uebern->Enabled());
 
   Klicke(*F().Button_uebern);

@@ -112,7 +112,8 @@ TEST_F(WaagenDialog, AbgelehnteTexteHaltenDenDialogOffen) {
           std::tuple{"Edit_Antwortzeit", "0", "Antwortzeit: Sekunden von 0.1 bis 60 erwartet."},
           std::tuple{"Edit_Antwortzeit", "61", "Antwortzeit: Sekunden von 0.1 bis 60 erwartet."},
           std::tuple{"Edit_Antwortzeit", "3 s", "Antwortzeit: Sekunden von 0.1 bis 60 erwartet."},
-          std::tuple{"ComboBox_Geraet", "", "Gerät: bitte angeben, z. B. /dev/ttyUSB0 oder tcp://192.168.0.20:4001."}}) {
+          std::tuple{"ComboBox_Geraet", "",
+                     "Gerät: bitte angeben, z. B. /dev/ttyUSB0 oder tcp://192.168.0.20:4001."}}) {
       Tippe(d, "ComboBox_Baud", "9600");
       Tippe(d, "Edit_Anfrage", "S\\r\\n");
       Tippe(d, "Edit_Antwortzeit", "3");
@@ -142,7 +143,8 @@ TEST_F(WaagenDialog, GemerkteEinstellungenOhneProtokollSindFrei) {
   EXPECT_EQ(e.antwortzeitMs, 3000);
   Z().waage.Einstellungen = e;
   ImDialog([](QDialog& d) {
-    EXPECT_EQ(d.findChild<QComboBox*>("ComboBox_Protokoll")->currentText(), "frei (eine Zahl mit Einheit je Zeile)");
+    EXPECT_EQ(d.findChild<QComboBox*>("ComboBox_Protokoll")->currentText(),
+              "frei (eine Zahl mit Einheit je Zeile)");
     EXPECT_EQ(d.findChild<QLineEdit*>("Edit_Antwortzeit")->text(), "3");
   });
 }

@@ -52,12 +52,13 @@ inline const std::vector<std::string> kEinheiten = {"g", "kg", "t", "", "mg", "&
 // Numbers an instrument sends, as the link reports them, and in each family's line.
 inline const std::vector<std::string> kWaagenzahlen = {"1000", "999.5", "1000.25", "0.5", "12.345",
                                                        "-5",   "-0.1",  "0",       "7",   "1000.0"};
-inline const std::vector<Protokoll> kFamilien = {Protokoll::frei, Protokoll::befehlssatz, Protokoll::festeBreite,
-                                                 Protokoll::kommagetrennt, Protokoll::stxStatus};
+inline const std::vector<Protokoll> kFamilien = {Protokoll::frei, Protokoll::befehlssatz,
+                                                 Protokoll::festeBreite, Protokoll::kommagetrennt,
+                                                 Protokoll::stxStatus};
 
 struct Waagenzeile {
   std::string zeile;
-  std::string zahl;  // a stable weighing, as the link reports it; empty for a refusal
+  std::string zahl;                   // a stable weighing, as the link reports it; empty for a refusal
   Zeilenart grund = Zeilenart::wert;  // a refusal: said once for each reason until a value comes through
   std::string zustand;                // then shown at the right of the menu bar
 };
@@ -129,7 +130,8 @@ inline std::optional<Waagenzeile> WaagenzeileFuer(Protokoll familie, const std::
       if (ablehnen) return Abgelehnt(StxZeile(zahl, einheit, true), unruhig);
       // The six digits, padded with zeros before the point.
       const std::size_t ziffern = betrag.size() - (betrag.find('.') == std::string::npos ? 0 : 1);
-      return Stabil(StxZeile(zahl, einheit, false), (negativ ? "-" : "") + std::string(6 - ziffern, '0') + betrag);
+      return Stabil(StxZeile(zahl, einheit, false),
+                    (negativ ? "-" : "") + std::string(6 - ziffern, '0') + betrag);
     }
   }
   return std::nullopt;
@@ -198,7 +200,7 @@ class Zufall : public FensterTest {
   bool mitWaage_ = false;  // lines of an instrument among the actions
   std::size_t waagenMeldungen_ = 0;
   Pty pty_;
-  QElapsedTimer letzteZeile_;     // the link reads 20 lines a second, and the test sends fewer
+  QElapsedTimer letzteZeile_;           // the link reads 20 lines a second, and the test sends fewer
   std::set<Zeilenart> gesagteGruende_;  // since the last value
   std::string waagenZustand_;
 };

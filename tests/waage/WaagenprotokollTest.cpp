@@ -39,99 +39,95 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Answers to "S" and "SI"
         Fall{"StabilerWert", "S S     100.00 g", wert, "100.00", "g"},
-        Fall{"DynamischerWert", "S D     100.00 g", unruhig},
-        Fall{"NichtAusfuehrbar", "S I", beschaeftigt},
-        Fall{"Ueberlast", "S +", ueberlast},
-        Fall{"Unterlast", "S -", unterlast},
+        Fall{"DynamischerWert", "S D     100.00 g", unruhig}, Fall{"NichtAusfuehrbar", "S I", beschaeftigt},
+        Fall{"Ueberlast", "S +", ueberlast}, Fall{"Unterlast", "S -", unterlast},
         Fall{"Syntaxfehler", "ES", fehler, "", "", "ES"},
         Fall{"Uebertragungsfehler", "ET", fehler, "", "", "ET"},
         Fall{"LogischerFehler", "EL", fehler, "", "", "EL"},
         // The mass frame of the other dialect: the stability marker blank, the sign in its column.
         Fall{"RahmenStabilNegativ", "S    -      8.5 g  ", wert, "-8.5", "g"},
         Fall{"RahmenSofortUnruhig", "SI ?       18.5 kg ", unruhig},
-        Fall{"RahmenInArbeit", "S A", ignorieren},
-        Fall{"RahmenZeitUeberschritten", "S E", unruhig},
+        Fall{"RahmenInArbeit", "S A", ignorieren}, Fall{"RahmenZeitUeberschritten", "S E", unruhig},
         Fall{"RahmenNichtAusfuehrbar", "SI I", beschaeftigt},
         // Lines the family does not know are refused, never mined for a number.
-        Fall{"Fremd", "T S     100.00 g", unlesbar},
-        Fall{"OhneWert", "S S", unlesbar},
+        Fall{"Fremd", "T S     100.00 g", unlesbar}, Fall{"OhneWert", "S S", unlesbar},
         Fall{"Leer", "", leer}),
     Name);
 
 class FesteBreite : public testing::TestWithParam<Fall> {};
 TEST_P(FesteBreite, Zeile) { Pruefe(Protokoll::festeBreite, GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Handbuch, FesteBreite,
-    testing::Values(
-        // 16 characters: sign, blank, eight of value, blank, three of unit
-        Fall{"Sechzehn", "+  1255.7 g  ", wert, "1255.7", "g"},
-        Fall{"SechzehnMg", "+111.25507 mg ", wert, "111.25507", "mg"},
-        Fall{"SechzehnGeeichteStelle", "+  123.5[6] g ", wert, "123.56", "g"},
-        Fall{"SechzehnUeberlast", "      H       ", ueberlast},
-        Fall{"SechzehnUeberlastKontrollwaegung", "      HH      ", ueberlast},
-        Fall{"SechzehnUnterlast", "      L       ", unterlast},
-        Fall{"SechzehnUnterlastKontrollwaegung", "      LL      ", unterlast},
-        Fall{"SechzehnJustierung", "      C       ", beschaeftigt},
-        Fall{"SechzehnEndanzeige", "      --      ", ohneWert},
-        Fall{"SechzehnFehlerZweistellig", "   Err  12    ", fehler, "", "", "Err 12"},
-        Fall{"SechzehnFehlerDreistellig", "Err 123    ", fehler, "", "", "Err 123"},
-        // 22 characters: six of ID code before them
-        Fall{"ZweiundzwanzigBrutto", "G#    +   1255.7 g  ", wert, "1255.7", "g"},
-        Fall{"ZweiundzwanzigNetto", "N     +   123.56 g  ", wert, "123.56", "g"},
-        Fall{"ZweiundzwanzigNettoGeeichteStelle", "N     +  123.5[6] g  ", wert, "123.56", "g"},
-        Fall{"ZweiundzwanzigNettoEins", "N1    +   123.56 g  ", wert, "123.56", "g"},
-        Fall{"ZweiundzwanzigTara", "T     +     12.5 g  ", tara},
-        Fall{"ZweiundzwanzigTaraZwei", "T2    +     12.5 g  ", tara},
-        Fall{"Stueckzahl", "Qnt   +      253 pcs", ignorieren},
-        Fall{"Zaehler", "n     +        5    ", ignorieren},
-        Fall{"SummeBrutto", "*G    +   6278.5 g  ", ignorieren},
-        Fall{"Nennwert", "Nom.  +   1000.0 g  ", ignorieren},
-        Fall{"Sollwert", "Setp  +   1000.0 g  ", ignorieren},
-        Fall{"Standardabweichung", "s     +     0.03 g  ", ignorieren},
-        Fall{"StatHoch", "Stat     High       ", ueberlast},
-        Fall{"StatTief", "Stat     Low        ", unterlast},
-        Fall{"StatJustierung", "Stat     Cal.Ext.   ", beschaeftigt},
-        Fall{"StatFehler", "Stat     ERR 123    ", fehler, "", "", "ERR 123"},
-        Fall{"StatFehlerZweistellig", "Stat     Err  12    ", fehler, "", "", "Err 12"},
-        Fall{"StatAnwendungsfehler", "Stat     APP.ER     ", fehler, "", "", "APP.ER"},
-        Fall{"StatStatuscodes", "Stat        AB      ", ohneWert},
-        // An ID code the manuals do not list is refused.
-        Fall{"UnbekannteKennung", "XY    +   1255.7 g  ", unlesbar},
-        Fall{"ZweiKlammern", "+  12[3.5]6 g ", unlesbar}),
-    Name);
+INSTANTIATE_TEST_SUITE_P(Handbuch, FesteBreite,
+                         testing::Values(
+                             // 16 characters: sign, blank, eight of value, blank, three of unit
+                             Fall{"Sechzehn", "+  1255.7 g  ", wert, "1255.7", "g"},
+                             Fall{"SechzehnMg", "+111.25507 mg ", wert, "111.25507", "mg"},
+                             Fall{"SechzehnGeeichteStelle", "+  123.5[6] g ", wert, "123.56", "g"},
+                             Fall{"SechzehnUeberlast", "      H       ", ueberlast},
+                             Fall{"SechzehnUeberlastKontrollwaegung", "      HH      ", ueberlast},
+                             Fall{"SechzehnUnterlast", "      L       ", unterlast},
+                             Fall{"SechzehnUnterlastKontrollwaegung", "      LL      ", unterlast},
+                             Fall{"SechzehnJustierung", "      C       ", beschaeftigt},
+                             Fall{"SechzehnEndanzeige", "      --      ", ohneWert},
+                             Fall{"SechzehnFehlerZweistellig", "   Err  12    ", fehler, "", "", "Err 12"},
+                             Fall{"SechzehnFehlerDreistellig", "Err 123    ", fehler, "", "", "Err 123"},
+                             // 22 characters: six of ID code before them
+                             Fall{"ZweiundzwanzigBrutto", "G#    +   1255.7 g  ", wert, "1255.7", "g"},
+                             Fall{"ZweiundzwanzigNetto", "N     +   123.56 g  ", wert, "123.56", "g"},
+                             Fall{"ZweiundzwanzigNettoGeeichteStelle", "N     +  123.5[6] g  ", wert,
+                                  "123.56", "g"},
+                             Fall{"ZweiundzwanzigNettoEins", "N1    +   123.56 g  ", wert, "123.56", "g"},
+                             Fall{"ZweiundzwanzigTara", "T     +     12.5 g  ", tara},
+                             Fall{"ZweiundzwanzigTaraZwei", "T2    +     12.5 g  ", tara},
+                             Fall{"Stueckzahl", "Qnt   +      253 pcs", ignorieren},
+                             Fall{"Zaehler", "n     +        5    ", ignorieren},
+                             Fall{"SummeBrutto", "*G    +   6278.5 g  ", ignorieren},
+                             Fall{"Nennwert", "Nom.  +   1000.0 g  ", ignorieren},
+                             Fall{"Sollwert", "Setp  +   1000.0 g  ", ignorieren},
+                             Fall{"Standardabweichung", "s     +     0.03 g  ", ignorieren},
+                             Fall{"StatHoch", "Stat     High       ", ueberlast},
+                             Fall{"StatTief", "Stat     Low        ", unterlast},
+                             Fall{"StatJustierung", "Stat     Cal.Ext.   ", beschaeftigt},
+                             Fall{"StatFehler", "Stat     ERR 123    ", fehler, "", "", "ERR 123"},
+                             Fall{"StatFehlerZweistellig", "Stat     Err  12    ", fehler, "", "", "Err 12"},
+                             Fall{"StatAnwendungsfehler", "Stat     APP.ER     ", fehler, "", "", "APP.ER"},
+                             Fall{"StatStatuscodes", "Stat        AB      ", ohneWert},
+                             // An ID code the manuals do not list is refused.
+                             Fall{"UnbekannteKennung", "XY    +   1255.7 g  ", unlesbar},
+                             Fall{"ZweiKlammern", "+  12[3.5]6 g ", unlesbar}),
+                         Name);
 
 class Kommagetrennt : public testing::TestWithParam<Fall> {};
 TEST_P(Kommagetrennt, Zeile) { Pruefe(Protokoll::kommagetrennt, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Handbuch, Kommagetrennt,
-    testing::Values(
-        Fall{"Stabil", "ST,+00123.45  g", wert, "00123.45", "g"},
-        Fall{"StabilKg", "ST,+0001.234 kg", wert, "0001.234", "kg"},
-        Fall{"Unruhig", "US,+00123.45  g", unruhig},
-        Fall{"Stueckzahl", "QT,+00001234 PC", ohneWert},
-        Fall{"AusserhalbPlus", "OL,+999999.9  g", ueberlast},
-        Fall{"AusserhalbMinus", "OL,-99999999PC", unterlast},
-        Fall{"Vergleich", "ST,OK,+0001.234 kg", wert, "0001.234", "kg"},
-        Fall{"VergleichOhneErgebnis", "ST,--,+0001.234 kg", wert, "0001.234", "kg"},
-        Fall{"Brutto", "ST,GS,+0012.34 kg", wert, "0012.34", "kg"},
-        Fall{"Netto", "ST,NT,-0012.34 kg", wert, "-0012.34", "kg"},
-        Fall{"NettoKurz", "ST,N ,+0012.34 kg", wert, "0012.34", "kg"},
-        Fall{"Tara", "ST,TR,+0002.00 kg", tara},
-        Fall{"VorgabeTara", "ST,PT,+0002.00 kg", tara},
-        Fall{"UnruhigNetto", "US,NT,+0012.34 kg", unruhig},
-        Fall{"Speicherauszug", "WT   +123.45  g", wert, "123.45", "g"},
-        Fall{"Csv", "ST,+0001.278, ct", wert, "0001.278", "ct"},
-        Fall{"CsvAusserhalb", "OL,+9999999E+19, ct", ueberlast},
-        Fall{"CsvDezimalkomma", "ST;+0001,278; ct", wert, "0001.278", "ct"},
-        Fall{"UnbekannterKopf", "XX,+00123.45  g", unlesbar},
-        Fall{"UnbekannterModus", "ST,QQ,+00123.45  g", unlesbar}),
+    testing::Values(Fall{"Stabil", "ST,+00123.45  g", wert, "00123.45", "g"},
+                    Fall{"StabilKg", "ST,+0001.234 kg", wert, "0001.234", "kg"},
+                    Fall{"Unruhig", "US,+00123.45  g", unruhig},
+                    Fall{"Stueckzahl", "QT,+00001234 PC", ohneWert},
+                    Fall{"AusserhalbPlus", "OL,+999999.9  g", ueberlast},
+                    Fall{"AusserhalbMinus", "OL,-99999999PC", unterlast},
+                    Fall{"Vergleich", "ST,OK,+0001.234 kg", wert, "0001.234", "kg"},
+                    Fall{"VergleichOhneErgebnis", "ST,--,+0001.234 kg", wert, "0001.234", "kg"},
+                    Fall{"Brutto", "ST,GS,+0012.34 kg", wert, "0012.34", "kg"},
+                    Fall{"Netto", "ST,NT,-0012.34 kg", wert, "-0012.34", "kg"},
+                    Fall{"NettoKurz", "ST,N ,+0012.34 kg", wert, "0012.34", "kg"},
+                    Fall{"Tara", "ST,TR,+0002.00 kg", tara}, Fall{"VorgabeTara", "ST,PT,+0002.00 kg", tara},
+                    Fall{"UnruhigNetto", "US,NT,+0012.34 kg", unruhig},
+                    Fall{"Speicherauszug", "WT   +123.45  g", wert, "123.45", "g"},
+                    Fall{"Csv", "ST,+0001.278, ct", wert, "0001.278", "ct"},
+                    Fall{"CsvAusserhalb", "OL,+9999999E+19, ct", ueberlast},
+                    Fall{"CsvDezimalkomma", "ST;+0001,278; ct", wert, "0001.278", "ct"},
+                    Fall{"UnbekannterKopf", "XX,+00123.45  g", unlesbar},
+                    Fall{"UnbekannterModus", "ST,QQ,+00123.45  g", unlesbar}),
     Name);
 
 // The frame as the link hands it on: STX, status A, B, C, the digits; the CR ended the line, and the
 // checksum of the frame before may stand before STX.
-std::string Rahmen(char a, char b, char c, const char* ziffern) { return std::string("\x02") + a + b + c + ziffern; }
+std::string Rahmen(char a, char b, char c, const char* ziffern) {
+  return std::string("\x02") + a + b + c + ziffern;
+}
 
 class StxStatus : public testing::TestWithParam<Fall> {};
 TEST_P(StxStatus, Rahmen) { Pruefe(Protokoll::stxStatus, GetParam()); }

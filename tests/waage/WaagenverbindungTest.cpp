@@ -54,8 +54,8 @@ TEST_F(WaagenverbindungTest, ZeilenInStueckenUndEineUnruhige) {
   ASSERT_TRUE(WarteAufWerte(2));
   QTest::qWait(50);
   EXPECT_EQ(werte, (std::vector<std::string>{"997.00 g", "12.5 kg"}));
-  EXPECT_EQ(hinweise,
-            std::vector<std::string>{"Waage nicht im Stillstand – kein Messwert übernommen („US,GS,+  3.0 g“)."});
+  EXPECT_EQ(hinweise, std::vector<std::string>{
+                          "Waage nicht im Stillstand – kein Messwert übernommen („US,GS,+  3.0 g“)."});
 }
 
 // In continuous mode the field just does not follow an unstable instrument.
@@ -105,14 +105,15 @@ TEST_P(Familien, NurStabileWaegungenSindWerte) {
 INSTANTIATE_TEST_SUITE_P(
     Arten, Familien,
     testing::Values(
-        Familienfall{"Befehlssatz",
-                     Protokoll::befehlssatz,
-                     "S D     100.01 g\r\nS D     100.00 g\r\nS +\r\nES\r\nS S     100.00 g\r\nS D     99.99 g\r\n",
-                     {"100.00 g"},
-                     {"Waage nicht im Stillstand – kein Messwert übernommen („S D     100.01 g“).",
-                      "Überlast – kein Messwert übernommen („S +“).",
-                      "Fehler der Waage: ES – kein Messwert übernommen („ES“).",
-                      "Waage nicht im Stillstand – kein Messwert übernommen („S D     99.99 g“)."}},
+        Familienfall{
+            "Befehlssatz",
+            Protokoll::befehlssatz,
+            "S D     100.01 g\r\nS D     100.00 g\r\nS +\r\nES\r\nS S     100.00 g\r\nS D     99.99 g\r\n",
+            {"100.00 g"},
+            {"Waage nicht im Stillstand – kein Messwert übernommen („S D     100.01 g“).",
+             "Überlast – kein Messwert übernommen („S +“).",
+             "Fehler der Waage: ES – kein Messwert übernommen („ES“).",
+             "Waage nicht im Stillstand – kein Messwert übernommen („S D     99.99 g“)."}},
         // One press of the print key: the weighing counts, the counter and the sum pass.
         Familienfall{"FesteBreiteDruckblock",
                      Protokoll::festeBreite,
@@ -186,8 +187,8 @@ TEST_F(WaagenverbindungTest, AnfrageMitAntwortUnruhigerAntwortUndOhneAntwort) {
   EXPECT_TRUE(link.AnfrageOffen());
   pty.Sende("S D     100.01 g\r\n");
   ASSERT_TRUE(QTest::qWaitFor([&] { return anfrageEnden == 1; }, 5000));
-  EXPECT_EQ(hinweise,
-            std::vector<std::string>{"Waage nicht im Stillstand – kein Messwert übernommen („S D     100.01 g“)."});
+  EXPECT_EQ(hinweise, std::vector<std::string>{
+                          "Waage nicht im Stillstand – kein Messwert übernommen („S D     100.01 g“)."});
   link.Anfragen();
   pty.Sende("S D     100.01 g\r\n");  // said again: it answers a request
   ASSERT_TRUE(QTest::qWaitFor([&] { return anfrageEnden == 2; }, 5000));
@@ -395,8 +396,8 @@ class Simulator : public WaageImNetz, public testing::WithParamInterface<Protoko
 
 TEST_P(Simulator, NurSeineStabilenWaegungenKommenDurch) {
   QProcess simulator;
-  simulator.start(WAEGEN_PYTHON, {WAEGEN_SIMULATOR, "--protokoll", NameVon(kProtokollSchluessel, GetParam()), "--tcp",
-                                  "0", "--einmal"});
+  simulator.start(WAEGEN_PYTHON, {WAEGEN_SIMULATOR, "--protokoll", NameVon(kProtokollSchluessel, GetParam()),
+                                  "--tcp", "0", "--einmal"});
   ASSERT_TRUE(simulator.waitForStarted(5000));
   ASSERT_TRUE(QTest::qWaitFor([&] { return simulator.canReadLine(); }, 5000));
   einstellungen.geraet = simulator.readLine().trimmed().toStdString();
@@ -414,7 +415,9 @@ TEST_P(Simulator, NurSeineStabilenWaegungenKommenDurch) {
 INSTANTIATE_TEST_SUITE_P(Familien, Simulator,
                          testing::Values(Protokoll::frei, Protokoll::befehlssatz, Protokoll::festeBreite,
                                          Protokoll::kommagetrennt, Protokoll::stxStatus),
-                         [](const auto& info) { return std::string(NameVon(kProtokollSchluessel, info.param)); });
+                         [](const auto& info) {
+                           return std::string(NameVon(kProtokollSchluessel, info.param));
+                         });
 
 TEST(SeriellesModul, FehltEsSagtDasDieMeldung) {
   try {

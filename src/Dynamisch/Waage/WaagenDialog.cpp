@@ -56,8 +56,8 @@ void Fuellen(TFormularDialog& d, const Waageneinstellungen& e) {
                false);
   d.AddAuswahl("ComboBox_Sendeart", "Werte kommen:", Liste(kSendearten), NameVon(kSendearten, e.sendeart),
                false);
-  d.AddAuswahl("ComboBox_Protokoll", "Protokoll:", Liste(kProtokollNamen), NameVon(kProtokollNamen, e.protokoll),
-               false);
+  d.AddAuswahl("ComboBox_Protokoll", "Protokoll:", Liste(kProtokollNamen),
+               NameVon(kProtokollNamen, e.protokoll), false);
   d.AddText("Edit_Anfrage", "Anfrage:", SteuerzeichenZeigen(e.anfrage));
   d.AddText("Edit_Antwortzeit", "Antwortzeit in s:", AntwortzeitText(e.antwortzeitMs));
   d.AddText("Edit_Unruhemarken", "Unruhig-Kennungen (mit ; getrennt):", MarkenText(e.unruheMarken));
@@ -105,7 +105,9 @@ void Waagenanbindung::DialogZeigen() {
   TFormularDialog dialog("Dialog_Waage", "Waage");
   Fuellen(dialog, Einstellungen);
   const std::string zustand = ZustandText();
-  dialog.SetHinweis(!Verbunden() ? "Nicht verbunden." : zustand.empty() ? "Verbunden." : "Verbunden. " + zustand + ".");
+  dialog.SetHinweis(!Verbunden()      ? "Nicht verbunden."
+                    : zustand.empty() ? "Verbunden."
+                                      : "Verbunden. " + zustand + ".");
   const auto uebernehmen = [this, &dialog] {
     const std::optional<Waageneinstellungen> gelesen = AusDialog(dialog);
     if (gelesen) {

@@ -40,7 +40,7 @@ Waagenanbindung::Waagenanbindung(TForm_Haupt& fenster) : f_(fenster) {
   f_.Button_uebern->OnClick = [this, uebernehmen = std::move(f_.Button_uebern->OnClick)](TObject* sender) {
     if (Einstellungen.sendeart == Sendeart::aufAnfrage && verbindung_.Verbunden() && !antwortUebernehmen_) {
       if (verbindung_.AnfrageOffen()) return;  // Return while the button is disabled
-      letzteMeldung_.clear();                   // every answer is said
+      letzteMeldung_.clear();                  // every answer is said
       verbindung_.Anfragen();
       AnfrageZeigen(true);
     } else {

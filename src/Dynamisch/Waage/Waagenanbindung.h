@@ -7,9 +7,9 @@
 // Owns: the connection settings (remembered between runs), the link, the bookkeeping of its messages
 // and of the values that wait while one is open, the menu "Waage".
 // Touches of the window: shows what the instrument last said at the right of the menu bar while
-// connected (unless another notice stands there), writes Edit_Messw as an event, clicks Button_uebern (and wraps its click
-// handler: in request mode the click asks the instrument, and the button is disabled with a note
-// while the request is open), reads Edit_Messw's visibility and the unit of ComboBox_Einheit.
+// connected (unless another notice stands there), writes Edit_Messw as an event, clicks Button_uebern (and
+// wraps its click handler: in request mode the click asks the instrument, and the button is disabled with a
+// note while the request is open), reads Edit_Messw's visibility and the unit of ComboBox_Einheit.
 
 #include <cstddef>
 #include <deque>
