@@ -26,7 +26,7 @@ class Waagenzeile : public testing::TestWithParam<Zeilenfall> {};
 
 TEST_P(Waagenzeile, LiestDieAnzeige) {
   const Zeilenfall& f = GetParam();
-  const Waagenanzeige erwartet{f.art, f.zahl, f.einheit};
+  const Waagenanzeige erwartet{f.art, f.zahl, f.einheit, {}};
   EXPECT_EQ(WaagenzeileLesen(f.zeile, kMarken), erwartet);
 }
 
