@@ -243,9 +243,12 @@ void Waagenverbindung::ZeileFertig() {
   if (!Guthaben()) return;
   const Waagenanzeige anzeige = p.protokoll->Lesen(p.zeile);
   // Overlong lines are cut off by Lesen already.
-  if (anzeige.art == Zeilenart::leer || anzeige.art == Zeilenart::ignorieren ||
-      anzeige.art == Zeilenart::zuLang)
+  if (anzeige.art == Zeilenart::leer || anzeige.art == Zeilenart::zuLang) return;
+  // "In progress" before the answer: the instrument waits for stability, and the wait begins anew.
+  if (anzeige.art == Zeilenart::ignorieren) {
+    if (p.anfrageOffen) p.antwortFrist.start(p.einstellungen.antwortzeitMs);
     return;
+  }
   if (std::exchange(p.zustand, anzeige.art) != anzeige.art)
     Spaeter([this, zustand = anzeige.art] {
       if (BeiZustand) BeiZustand(zustand);

@@ -44,7 +44,7 @@ class Waagenverbindung {
   static std::vector<std::string> SeriellePorts();
 
   // Sends the request text of the settings; the request is open until a line answers it or the
-  // settings' time has passed.
+  // settings' time has passed (anew after an answer "in progress").
   void Anfragen();
   bool AnfrageOffen() const;
 

@@ -211,6 +211,23 @@ TEST_F(WaagenverbindungTest, AnfrageMitAntwortUnruhigerAntwortUndOhneAntwort) {
   EXPECT_EQ(anfrageEnden, 4);
 }
 
+// "In progress" before the value: the answer time begins anew.
+TEST_F(WaagenverbindungTest, InArbeitVerlaengertDieAntwortzeit) {
+  einstellungen.protokoll = Protokoll::befehlssatz;
+  einstellungen.sendeart = Sendeart::aufAnfrage;
+  einstellungen.antwortzeitMs = 400;
+  Verbinde();
+  link.Anfragen();
+  QTest::qWait(250);
+  pty.Sende("S A\r\n");
+  QTest::qWait(250);
+  pty.Sende("S    -      8.5 g  \r\n");
+  ASSERT_TRUE(WarteAufWerte(1));
+  EXPECT_EQ(werte, std::vector<std::string>{"-8.5 g"});
+  EXPECT_EQ(antworten, std::vector<bool>{true});
+  EXPECT_TRUE(hinweise.empty());
+}
+
 // Each kind once until a value comes through: a wrong baud rate breaks every line.
 TEST_F(WaagenverbindungTest, UnlesbareUndUeberlangeZeilenWerdenGemeldetDieNaechsteGilt) {
   Verbinde();
