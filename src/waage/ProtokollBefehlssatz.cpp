@@ -48,13 +48,8 @@ class Befehlssatz : public Waagenprotokoll {
       rest.remove_prefix(1);
       BlankUeberspringen(rest);
     }
-    const std::optional<std::string> zahl = ZahlLesen(rest, '.', '.');
-    if (!zahl || (!rest.empty() && !Leer(rest.front()))) return Nur(Zeilenart::unlesbar);
-    BlankUeberspringen(rest);
-    std::string einheit = EinheitLesen(rest);
-    if (!Getrimmt(rest).empty()) return Nur(Zeilenart::unlesbar);
-    if (!ruhig) return Nur(Zeilenart::unruhig);
-    return Wert(*zahl, std::move(einheit));
+    const Waagenanzeige wert = WertMitEinheit(rest, '.', '.');
+    return wert.art == Zeilenart::wert && !ruhig ? Nur(Zeilenart::unruhig) : wert;
   }
 };
 

@@ -79,13 +79,7 @@ Waagenanzeige Wertteil(std::string_view teil) {
       return Nur(Zeilenart::unlesbar);
     text = text.substr(0, auf) + text[auf + 1] + " " + text.substr(zu + 1);
   }
-  std::string_view rest = text;
-  const std::optional<std::string> zahl = ZahlLesen(rest);
-  if (!zahl || (!rest.empty() && !Leer(rest.front()))) return Nur(Zeilenart::unlesbar);
-  BlankUeberspringen(rest);
-  std::string einheit = EinheitLesen(rest);
-  if (!Getrimmt(rest).empty()) return Nur(Zeilenart::unlesbar);
-  return Wert(*zahl, std::move(einheit));
+  return WertMitEinheit(text);
 }
 
 class FesteBreite : public Waagenprotokoll {

@@ -63,3 +63,12 @@ std::string EinheitLesen(std::string_view& text) {
   }
   return einheit;
 }
+
+Waagenanzeige WertMitEinheit(std::string_view text, char dezimal1, char dezimal2) {
+  const std::optional<std::string> zahl = ZahlLesen(text, dezimal1, dezimal2);
+  if (!zahl || (!text.empty() && !Leer(text.front()))) return Nur(Zeilenart::unlesbar);
+  BlankUeberspringen(text);
+  std::string einheit = EinheitLesen(text);
+  if (!Getrimmt(text).empty()) return Nur(Zeilenart::unlesbar);
+  return Wert(*zahl, std::move(einheit));
+}

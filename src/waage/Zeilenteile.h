@@ -57,3 +57,6 @@ inline Waagenanzeige Wert(std::string zahl, std::string einheit) {
 inline Waagenanzeige Fehler(std::string code) {
   return Waagenanzeige{Zeilenart::fehler, {}, {}, std::move(code)};
 }
+
+// The whole `text` as a number, blanks and a unit (or no unit); unreadable for anything else.
+Waagenanzeige WertMitEinheit(std::string_view text, char dezimal1 = '.', char dezimal2 = ',');
