@@ -1,5 +1,6 @@
 // One table of line shapes per protocol family, each row copied from the maker's manual that the
-// family's reader names, with what must come of it: the value and unit taken, or the refusal.
+// family's reader names, with what must come of it: the value and unit taken, or the refusal; and
+// beside them shapes no manual lists, which are refused.
 
 #include <gtest/gtest.h>
 
@@ -48,10 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"RahmenStabilNegativ", "S    -      8.5 g  ", wert, "-8.5", "g"},
         Fall{"RahmenSofortUnruhig", "SI ?       18.5 kg ", unruhig},
         Fall{"RahmenInArbeit", "S A", ignorieren}, Fall{"RahmenZeitUeberschritten", "S E", unruhig},
-        Fall{"RahmenNichtAusfuehrbar", "SI I", beschaeftigt},
-        // Lines the family does not know are refused, never mined for a number.
-        Fall{"Fremd", "T S     100.00 g", unlesbar}, Fall{"OhneWert", "S S", unlesbar},
-        Fall{"Leer", "", leer}),
+        Fall{"RahmenNichtAusfuehrbar", "SI I", beschaeftigt}),
     Name);
 
 class FesteBreite : public testing::TestWithParam<Fall> {};
@@ -91,10 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Handbuch, FesteBreite,
                              Fall{"StatFehler", "Stat     ERR 123    ", fehler, "", "", "ERR 123"},
                              Fall{"StatFehlerZweistellig", "Stat     Err  12    ", fehler, "", "", "Err 12"},
                              Fall{"StatAnwendungsfehler", "Stat     APP.ER     ", fehler, "", "", "APP.ER"},
-                             Fall{"StatStatuscodes", "Stat        AB      ", ohneWert},
-                             // An ID code the manuals do not list is refused.
-                             Fall{"UnbekannteKennung", "XY    +   1255.7 g  ", unlesbar},
-                             Fall{"ZweiKlammern", "+  12[3.5]6 g ", unlesbar}),
+                             Fall{"StatStatuscodes", "Stat        AB      ", ohneWert}),
                          Name);
 
 class Kommagetrennt : public testing::TestWithParam<Fall> {};
@@ -118,9 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Fall{"Speicherauszug", "WT   +123.45  g", wert, "123.45", "g"},
                     Fall{"Csv", "ST,+0001.278, ct", wert, "0001.278", "ct"},
                     Fall{"CsvAusserhalb", "OL,+9999999E+19, ct", ueberlast},
-                    Fall{"CsvDezimalkomma", "ST;+0001,278; ct", wert, "0001.278", "ct"},
-                    Fall{"UnbekannterKopf", "XX,+00123.45  g", unlesbar},
-                    Fall{"UnbekannterModus", "ST,QQ,+00123.45  g", unlesbar}),
+                    Fall{"CsvDezimalkomma", "ST;+0001,278; ct", wert, "0001.278", "ct"}),
     Name);
 
 // The frame as the link hands it on: STX, status A, B, C, the digits; the CR ended the line, and the
@@ -154,12 +147,38 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"NichtGenullt", Rahmen('\x24', '\x70', '\x20', "000000000000"), beschaeftigt},
         Fall{"Kurzformat", Rahmen('\x24', '\x30', '\x20', "001234"), wert, "0012.34", "kg"},
         Fall{"PruefsummeDavor", "Q" + Rahmen('\x24', '\x30', '\x20', "001234000000"), wert, "0012.34", "kg"},
-        Fall{"ParitaetsbitGesetzt", Rahmen('\xa4', '\xb0', '\xa0', "001234000000"), wert, "0012.34", "kg"},
-        Fall{"ZuKurz", Rahmen('\x24', '\x30', '\x20', "0012"), unlesbar},
-        Fall{"ZifferFalsch", Rahmen('\x24', '\x30', '\x20', "0012a4000000"), unlesbar},
-        Fall{"OhneStx", "$0 001234000000", unlesbar},
-        Fall{"ZweiZeichenVorStx", "QQ" + Rahmen('\x24', '\x30', '\x20', "001234000000"), unlesbar}),
+        Fall{"ParitaetsbitGesetzt", Rahmen('\xa4', '\xb0', '\xa0', "001234000000"), wert, "0012.34", "kg"}),
     Name);
+
+// Shapes no manual of the family lists: each is refused and named, never mined for a number.
+struct Fremdfall {
+  const char* name;
+  Protokoll protokoll;
+  std::string zeile;
+};
+
+void PrintTo(const Fremdfall& f, std::ostream* os) { *os << f.name; }
+
+class Fremd : public testing::TestWithParam<Fremdfall> {};
+TEST_P(Fremd, WirdAbgelehnt) {
+  EXPECT_EQ(ProtokollErzeugen(GetParam().protokoll, {})->Lesen(GetParam().zeile).art, Zeilenart::unlesbar);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formen, Fremd,
+    testing::Values(Fremdfall{"BefehlssatzAndereKennung", Protokoll::befehlssatz, "T S     100.00 g"},
+                    Fremdfall{"BefehlssatzOhneWert", Protokoll::befehlssatz, "S S"},
+                    Fremdfall{"BefehlssatzZweiteZahl", Protokoll::befehlssatz, "S S     100.00 12 g"},
+                    Fremdfall{"FesteBreiteUnbekannteKennung", Protokoll::festeBreite, "XY    +   1255.7 g  "},
+                    Fremdfall{"FesteBreiteZweiKlammern", Protokoll::festeBreite, "+  12[3.5]6 g "},
+                    Fremdfall{"KommagetrenntUnbekannterKopf", Protokoll::kommagetrennt, "XX,+00123.45  g"},
+                    Fremdfall{"KommagetrenntUnbekannterModus", Protokoll::kommagetrennt, "ST,QQ,+00123.45  g"},
+                    Fremdfall{"StxZuKurz", Protokoll::stxStatus, Rahmen('\x24', '\x30', '\x20', "0012")},
+                    Fremdfall{"StxZifferFalsch", Protokoll::stxStatus, Rahmen('\x24', '\x30', '\x20', "0012a4000000")},
+                    Fremdfall{"StxOhneStx", Protokoll::stxStatus, "$0 001234000000"},
+                    Fremdfall{"StxZweiZeichenVorStx", Protokoll::stxStatus,
+                              "QQ" + Rahmen('\x24', '\x30', '\x20', "001234000000")}),
+    [](const testing::TestParamInfo<Fremdfall>& info) { return std::string(info.param.name); });
 
 // No family takes a line longer than any instrument sends.
 TEST(Waagenprotokoll, JedeFamilieLehntUeberlangeZeilenAb) {
