@@ -39,7 +39,7 @@ bench: deps
 # The .deb of both programs, built in Release: $(BUILD)-paket/dynamisches-waegen_VERSION_ARCH.deb.
 package: deps
 	cmake -S . -B $(BUILD)-paket -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
-	cmake --build $(BUILD)-paket -j $(JOBS) --target Dynamisch waegen-seriell messreihe-auswerten messreihe-archiv paketdateien
+	cmake --build $(BUILD)-paket -j $(JOBS) --target Dynamisch waegen-seriell waegen-netz messreihe-auswerten messreihe-archiv paketdateien
 	cd $(BUILD)-paket && cpack
 
 .PHONY: screenshot

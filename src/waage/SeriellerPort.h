@@ -1,8 +1,9 @@
 #pragma once
-// The serial port under the instrument's link (Waagenverbindung). Its implementation on Qt Serial Port
-// is a module of its own, loaded when a port is first opened or listed: most starts of the window
-// never talk to an instrument, and the port library and udev would otherwise be loaded at each one.
-// It runs on the thread of the Qt event loop that opened it.
+// The port under the instrument's link (Waagenverbindung): a serial port, or a TCP connection to an
+// instrument on the network ("tcp://host:port"). Each implementation is a module of its own, on Qt
+// Serial Port or Qt Network, loaded when first used: most starts of the window never talk to an
+// instrument, and the port library and udev would otherwise be loaded at each one. It runs on the
+// thread of the Qt event loop that opened it.
 
 #include <functional>
 #include <memory>
@@ -12,14 +13,23 @@
 
 #include "waage/Waageneinstellungen.h"
 
-enum class Portfehler { keiner, nichtGefunden, keinZugriff, nichtUnterstuetzt, anderer };
+enum class Portfehler {
+  keiner,
+  nichtGefunden,
+  keinZugriff,
+  nichtUnterstuetzt,
+  keineVerbindung,
+  keineAdresse,
+  anderer
+};
 
 class SeriellerPort {
  public:
   virtual ~SeriellerPort() = default;
 
-  // Opens the port the settings name with their line settings; `lesepuffer` bytes at most wait to be
-  // read. On failure the port is closed again.
+  // Opens the port the settings name with their line settings (or connects to the address they name,
+  // waiting up to their answer time); `lesepuffer` bytes at most wait to be read. On failure the port
+  // is closed again.
   virtual Portfehler Oeffnen(const Waageneinstellungen& einstellungen, long long lesepuffer) = 0;
   virtual void Schliessen() = 0;
   virtual bool Offen() const = 0;
@@ -45,3 +55,7 @@ const SeriellesModul& SeriellesModulLaden(const std::string& pfad);
 
 // The module: linked into this program, or else loaded once from its place beside the program.
 const SeriellesModul& SeriellesModulGeladen();
+
+// The same for the network: a module whose ports connect over TCP; it lists no ports.
+const SeriellesModul& NetzModulLaden(const std::string& pfad);
+const SeriellesModul& NetzModulGeladen();

@@ -43,6 +43,10 @@ Waageneinstellungen WaageneinstellungenLaden() {
   e.zeilenende = Gelesen(s, "Waage/Zeilenende", kZeilenenden, e.zeilenende);
   e.sendeart = Gelesen(s, "Waage/Sendeart", kSendearten, e.sendeart);
   if (s.contains("Waage/Anfrage")) e.anfrage = Utf8(s.value("Waage/Anfrage").toString());
+  // Settings kept before there were protocols read as "frei".
+  e.protokoll = Gelesen(s, "Waage/Protokoll", kProtokollSchluessel, e.protokoll);
+  const int antwortzeit = s.value("Waage/AntwortzeitMs", e.antwortzeitMs).toInt();
+  if (antwortzeit > 0 && antwortzeit <= kLaengsteAntwortzeitMs) e.antwortzeitMs = antwortzeit;
   if (s.contains("Waage/Unruhemarken")) {
     e.unruheMarken.clear();
     for (const QString& marke : s.value("Waage/Unruhemarken").toStringList())
@@ -61,6 +65,8 @@ void WaageneinstellungenSpeichern(const Waageneinstellungen& e) {
   s.setValue("Waage/Zeilenende", QLatin1String(NameVon(kZeilenenden, e.zeilenende)));
   s.setValue("Waage/Sendeart", QLatin1String(NameVon(kSendearten, e.sendeart)));
   s.setValue("Waage/Anfrage", Q(e.anfrage));
+  s.setValue("Waage/Protokoll", QLatin1String(NameVon(kProtokollSchluessel, e.protokoll)));
+  s.setValue("Waage/AntwortzeitMs", e.antwortzeitMs);
   QStringList marken;
   for (const std::string& marke : e.unruheMarken) marken << Q(marke);
   s.setValue("Waage/Unruhemarken", marken);

@@ -5,10 +5,12 @@
 #include <QTimer>
 #include <algorithm>
 #include <exception>
+#include <set>
 #include <utility>
 
 #include "dateien/Zitat.h"
 #include "waage/SeriellerPort.h"
+#include "waage/Waagenprotokoll.h"
 
 namespace {
 
@@ -24,6 +26,11 @@ std::string Oeffnungsfehler(const std::string& geraet, Portfehler fehler) {
     case Portfehler::keinZugriff:
       return "Kein Zugriff auf " + name +
              ": das Gerät ist belegt, oder es fehlt die Berechtigung (Gruppe dialout).";
+    case Portfehler::keineVerbindung:
+      return "Die Waage an " + name +
+             " nimmt keine Verbindung an: der Rechner antwortet nicht, oder an dem Port lauscht nichts.";
+    case Portfehler::keineAdresse:
+      return name + " ist keine Adresse im Netz: tcp://Rechner:Port erwartet, z. B. tcp://192.168.0.20:4001.";
     case Portfehler::nichtUnterstuetzt:
       return "Das Gerät " + name +
              " nimmt die Einstellungen (Baudrate, Datenbits, Parität, Stoppbits) nicht an.";
@@ -34,12 +41,22 @@ std::string Oeffnungsfehler(const std::string& geraet, Portfehler fehler) {
   return "Die Waage an " + name + " lässt sich nicht öffnen.";
 }
 
+std::string Ablehnungstext(const Waagenanzeige& anzeige, std::string_view zeile) {
+  // Blanks that fill a fixed width are not shown.
+  while (!zeile.empty() && zeile.back() == ' ') zeile.remove_suffix(1);
+  const std::string zitat = "„" + Zitat(zeile) + "“";
+  if (anzeige.art == Zeilenart::unlesbar) return "Unlesbare Zeile von der Waage: " + zitat;
+  return Ablehnungsgrund(anzeige) + " – kein Messwert übernommen (" + zitat + ").";
+}
+
 }  // namespace
 
 struct Waagenverbindung::Port {
   QObject kontext;                         // of the timers and the queued reports
-  std::unique_ptr<SeriellerPort> seriell;  // made when first connecting
+  std::unique_ptr<SeriellerPort> seriell;  // made when first connecting, anew when the kind changes
+  bool imNetz = false;                     // `seriell` is a connection over TCP
   Waageneinstellungen einstellungen;
+  std::unique_ptr<Waagenprotokoll> protokoll;  // of the settings, made when connecting
   std::string zeile;       // the line being received
   bool verwerfen = false;  // inside an overlong line, until its end
   // Lines may be read while there is credit; it grows by kZeilenJeSekunde a second.
@@ -51,9 +68,12 @@ struct Waagenverbindung::Port {
   std::size_t verworfen = 0;
   QTimer flutEnde;
   bool nachCr = false;  // the LF of a CR LF ends no second line
-  // A broken line is reported once until a value comes through: a wrong baud rate breaks them all.
-  bool unlesbarGemeldet = false;
+  // Each reason is said once until a value comes through: a wrong baud rate breaks every line.
+  std::set<Zeilenart> gemeldet;
   bool zuLangGemeldet = false;
+  Zeilenart zustand = Zeilenart::leer;
+  bool anfrageOffen = false;
+  QTimer antwortFrist;
   // Reports still queued from an earlier connection are dropped.
   unsigned verbindung = 0;
 };
@@ -62,6 +82,9 @@ Waagenverbindung::Waagenverbindung() : port_(std::make_unique<Port>()) {
   port_->flutEnde.setSingleShot(true);
   port_->flutEnde.setInterval(kFlutPauseMs);
   QObject::connect(&port_->flutEnde, &QTimer::timeout, &port_->kontext, [this] { FlutBeendet(); });
+  port_->antwortFrist.setSingleShot(true);
+  port_->antwortFrist.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&port_->antwortFrist, &QTimer::timeout, &port_->kontext, [this] { Unbeantwortet(); });
 }
 
 Waagenverbindung::~Waagenverbindung() = default;
@@ -69,10 +92,12 @@ Waagenverbindung::~Waagenverbindung() = default;
 std::optional<std::string> Waagenverbindung::Verbinden(const Waageneinstellungen& einstellungen) {
   Trennen();
   Port& p = *port_;
-  if (!p.seriell) {
+  if (!p.seriell || p.imNetz != ImNetz(einstellungen.geraet)) {
+    p.imNetz = ImNetz(einstellungen.geraet);
     try {
-      p.seriell = SeriellesModulGeladen().portErzeugen();
+      p.seriell = (p.imNetz ? NetzModulGeladen() : SeriellesModulGeladen()).portErzeugen();
     } catch (const std::exception& fehler) {
+      p.seriell.reset();
       return fehler.what();
     }
     p.seriell->BeiDaten = [this] { Lesen(); };
@@ -87,13 +112,16 @@ std::optional<std::string> Waagenverbindung::Verbinden(const Waageneinstellungen
     };
   }
   p.einstellungen = einstellungen;
+  p.protokoll = ProtokollErzeugen(einstellungen.protokoll, einstellungen.unruheMarken);
   if (const Portfehler fehler = p.seriell->Oeffnen(einstellungen, kLesepuffer); fehler != Portfehler::keiner) {
     Trennen();  // also drops the break an error of the settings has scheduled
     return Oeffnungsfehler(einstellungen.geraet, fehler);
   }
   p.uhr.start();
   p.guthaben = kZeilenJeSekunde;
-  p.flutGemeldet = p.unlesbarGemeldet = p.zuLangGemeldet = p.nachCr = false;
+  p.flutGemeldet = p.zuLangGemeldet = p.nachCr = false;
+  p.gemeldet.clear();
+  p.zustand = Zeilenart::leer;
   return std::nullopt;
 }
 
@@ -107,6 +135,8 @@ void Waagenverbindung::Trennen() {
     });
   }
   p.flutGemeldet = false;
+  p.anfrageOffen = false;
+  p.antwortFrist.stop();
   ++p.verbindung;
   if (p.seriell) p.seriell->Schliessen();
   p.zeile.clear();
@@ -116,7 +146,26 @@ void Waagenverbindung::Trennen() {
 bool Waagenverbindung::Verbunden() const { return port_->seriell && port_->seriell->Offen(); }
 
 void Waagenverbindung::Anfragen() {
-  if (Verbunden()) port_->seriell->Schreiben(port_->einstellungen.anfrage);
+  Port& p = *port_;
+  if (!Verbunden()) return;
+  p.seriell->Schreiben(p.einstellungen.anfrage);
+  p.anfrageOffen = true;
+  p.antwortFrist.start(p.einstellungen.antwortzeitMs);
+}
+
+bool Waagenverbindung::AnfrageOffen() const { return port_->anfrageOffen; }
+
+Zeilenart Waagenverbindung::Zustand() const { return port_->zustand; }
+
+bool Waagenverbindung::AnfrageBeenden() {
+  port_->antwortFrist.stop();
+  return std::exchange(port_->anfrageOffen, false);
+}
+
+void Waagenverbindung::Unbeantwortet() {
+  if (!AnfrageBeenden()) return;
+  if (BeiAnfrageEnde) BeiAnfrageEnde();
+  if (BeiHinweis) BeiHinweis("Die Waage hat nicht geantwortet.");
 }
 
 void Waagenverbindung::Spaeter(std::function<void()> bericht) {
@@ -192,25 +241,37 @@ void Waagenverbindung::FlutBeendet() {
 void Waagenverbindung::ZeileFertig() {
   Port& p = *port_;
   if (!Guthaben()) return;
-  const Waagenanzeige anzeige = WaagenzeileLesen(p.zeile, p.einstellungen.unruheMarken);
-  switch (anzeige.art) {
-    case Zeilenart::wert:
-      p.unlesbarGemeldet = p.zuLangGemeldet = false;
-      Spaeter([this, anzeige] {
-        if (BeiAnzeige) BeiAnzeige(anzeige);
-      });
-      break;
-    case Zeilenart::unlesbar:
-      if (std::exchange(p.unlesbarGemeldet, true)) break;
-      Spaeter([this, text = "Unlesbare Zeile von der Waage: „" + Zitat(p.zeile) + "“"] {
-        if (BeiHinweis) BeiHinweis(text);
-      });
-      break;
-    case Zeilenart::zuLang:  // cut off by Lesen already
-    case Zeilenart::leer:
-    case Zeilenart::unruhig:
-      break;
+  const Waagenanzeige anzeige = p.protokoll->Lesen(p.zeile);
+  // Overlong lines are cut off by Lesen already.
+  if (anzeige.art == Zeilenart::leer || anzeige.art == Zeilenart::zuLang) return;
+  // "In progress" before the answer: the instrument waits for stability, and the wait begins anew.
+  if (anzeige.art == Zeilenart::ignorieren) {
+    if (p.anfrageOffen) p.antwortFrist.start(p.einstellungen.antwortzeitMs);
+    return;
   }
+  if (std::exchange(p.zustand, anzeige.art) != anzeige.art)
+    Spaeter([this, zustand = anzeige.art] {
+      if (BeiZustand) BeiZustand(zustand);
+    });
+  // The request ends before its answer is reported: the answer's take-over is a click.
+  const bool antwort = AnfrageBeenden();
+  if (antwort)
+    Spaeter([this] {
+      if (BeiAnfrageEnde) BeiAnfrageEnde();
+    });
+  if (anzeige.art == Zeilenart::wert) {
+    p.gemeldet.clear();
+    p.zuLangGemeldet = false;
+    Spaeter([this, anzeige, antwort] {
+      if (BeiAnzeige) BeiAnzeige(anzeige, antwort);
+    });
+    return;
+  }
+  const bool still = anzeige.art == Zeilenart::unruhig && p.einstellungen.sendeart == Sendeart::fortlaufend;
+  if (antwort || (!still && p.gemeldet.insert(anzeige.art).second))
+    Spaeter([this, text = Ablehnungstext(anzeige, p.zeile)] {
+      if (BeiHinweis) BeiHinweis(text);
+    });
 }
 
 std::vector<std::string> Waagenverbindung::SeriellePorts() {

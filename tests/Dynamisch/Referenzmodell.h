@@ -86,6 +86,13 @@ class Referenzmodell {
     if (zeilen.size() > vorher) Merken({vorher, {}, {zeilen.back()}});
     messwMarkiert = true;
   }
+  // A stable weighing from the instrument on print-key: written into the measured-value field, then
+  // taken over as by a click while the button is shown; the focus stays where it was.
+  void WaagenwertUebernehmen(const std::string& zahl) {
+    Schreiben(messw, zahl, &Referenzmodell::MesswGeaendert);
+    if (buttonUebern) Uebernehmen();
+    messwMarkiert = false;
+  }
   // Return in the measured-value field is a click on the take-over button while it is shown.
   void Return() {
     if (buttonUebern) Uebernehmen();

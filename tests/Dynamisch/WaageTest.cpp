@@ -1,5 +1,6 @@
-// The window with an instrument on a pseudo-terminal: each mode of sending, values that must not be
-// taken over, the messages about them, a pulled device and reconnecting.
+// The window with an instrument on a pseudo-terminal: each mode of sending, each protocol family,
+// values that must not be taken over, the messages about them, requests with their answers and their
+// time, a pulled device and reconnecting.
 
 #include <QTest>
 #include <fstream>
@@ -103,18 +104,24 @@ TEST_F(WaageImFenster, AndereEinheitWirdEinmalGemeldetUndNichtUebernommen) {
   EXPECT_EQ(F().Edit_Messw->Text(), "    1000.0");
 }
 
-// Each line as an operator would have typed it: the field's rules decide.
+// An unstable value is said once; a stable one is taken as an operator would have typed it: the
+// field's rules decide.
 TEST_F(WaageImFenster, UnruhigeUndUngueltigeWerteWerdenNichtUebernommen) {
   Verbinde(Sendeart::druckTaste);
+  dialoge.Antworte("OK");
   pty.Sende("US,GS,+ 5 g\r\nS D     6 g\r\n");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialoge.Gesehen().empty(); }, 5000));
   Abwarten();
+  ASSERT_EQ(dialoge.Gesehen().size(), 1u);
+  EXPECT_EQ(dialoge.Gesehen()[0].text,
+            "Waage nicht im Stillstand – kein Messwert übernommen („US,GS,+ 5 g“).");
   EXPECT_EQ(F().Edit_Messw->Text(), "    1000.0");
   pty.Sende("-      3.0 g\r\n");
   ASSERT_TRUE(QTest::qWaitFor([&] { return F().Edit_Messw->Text() == "-3.0"; }, 5000));
   EXPECT_EQ(F().Edit_Messw->Color(), clFuchsia);
   EXPECT_FALSE(F().Button_uebern->Visible());
   EXPECT_EQ(F().ListBox_Messr->Count(), 0);
-  EXPECT_TRUE(dialoge.Gesehen().empty());
+  EXPECT_EQ(dialoge.Gesehen().size(), 1u);
 }
 
 TEST_F(WaageImFenster, GezogenesGeraetWirdGemeldetDasFensterBleibtBedienbarNeuVerbindenGeht) {
@@ -236,6 +243,144 @@ TEST_F(WaageImFenster, AufAnfrageNurDieErsteAntwortAufEineOffeneAnfrage) {
   Abwarten();
   EXPECT_EQ(F().ListBox_Messr->Items(), std::vector<std::string>{"    1011.0 g           11.0 g"});
   EXPECT_EQ(dialoge.Gesehen()[1].text, ohneAnfrage);
+}
+
+// A print-key session in each family: only the stable weighings enter the series, each refusal is said.
+struct Familiensitzung {
+  const char* name;
+  Protokoll protokoll;
+  std::vector<std::string> zeilen;
+  std::vector<std::string> uebernommen;  // the values in the list, in order
+  std::vector<std::string> meldungen;
+};
+
+void PrintTo(const Familiensitzung& f, std::ostream* os) { *os << f.name; }
+
+class WaageInJederFamilie : public WaageImFenster, public testing::WithParamInterface<Familiensitzung> {};
+
+TEST_P(WaageInJederFamilie, NurStabileWaegungenInDieReihe) {
+  const Familiensitzung& f = GetParam();
+  Z().waage.Einstellungen.protokoll = f.protokoll;
+  Verbinde(Sendeart::druckTaste);
+  for (std::size_t i = 0; i < f.meldungen.size(); ++i) dialoge.Antworte("OK");
+  for (const std::string& zeile : f.zeilen) pty.Sende(zeile + "\r\n");
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return F().ListBox_Messr->Count() >= int(f.uebernommen.size()) && dialoge.Offen() == 0; },
+      10000));
+  Abwarten();
+  std::vector<std::string> werte, meldungen;
+  for (const std::string& zeile : F().ListBox_Messr->Items()) werte.push_back(zeile.substr(0, 10));
+  for (const GesehenerDialog& d : dialoge.Gesehen()) meldungen.push_back(d.text);
+  EXPECT_EQ(werte, f.uebernommen);
+  EXPECT_EQ(meldungen, f.meldungen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sitzungen, WaageInJederFamilie,
+    testing::Values(
+        Familiensitzung{"Frei",
+                        Protokoll::frei,
+                        {"   1000 g", "+    123.56 g", "T     +   12.00 g", "   1500", "N     +  1001.5 g"},
+                        {"    1000.0", "     123.6", "    1001.5"},
+                        {"Unlesbare Zeile von der Waage: „T     +   12.00 g“",
+                         "Die Waage sendet keine Einheit: Messwert nicht übernommen."}},
+        Familiensitzung{
+            "Befehlssatz",
+            Protokoll::befehlssatz,
+            {"S D     100.01 g", "S S     1000.5 g", "S +", "S -", "EL", "S S     -1.5 g"},
+            {"    1000.5"},
+            {"Waage nicht im Stillstand – kein Messwert übernommen („S D     100.01 g“).",
+             "Überlast – kein Messwert übernommen („S +“).", "Unterlast – kein Messwert übernommen („S -“).",
+             "Fehler der Waage: EL – kein Messwert übernommen („EL“)."}},
+        // Two presses of the print key, each a block with counter and sum around the weighing.
+        Familiensitzung{
+            "FesteBreiteDruckbloecke",
+            Protokoll::festeBreite,
+            {"n     +        1    ", "G#    +   1255.7 g  ", "*G    +   1255.7 g  ", "n     +        2    ",
+             "G#    +  999.5[6] g  ", "*G    +   2255.3 g  ", "Stat     High       "},
+            {"    1255.7", "     999.6"},
+            {"Überlast – kein Messwert übernommen („Stat     High“)."}},
+        Familiensitzung{"Kommagetrennt",
+                        Protokoll::kommagetrennt,
+                        {"US,+01000.00  g", "ST,+01000.00  g", "ST,TR,+0002.00  g", "QT,+00001234 PC",
+                         "ST;+01001,25;  g"},
+                        {"    1000.0", "    1001.3"},
+                        {"Waage nicht im Stillstand – kein Messwert übernommen („US,+01000.00  g“).",
+                         "Tara-Wert, kein Messwert – kein Messwert übernommen („ST,TR,+0002.00  g“).",
+                         "Zeile ohne Messwert – kein Messwert übernommen („QT,+00001234 PC“)."}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Request mode: the button is disabled while the request is open; an answer that is not a value is
+// said, an unanswered request too, and the next click asks again.
+TEST_F(WaageImFenster, AnfrageOhneAntwortUnruhigeAntwortDannStabile) {
+  Z().waage.Einstellungen.protokoll = Protokoll::befehlssatz;
+  Z().waage.Einstellungen.antwortzeitMs = 300;
+  Verbinde(Sendeart::aufAnfrage);
+  const std::string hinweis = F().Button_uebern->Hint();
+  dialoge.Antworte("OK", [&] { EXPECT_TRUE(F().Button_uebern->Enabled()); });
+  Klicke(*F().Button_uebern);
+  EXPECT_FALSE(F().Button_uebern->Enabled());
+  EXPECT_EQ(F().Button_uebern->Hint(), "Die Anfrage an die Waage läuft; ihre Antwort wird übernommen.");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialoge.Gesehen().size() == 1; }, 5000));
+  EXPECT_EQ(dialoge.Gesehen()[0].text, "Die Waage hat nicht geantwortet.");
+  EXPECT_TRUE(F().Button_uebern->Enabled());
+  EXPECT_EQ(F().Button_uebern->Hint(), hinweis);
+  EXPECT_EQ(pty.Empfangen(), "S\r\n");
+
+  dialoge.Antworte("OK");
+  Klicke(*F().Button_uebern);
+  pty.Sende("S D     1000.2 g\r\n");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialoge.Gesehen().size() == 2; }, 5000));
+  EXPECT_EQ(dialoge.Gesehen()[1].text,
+            "Waage nicht im Stillstand – kein Messwert übernommen („S D     1000.2 g“).");
+  EXPECT_TRUE(F().Button_uebern->Enabled());
+
+  Klicke(*F().Button_uebern);
+  pty.Sende("S S     1000.1 g\r\n");
+  ASSERT_TRUE(WarteAufZeilen(1));
+  EXPECT_EQ(F().ListBox_Messr->Items(), std::vector<std::string>{"    1000.1 g            0.1 g"});
+  EXPECT_TRUE(F().Button_uebern->Enabled());
+  EXPECT_EQ(dialoge.Gesehen().size(), 2u);
+}
+
+// An answer after the time is no answer to the request: it is not taken over.
+TEST_F(WaageImFenster, SpaeteAntwortWirdNichtUebernommen) {
+  Z().waage.Einstellungen.antwortzeitMs = 200;
+  Verbinde(Sendeart::aufAnfrage);
+  dialoge.Antworte("OK", [&] { pty.Sende("S S     1000.1 g\r\n"); });
+  dialoge.Antworte("OK");
+  Klicke(*F().Button_uebern);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialoge.Gesehen().size() == 2; }, 5000));
+  EXPECT_EQ(dialoge.Gesehen()[0].text, "Die Waage hat nicht geantwortet.");
+  EXPECT_EQ(dialoge.Gesehen()[1].text,
+            "Die Waage sendet ohne Anfrage: solche Zeilen werden nicht übernommen. Einen Messwert fragt "
+            "„übernehmen“ an.");
+  EXPECT_EQ(F().ListBox_Messr->Count(), 0);
+}
+
+// While connected the right of the menu bar says what the instrument last said; a notice another
+// addition shows there stays.
+TEST_F(WaageImFenster, ZustandRechtsInDerMenueleiste) {
+  Z().waage.Einstellungen.protokoll = Protokoll::kommagetrennt;
+  Verbinde(Sendeart::fortlaufend);
+  EXPECT_EQ(F().Menu()->Hinweis(), "");
+  dialoge.Antworte("OK");
+  pty.Sende("OL,+999999.9  g\r\n");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return F().Menu()->Hinweis() == "Waage: Überlast"; }, 5000));
+  pty.Sende("US,+01000.00  g\r\n");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return F().Menu()->Hinweis() == "Waage: nicht im Stillstand"; }, 5000));
+  pty.Sende("ST,+01000.00  g\r\n");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return F().Menu()->Hinweis() == "Waage: Stillstand"; }, 5000));
+  Z().waage.Trennen();
+  EXPECT_EQ(F().Menu()->Hinweis(), "");
+
+  Verbinde(Sendeart::fortlaufend);
+  F().Menu()->SetHinweis("Archivieren: erst die Messreihe speichern");
+  pty.Sende("US,+01000.00  g\r\n");
+  Abwarten();
+  EXPECT_EQ(F().Menu()->Hinweis(), "Archivieren: erst die Messreihe speichern");
+  Z().waage.Trennen();
+  EXPECT_EQ(F().Menu()->Hinweis(), "Archivieren: erst die Messreihe speichern");
 }
 
 // Typing into another field while a value arrives: the keys stay in that field.

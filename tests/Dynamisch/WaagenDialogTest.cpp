@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 #include <functional>
 
@@ -79,6 +80,8 @@ TEST_F(WaagenDialog, OkUebernimmtUndMerktDieEinstellungen) {
     Waehle(d, "ComboBox_Sendeart", "auf Anfrage beim Übernehmen");
     Tippe(d, "Edit_Anfrage", "SI\\r\\n");
     Tippe(d, "Edit_Unruhemarken", "US;S D;?");
+    Waehle(d, "ComboBox_Protokoll", "Befehlssatz der Laborwaagen (S S, S D, S I, ES)");
+    Tippe(d, "Edit_Antwortzeit", "0,5");
     Druecke(d, "OK");
   });
   Waageneinstellungen erwartet;
@@ -91,6 +94,8 @@ TEST_F(WaagenDialog, OkUebernimmtUndMerktDieEinstellungen) {
   erwartet.sendeart = Sendeart::aufAnfrage;
   erwartet.anfrage = "SI\r\n";
   erwartet.unruheMarken = {"US", "S D", "?"};
+  erwartet.protokoll = Protokoll::befehlssatz;
+  erwartet.antwortzeitMs = 500;
   EXPECT_EQ(Z().waage.Einstellungen, erwartet);
   EXPECT_EQ(WaageneinstellungenLaden(), erwartet);
   EXPECT_FALSE(Z().waage.Verbunden());
@@ -104,9 +109,14 @@ TEST_F(WaagenDialog, AbgelehnteTexteHaltenDenDialogOffen) {
          {std::tuple{"ComboBox_Baud", "96OO", "Baudrate: eine ganze Zahl von 1 bis 4000000 erwartet."},
           std::tuple{"ComboBox_Baud", "0", "Baudrate: eine ganze Zahl von 1 bis 4000000 erwartet."},
           std::tuple{"Edit_Anfrage", "S\\", "Anfrage: nach \\ nur r, n, t, \\ oder xNN."},
-          std::tuple{"ComboBox_Geraet", "", "Gerät: bitte angeben, z. B. /dev/ttyUSB0."}}) {
+          std::tuple{"Edit_Antwortzeit", "0", "Antwortzeit: Sekunden von 0.1 bis 60 erwartet."},
+          std::tuple{"Edit_Antwortzeit", "61", "Antwortzeit: Sekunden von 0.1 bis 60 erwartet."},
+          std::tuple{"Edit_Antwortzeit", "3 s", "Antwortzeit: Sekunden von 0.1 bis 60 erwartet."},
+          std::tuple{"ComboBox_Geraet", "",
+                     "Gerät: bitte angeben, z. B. /dev/ttyUSB0 oder tcp://192.168.0.20:4001."}}) {
       Tippe(d, "ComboBox_Baud", "9600");
       Tippe(d, "Edit_Anfrage", "S\\r\\n");
+      Tippe(d, "Edit_Antwortzeit", "3");
       Tippe(d, feld, text);
       Druecke(d, "OK");
       EXPECT_TRUE(d.isVisible()) << text;
@@ -115,6 +125,44 @@ TEST_F(WaagenDialog, AbgelehnteTexteHaltenDenDialogOffen) {
     Druecke(d, "Abbrechen");
   });
   EXPECT_EQ(Z().waage.Einstellungen, vorher);
+}
+
+// Settings kept before there were protocols: the instrument is read as before, in "frei", and the
+// dialog shows the default time.
+TEST_F(WaagenDialog, GemerkteEinstellungenOhneProtokollSindFrei) {
+  {
+    QSettings s;
+    s.clear();
+    s.setValue("Waage/Geraet", "/dev/ttyUSB3");
+    s.setValue("Waage/Sendeart", "aufAnfrage");
+  }
+  const Waageneinstellungen e = WaageneinstellungenLaden();
+  EXPECT_EQ(e.geraet, "/dev/ttyUSB3");
+  EXPECT_EQ(e.sendeart, Sendeart::aufAnfrage);
+  EXPECT_EQ(e.protokoll, Protokoll::frei);
+  EXPECT_EQ(e.antwortzeitMs, 3000);
+  Z().waage.Einstellungen = e;
+  ImDialog([](QDialog& d) {
+    EXPECT_EQ(d.findChild<QComboBox*>("ComboBox_Protokoll")->currentText(),
+              "frei (eine Zahl mit Einheit je Zeile)");
+    EXPECT_EQ(d.findChild<QLineEdit*>("Edit_Antwortzeit")->text(), "3");
+  });
+}
+
+// While connected the dialog says what the instrument last said.
+TEST_F(WaagenDialog, ZeigtDenZustandDerWaage) {
+  Pty pty;
+  Z().waage.Einstellungen.geraet = pty.Geraet();
+  Z().waage.Einstellungen.protokoll = Protokoll::kommagetrennt;
+  ASSERT_TRUE(Z().waage.Verbinden());
+  Ueberschreibe(*F().Edit_maxLast, "2000");
+  dialoge.Antworte("OK");
+  pty.Sende("OL,+999999.9  g\r\n");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialoge.Gesehen().empty(); }, 5000));
+  ImDialog([](QDialog& d) { EXPECT_EQ(Hinweis(d), "Verbunden. Waage: Überlast."); });
+  pty.Sende("ST,+01000.00  g\r\n");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return F().ListBox_Messr->Count() == 1; }, 5000));
+  ImDialog([](QDialog& d) { EXPECT_EQ(Hinweis(d), "Verbunden. Waage: Stillstand."); });
 }
 
 TEST_F(WaagenDialog, VerbindenUndTrennenImDialog) {

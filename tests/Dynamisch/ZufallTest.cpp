@@ -15,6 +15,7 @@ TEST_F(Zufall, FensterUndModellStimmenUeberein) {
   const unsigned long aktionen = Umgebung("ZUFALL_AKTIONEN", 10'000);
   SCOPED_TRACE("ZUFALL_SEED=" + std::to_string(seed));
   std::mt19937 zufall(seed);
+  mitWaage_ = true;
 
   Referenzmodell m;
   std::string verlauf;

@@ -15,9 +15,9 @@ from paket import ausgepackt, befund
 deb = sys.argv[1]
 PROGRAMME = ["usr/bin/Dynamisch", "usr/bin/messreihe-auswerten", "usr/bin/messreihe-archiv",
              "usr/libexec/messreihe-auswerten/messreihe-auswerten-protokoll"]
-# The serial port's module calls no libc function that has a checked form, so it has no __*_chk to show
-# (hardening-check says the same of such files); the rest it carries.
-MODULE = ["usr/lib/dynamisches-waegen/libwaegen-seriell.so"]
+# The port modules call no libc function that has a checked form, so they have no __*_chk to show
+# (hardening-check says the same of such files); the rest they carry.
+MODULE = ["usr/lib/dynamisches-waegen/libwaegen-seriell.so", "usr/lib/dynamisches-waegen/libwaegen-netz.so"]
 
 
 def readelf(*argumente):

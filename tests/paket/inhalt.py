@@ -14,6 +14,7 @@ ERWARTET = [
     "usr/bin/messreihe-auswerten",
     "usr/libexec/messreihe-auswerten/messreihe-auswerten-protokoll",
     "usr/lib/dynamisches-waegen/libwaegen-seriell.so",
+    "usr/lib/dynamisches-waegen/libwaegen-netz.so",
     "usr/bin/messreihe-archiv",
     f"usr/share/applications/{app}.desktop",
     f"usr/share/metainfo/{app}.metainfo.xml",
@@ -28,7 +29,7 @@ ERWARTET = [
     "usr/share/doc/dynamisches-waegen/changelog.gz",
 ]
 # Found by CPack's shlibdeps in the programs themselves; Qt's German texts and the fonts named by hand.
-ABHAENGIGKEITEN = ["libqt6widgets6", "libqt6printsupport6", "libqt6serialport6", "libqt6gui6", "libc6", "qt6-translations-l10n",
+ABHAENGIGKEITEN = ["libqt6widgets6", "libqt6printsupport6", "libqt6serialport6", "libqt6network6", "libqt6gui6", "libc6", "qt6-translations-l10n",
                    "fonts-liberation", "libsqlite3-0", "libpq5"]
 
 liste = subprocess.run(["dpkg-deb", "--contents", deb], capture_output=True, text=True, check=True).stdout

@@ -194,17 +194,20 @@ with ausgepackt(deb) as wurzel, tempfile.TemporaryDirectory(prefix="heim-") as h
         if lauf.returncode != 0 or not pruefen(lauf.stdout):
             fehler.append(f"messreihe-archiv {' '.join(aufruf)}: Status {lauf.returncode}\n{lauf.stdout}{lauf.stderr}")
 
-    # The serial port's module, loaded by the window on first use from its place relative to the window
-    # (where the link's tests load it in the build tree): every library and symbol it needs is found,
-    # and its libraries are checked below as those the window loads at start. A sanitizer build's
+    # The port modules, loaded by the window on first use from their place relative to the window
+    # (where the link's tests load them in the build tree): every library and symbol they need is found,
+    # and their libraries are checked below as those the window loads at start. A sanitizer build's
     # module takes the sanitizer's runtime from the program loading it.
-    modul = os.path.join(wurzel, "usr/lib/dynamisches-waegen/libwaegen-seriell.so")
-    lauf = subprocess.run(["ldd", "-r", modul], capture_output=True, text=True)
-    ausgabe = (lauf.stdout + lauf.stderr).splitlines()
-    fehler += [f"Modul der seriellen Schnittstelle: {zeile.strip()}" for zeile in ausgabe
-               if "not found" in zeile or "not a dynamic" in zeile or
-               ("undefined symbol" in zeile and not re.search(r"undefined symbol: __(asan|ubsan|lsan|sanitizer)", zeile))]
-    modulbibliotheken = [m.group(1) for zeile in ausgabe if (m := re.search(r"=> (/\S+)", zeile))]
+    modulbibliotheken = []
+    for name, modul in (("der seriellen Schnittstelle", "libwaegen-seriell.so"), ("des Netzes", "libwaegen-netz.so")):
+        lauf = subprocess.run(["ldd", "-r", os.path.join(wurzel, "usr/lib/dynamisches-waegen", modul)],
+                              capture_output=True, text=True)
+        ausgabe = (lauf.stdout + lauf.stderr).splitlines()
+        fehler += [f"Modul {name}: {zeile.strip()}" for zeile in ausgabe
+                   if "not found" in zeile or "not a dynamic" in zeile or
+                   ("undefined symbol" in zeile and
+                    not re.search(r"undefined symbol: __(asan|ubsan|lsan|sanitizer)", zeile))]
+        modulbibliotheken += [m.group(1) for zeile in ausgabe if (m := re.search(r"=> (/\S+)", zeile))]
 
     protokoll = os.path.join(heim, "strace.txt")
     gemalt, abgebildet = bis_zum_ersten_bild(wurzel, heim, protokoll)

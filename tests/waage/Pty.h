@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -48,6 +49,12 @@ class Pty {
     while (fern_ >= 0 && (n = read(fern_, puffer, sizeof puffer)) > 0)
       text.append(puffer, static_cast<std::size_t>(n));
     return text;
+  }
+
+  // Whether the link has read everything sent so far.
+  bool AllesGelesen() const {
+    int wartend = 0;
+    return ioctl(nah_, FIONREAD, &wartend) == 0 && wartend == 0;
   }
 
   // Closes the far end, as when a USB adapter is pulled.

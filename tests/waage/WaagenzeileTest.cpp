@@ -1,4 +1,5 @@
-// Line shapes as instruments send them, read into an indication.
+// Line shapes as instruments send them, read by the protocol "frei": a number with its unit, and only
+// the markers of a stable gross or net weighing beside it.
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ class Waagenzeile : public testing::TestWithParam<Zeilenfall> {};
 
 TEST_P(Waagenzeile, LiestDieAnzeige) {
   const Zeilenfall& f = GetParam();
-  const Waagenanzeige erwartet{f.art, f.zahl, f.einheit};
+  const Waagenanzeige erwartet{f.art, f.zahl, f.einheit, {}};
   EXPECT_EQ(WaagenzeileLesen(f.zeile, kMarken), erwartet);
 }
 
@@ -53,8 +54,21 @@ INSTANTIATE_TEST_SUITE_P(
         Zeilenfall{"Tabulator", "S\tS\t7.0\tg", wert, "7.0", "g"},
         Zeilenfall{"MikrogrammUtf8", "0.125 \xC2\xB5g", wert, "0.125", "\xC2\xB5g"},
         Zeilenfall{"LueckenNachDerEinheit", "+ 997.00 g   ", wert, "997.00", "g"},
-        // One number and its unit, nothing else: any other shape is refused, never guessed.
-        Zeilenfall{"TextNachDerEinheit", "+ 997.00 g  N", unlesbar},
+        Zeilenfall{"Ganzzahl", "   1000 g", wert, "1000", "g"},
+        Zeilenfall{"VorzeichenMitLuecke", "+    123.56 g", wert, "123.56", "g"},
+        Zeilenfall{"NettoVorne", "N     +  123.56 g", wert, "123.56", "g"},
+        Zeilenfall{"BruttoVorne", "G  + 5 g", wert, "5", "g"},
+        Zeilenfall{"NetVorne", "NET 5.0 kg", wert, "5.0", "kg"},
+        Zeilenfall{"NettoNachDerEinheit", "+ 997.00 g  N", wert, "997.00", "g"},
+        Zeilenfall{"NetNachDerEinheit", "+ 997.00 kg NET", wert, "997.00", "kg"},
+        // One number and its unit, nothing else: any other word is refused, never guessed.
+        Zeilenfall{"TaraNachDerEinheit", "+ 997.00 g  T", unlesbar},
+        Zeilenfall{"TaraVorne", "T     +   12.00 g", unlesbar}, Zeilenfall{"Fehlercode", "Err 123", unlesbar},
+        Zeilenfall{"Zaehler", "n      +       5", unlesbar},
+        Zeilenfall{"Summe", "Total + 1234.5 g", unlesbar},
+        Zeilenfall{"Nennwert", "Nom.  + 100.00 g", unlesbar}, Zeilenfall{"UnruhigU", "U  + 5.0 g", unlesbar},
+        Zeilenfall{"Fragezeichen", "?  + 5.0 g", unlesbar},
+        Zeilenfall{"EinheitOhneZahlDanach", "+ 997.00 g N1", unlesbar},
         Zeilenfall{"LueckeAlsTausendertrenner", "1 060.05 g", unlesbar},
         Zeilenfall{"LueckeAlsTausendertrennerFuenfstellig", "12 345.6 g", unlesbar},
         Zeilenfall{"LaufendeNummerVorDemGewicht", "#12 1070.10 g", unlesbar},
@@ -75,8 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
         Zeilenfall{"SehrLang", std::string(100000, '9'), zuLang}),
     [](const testing::TestParamInfo<Zeilenfall>& info) { return std::string(info.param.name); });
 
-TEST(WaagenzeileMarken, OhneMarkenIstKeineZeileUnruhig) {
-  EXPECT_EQ(WaagenzeileLesen("US,GS,+  997.00 g", {}), (Waagenanzeige{Zeilenart::wert, "997.00", "g"}));
+// Without its marker an unstable line is an unknown one, never a value.
+TEST(WaagenzeileMarken, OhneMarkenIstDieUnruhigeZeileUnlesbar) {
+  EXPECT_EQ(WaagenzeileLesen("US,GS,+  997.00 g", {}).art, Zeilenart::unlesbar);
   EXPECT_EQ(WaagenzeileLesen("S ?  5 g", {"?"}).art, Zeilenart::unruhig);
 }
 

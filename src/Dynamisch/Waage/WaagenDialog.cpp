@@ -56,7 +56,10 @@ void Fuellen(TFormularDialog& d, const Waageneinstellungen& e) {
                false);
   d.AddAuswahl("ComboBox_Sendeart", "Werte kommen:", Liste(kSendearten), NameVon(kSendearten, e.sendeart),
                false);
+  d.AddAuswahl("ComboBox_Protokoll", "Protokoll:", Liste(kProtokollNamen),
+               NameVon(kProtokollNamen, e.protokoll), false);
   d.AddText("Edit_Anfrage", "Anfrage:", SteuerzeichenZeigen(e.anfrage));
+  d.AddText("Edit_Antwortzeit", "Antwortzeit in s:", AntwortzeitText(e.antwortzeitMs));
   d.AddText("Edit_Unruhemarken", "Unruhig-Kennungen (mit ; getrennt):", MarkenText(e.unruheMarken));
 }
 
@@ -66,8 +69,9 @@ std::optional<Waageneinstellungen> AusDialog(TFormularDialog& d) {
   e.geraet = d.Text("ComboBox_Geraet");
   const std::optional<int> baud = BaudrateLesen(d.Text("ComboBox_Baud"));
   const std::optional<std::string> anfrage = SteuerzeichenLesen(d.Text("Edit_Anfrage"));
+  const std::optional<int> antwortzeit = AntwortzeitLesen(d.Text("Edit_Antwortzeit"));
   if (e.geraet.empty()) {
-    d.SetHinweis("Gerät: bitte angeben, z. B. /dev/ttyUSB0.");
+    d.SetHinweis("Gerät: bitte angeben, z. B. /dev/ttyUSB0 oder tcp://192.168.0.20:4001.");
     return std::nullopt;
   }
   if (!baud) {
@@ -78,13 +82,19 @@ std::optional<Waageneinstellungen> AusDialog(TFormularDialog& d) {
     d.SetHinweis("Anfrage: nach \\ nur r, n, t, \\ oder xNN.");
     return std::nullopt;
   }
+  if (!antwortzeit) {
+    d.SetHinweis("Antwortzeit: Sekunden von 0.1 bis 60 erwartet.");
+    return std::nullopt;
+  }
   e.baud = *baud;
   e.datenbits = d.Text("ComboBox_Datenbits").front() - '0';  // one digit, from a fixed list
   e.paritaet = WertVon(kParitaeten, d.Text("ComboBox_Paritaet"), kParitaeten[0].first);
   e.stoppbits = d.Text("ComboBox_Stoppbits") == "2" ? 2 : 1;
   e.zeilenende = WertVon(kZeilenenden, d.Text("ComboBox_Zeilenende"), kZeilenenden[0].first);
   e.sendeart = WertVon(kSendearten, d.Text("ComboBox_Sendeart"), kSendearten[0].first);
+  e.protokoll = WertVon(kProtokollNamen, d.Text("ComboBox_Protokoll"), Protokoll::frei);
   e.anfrage = *anfrage;
+  e.antwortzeitMs = *antwortzeit;
   e.unruheMarken = MarkenAusText(d.Text("Edit_Unruhemarken"));
   return e;
 }
@@ -94,7 +104,10 @@ std::optional<Waageneinstellungen> AusDialog(TFormularDialog& d) {
 void Waagenanbindung::DialogZeigen() {
   TFormularDialog dialog("Dialog_Waage", "Waage");
   Fuellen(dialog, Einstellungen);
-  dialog.SetHinweis(Verbunden() ? "Verbunden." : "Nicht verbunden.");
+  const std::string zustand = ZustandText();
+  dialog.SetHinweis(!Verbunden()      ? "Nicht verbunden."
+                    : zustand.empty() ? "Verbunden."
+                                      : "Verbunden. " + zustand + ".");
   const auto uebernehmen = [this, &dialog] {
     const std::optional<Waageneinstellungen> gelesen = AusDialog(dialog);
     if (gelesen) {

@@ -6,14 +6,16 @@
 //
 // Owns: the connection settings (remembered between runs), the link, the bookkeeping of its messages
 // and of the values that wait while one is open, the menu "Waage".
-// Touches of the window: writes Edit_Messw as an event, clicks Button_uebern (and wraps its click
-// handler: in request mode the click asks the instrument), reads Edit_Messw's visibility and the unit
-// of ComboBox_Einheit.
+// Touches of the window: shows what the instrument last said at the right of the menu bar while
+// connected (unless another notice stands there), writes Edit_Messw as an event, clicks Button_uebern (and
+// wraps its click handler: in request mode the click asks the instrument, and the button is disabled with a
+// note while the request is open), reads Edit_Messw's visibility and the unit of ComboBox_Einheit.
 
 #include <cstddef>
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "Dynamisch/Hauptfenster/TForm_Haupt.h"
 #include "waage/Waagenverbindung.h"
@@ -41,7 +43,10 @@ class Waagenanbindung : public Begleiter {
 
  private:
   void MenueLesen();
-  void AnzeigeEintragen(const Waagenanzeige& anzeige);
+  void AnzeigeEintragen(const Waagenanzeige& anzeige, bool antwort);
+  void AnfrageZeigen(bool offen);
+  std::string ZustandText() const;
+  void ZustandZeigen(const std::string& text);
   void Melden(const std::string& text);
   void VorgemerkteAnzeigenEintragen();
 
@@ -49,10 +54,12 @@ class Waagenanbindung : public Begleiter {
   Waagenverbindung verbindung_;
   bool meldungOffen_ = false;
   std::string letzteMeldung_;  // not repeated until a value has come through
-  std::string wartendeMeldung_;
+  std::deque<std::string> wartendeMeldungen_;  // while one is open, in order
   // Values that came while a message of the link was open, in order, taken over once it is closed.
-  std::deque<Waagenanzeige> vorgemerkteAnzeigen_;
+  // `second`: it answered a request.
+  std::deque<std::pair<Waagenanzeige, bool>> vorgemerkteAnzeigen_;
   std::size_t verworfeneAnzeigen_ = 0;  // beyond kVorgemerkteAnzeigen, said once the message is closed
   bool antwortUebernehmen_ = false;     // the take-over button pressed for the instrument's answer
-  bool anfrageOffen_ = false;           // request mode: a request sent, its answer not yet taken over
+  std::string hinweisVorDerAnfrage_;    // of Button_uebern, back when the request ends
+  std::string gezeigterZustand_;        // in the menu bar's notice
 };
