@@ -2,8 +2,9 @@
 BUILD    ?= build
 JOBS     ?= $(shell nproc)
 CMAKE_FLAGS ?=
-# What the window needs at run time: the program and the serial port's module, loaded on first use.
-LAUFZIELE = Dynamisch waegen-seriell
+# What the window needs at run time: the program and the modules of the serial port and the network, each
+# loaded on first use.
+LAUFZIELE = Dynamisch waegen-seriell waegen-netz
 
 .PHONY: deps configure build run test bench package
 
