@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "FensterTest.h"
+#include "dateien/Benutzerordner.h"
 #include "waage/Pty.h"
 #include "waage/WaagenSpeicher.h"
 
@@ -131,7 +132,7 @@ TEST_F(WaagenDialog, AbgelehnteTexteHaltenDenDialogOffen) {
 // dialog shows the default time.
 TEST_F(WaagenDialog, GemerkteEinstellungenOhneProtokollSindFrei) {
   {
-    QSettings s;
+    QSettings s(QString::fromStdString(Einstellungsdatei()), QSettings::IniFormat);
     s.clear();
     s.setValue("Waage/Geraet", "/dev/ttyUSB3");
     s.setValue("Waage/Sendeart", "aufAnfrage");
