@@ -11,6 +11,7 @@ struct Meldungsknopf {
 };
 
 // Shows a modal box over `eltern` (nullptr: none), centred on the screen, and returns the result of
-// the button pressed; Esc and closing the box press the escape button.
+// the button pressed; Esc and closing the box press the escape button. After MeldungenBeenden it
+// returns mrNone, for the box open then and without showing one for any box after it.
 int ZeigeMeldung(QWidget* eltern, std::string_view titel, std::string_view text, QMessageBox::Icon symbol,
                  const std::vector<Meldungsknopf>& knoepfe, int standardKnopf, int escapeKnopf);

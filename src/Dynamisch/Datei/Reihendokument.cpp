@@ -266,7 +266,9 @@ void Reihendokument::VerwaisteReiheAnbieten() {
                               " wurde gefunden (letzte Änderung am " + Zeitpunkt(j.geaendert.tv_sec) +
                               ")." + (j.stand.abgerissen ? kLetzteFehlt : "") +
                               " Soll sie wiederhergestellt werden?";
-    if (MessageDlg(frage, mtConfirmation, {mbYes, mbNo}, 0) == mrYes) {
+    const TModalResult antwort = MessageDlg(frage, mtConfirmation, {mbYes, mbNo}, 0);
+    if (antwort == mrNone) return;  // the program ends unanswered: the journals stay as they are
+    if (antwort == mrYes) {
       dateiname_ = j.stand.gespeichertIn;
       sicherung_.Ersetzen([this, &j] { zustand_.ReiheEinsetzen(j.stand.reihe); }, false, dateiname_);
       verwaist.Entfernen(j);
