@@ -11,6 +11,8 @@
 Zusaetze ZusaetzeAnhaengen(TForm_Haupt& fenster) {
   // Each wraps the click handlers as the ones before left them: undo records what the handler
   // changed, the keyboard flow follows a take-over, and a request to the instrument stands before both.
+  // First, so that it goes last: the others may have news until their end.
+  auto& leistenhinweise = fenster.Anhaengen<Leistenhinweise>();
   auto& bearbeitung = fenster.Anhaengen<Bearbeitung>();
   auto& tastatur = fenster.Anhaengen<Tastaturfluss>();
   auto& hinweise = fenster.Anhaengen<Hinweise>();
@@ -51,12 +53,16 @@ Zusaetze ZusaetzeAnhaengen(TForm_Haupt& fenster) {
 
   // The archive under "Datei": what the document and the report save goes in, and each offers its
   // saved file on demand.
-  auto& archiv = fenster.Anhaengen<Archivanbindung>(*dokument.Menu_Datei, *dokument.Menu_Exportieren);
+  auto& archiv = fenster.Anhaengen<Archivanbindung>(leistenhinweise, *dokument.Menu_Datei, *dokument.Menu_Exportieren);
   archiv.Messreihe = [&dokument] {
     return Archivanbindung::Quelle{dokument.Dateiname(), dokument.WieGespeichert()};
   };
   archiv.Pruefbericht = [&berichte] {
     return Archivanbindung::Quelle{berichte.Dateiname(), !berichte.Geaendert()};
+  };
+  // A journal that cannot be written says so at the right of the menu bar, before the archive's news.
+  dokument.SicherungsHinweis = [&leistenhinweise](const std::string& text, const std::string& erklaerung) {
+    leistenhinweise.Setzen(Leistenhinweise::Absender::sicherung, text, erklaerung);
   };
   dokument.Gespeichert = [&archiv](const std::string& pfad) { archiv.Gespeichert(pfad); };
   berichte.Gespeichert = [&archiv](const std::string& pfad) { archiv.Gespeichert(pfad); };

@@ -269,12 +269,17 @@ void Reihenjournal::Gespeichert(std::string_view datei) {
 }
 
 std::optional<Speicherfehler> Reihenjournal::Fehlschlag(const char* schritt) {
+  gestoert_ = true;
   return Speicherfehler{std::string(schritt) + ": " + Systemursache(errno)};
 }
 
 std::optional<Speicherfehler> Reihenjournal::Schreiben() {
+  if (gestoert_) return Speicherfehler{"Die Sicherung wartet auf einen vollständigen Stand."};
   if (puffer_.empty()) return std::nullopt;
-  if (fd_ < 0) return Speicherfehler{"Die Sicherung ist nicht geöffnet."};
+  if (fd_ < 0) {
+    gestoert_ = true;
+    return Speicherfehler{"Die Sicherung ist nicht geöffnet."};
+  }
   // The mark goes with the change's records in the same write.
   const std::string aenderung = puffer_ + std::string(kAenderungsende);
   std::string_view rest = aenderung;
@@ -309,12 +314,14 @@ std::optional<Speicherfehler> Reihenjournal::Verdichten(const Reihendatei& kopf,
   fd_ = -1;
   if (auto fehler = SnapshotSpeichern(pfad_, kopf, eintraege, ungesichert, gespeichertIn)) {
     fd_ = JournalAnhaengendOeffnen(pfad_);
+    gestoert_ = true;
     return fehler;
   }
   fd_ = JournalAnhaengendOeffnen(pfad_);
   if (fd_ < 0) return Fehlschlag("Die Sicherung kann nicht geöffnet werden");
   puffer_.clear();
   ungeschrieben_ = false;
+  gestoert_ = false;
   ungesichert_ = ungesichert;
   anzahl_ = eintraege.size();
   saetze_ = 0;

@@ -72,6 +72,10 @@ class Reihenjournal {
   // killed process. Synchronisieren makes it safe from a power loss too.
   [[nodiscard]] std::optional<Speicherfehler> Schreiben();
   [[nodiscard]] std::optional<Speicherfehler> Synchronisieren();
+  // A write or sync failed (a full disk, a disk gone read-only): the journal's end may hold part of
+  // a change, behind which no record could be read. From then on Schreiben appends nothing until
+  // Verdichten has replaced the journal by the whole state.
+  bool Gestoert() const { return gestoert_; }
 
   // Replaces the journal by a snapshot of the whole state.
   [[nodiscard]] std::optional<Speicherfehler> Verdichten(const Journalstand& stand);
@@ -106,6 +110,7 @@ class Reihenjournal {
   int fd_ = -1;
   std::string puffer_;
   bool ungeschrieben_ = false;  // written but not synced
+  bool gestoert_ = false;
   bool ungesichert_ = true;
   std::size_t anzahl_ = 0;
   std::size_t saetze_ = 0;

@@ -68,6 +68,9 @@ class FreienSpeicherAbgeben {
 Reihendokument::Reihendokument(TForm_Haupt& fenster, std::vector<Reihenzustand::Kopfteil> kopfteile)
     : f_(fenster), zustand_(fenster, std::move(kopfteile)), sicherung_(fenster, zustand_), export_(fenster) {
   MenueLesen();
+  sicherung_.Hinweis = [this](const std::string& text, const std::string& erklaerung) {
+    if (SicherungsHinweis) SicherungsHinweis(text, erklaerung);
+  };
 }
 
 Reihendokument::~Reihendokument() { f_.BeobachterEntfernen(this); }
