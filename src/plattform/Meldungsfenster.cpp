@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <map>
 
-#include "plattform/MessageDlg.h"
 #include "plattform/QtBruecke.h"
 
 namespace {
@@ -31,9 +30,9 @@ class ZentrierteMeldung : public QMessageBox {
 
 }  // namespace
 
-void MeldungenBeenden() {
+void MeldungenSchliessen() {
   programmendet = true;
-  for (QMessageBox* box : offeneBoxen) box->done(mrNone);
+  for (QMessageBox* box : offeneBoxen) box->done(kUnbeantwortet);
 }
 
 int ZeigeMeldung(QWidget* eltern, std::string_view titel, std::string_view text, QMessageBox::Icon symbol,
@@ -49,11 +48,11 @@ int ZeigeMeldung(QWidget* eltern, std::string_view titel, std::string_view text,
     if (knopf.ergebnis == standardKnopf) box.setDefaultButton(button);
     if (knopf.ergebnis == escapeKnopf) box.setEscapeButton(button);
   }
-  if (programmendet) return mrNone;
+  if (programmendet) return kUnbeantwortet;
   offeneBoxen.push_back(&box);
   box.exec();
   offeneBoxen.erase(std::find(offeneBoxen.begin(), offeneBoxen.end(), &box));
-  if (programmendet) return mrNone;
+  if (programmendet) return kUnbeantwortet;
   const auto gedrueckt = ergebnisse.find(box.clickedButton());
   return gedrueckt != ergebnisse.end() ? gedrueckt->second : escapeKnopf;
 }
