@@ -43,6 +43,9 @@ struct Journalstand {
   bool ungesichert = false;   // changed since the last save (or never saved)
   std::string gespeichertIn;  // the file of the last save, or empty
   bool abgerissen = false;    // the journal ends in a change cut short: the last change may be missing
+  // The journal's line that gave each header field (in the order of reihe.kopf) and each entry line,
+  // so that a fault of the series is named at its line of the journal.
+  std::vector<std::size_t> kopfZeilen, eintragsZeilen;
 
   // Values that exist nowhere else.
   bool HatUngesicherteWerte() const { return ungesichert && !reihe.eintraege.empty(); }

@@ -19,6 +19,7 @@
 #include "dateien/DateiLesen.h"
 #include "dateien/Pruefsumme.h"
 #include "messreihe/Wertedatei.h"
+#include "pruefung/Dateikennung.h"
 
 namespace {
 
@@ -175,6 +176,11 @@ bool Reihendokument::Oeffnen(const std::string& pfad) {
   freigeben.gross = gelesen->size() >= kGrosseDatei;
   const std::string& text = *gelesen;
   const bool reihendatei = IstReihendatei(text);
+  if (const auto schaden = reihendatei ? std::nullopt : BeschaedigteKennung(text)) {
+    Melden("Die Datei „" + NurName(pfad) + "“ kann nicht geöffnet werden. " +
+           FehlerText(Reihendateifehler{1, *schaden}));
+    return false;
+  }
   if (!reihendatei && !KannUebernehmen(f_)) {
     Melden("Die Datei „" + NurName(pfad) +
            "“ enthält nur Messwerte, keine Einstellungen; sie werden mit den Einstellungen des Fensters "
