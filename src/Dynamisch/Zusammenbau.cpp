@@ -53,7 +53,8 @@ Zusaetze ZusaetzeAnhaengen(TForm_Haupt& fenster) {
 
   // The archive under "Datei": what the document and the report save goes in, and each offers its
   // saved file on demand.
-  auto& archiv = fenster.Anhaengen<Archivanbindung>(leistenhinweise, *dokument.Menu_Datei, *dokument.Menu_Exportieren);
+  auto& archiv =
+      fenster.Anhaengen<Archivanbindung>(leistenhinweise, *dokument.Menu_Datei, *dokument.Menu_Exportieren);
   archiv.Messreihe = [&dokument] {
     return Archivanbindung::Quelle{dokument.Dateiname(), dokument.WieGespeichert()};
   };

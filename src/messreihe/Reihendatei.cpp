@@ -176,7 +176,8 @@ std::variant<Reihendatei, Reihendateifehler> ReihendateiLesen(std::string_view i
           return Fehler(nummer, "Im Kopf der Datei fehlt „" + std::string(pflicht) + "“.");
       const std::string_view d = *datei.Feld(K::nachkommastellen);
       if (d.size() != 1 || d[0] < '0' || d[0] > '9')
-        return Fehler(nachkommastellenZeile, "„Nachkommastellen: " + Zitat(d) + "“ ist keine Zahl von 0 bis 9.");
+        return Fehler(nachkommastellenZeile,
+                      "„Nachkommastellen: " + Zitat(d) + "“ ist keine Zahl von 0 bis 9.");
       erwartet = n;
       datei.eintraege.reserve(std::min(n, std::size_t{1'000'000}));
       continue;

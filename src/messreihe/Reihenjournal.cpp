@@ -231,7 +231,8 @@ std::variant<Reihendatei, Reihendateifehler> JournalAlsReihendatei(std::string_v
   std::optional<Journalstand> stand = JournalLesen(inhalt);
   if (!stand) return Reihendateifehler{1, "Das ist kein Journal einer Messreihe."};
   auto gelesen = ReihendateiLesen(ReihendateiText(stand->reihe));
-  if (auto* fehler = std::get_if<Reihendateifehler>(&gelesen)) fehler->zeile = JournalZeile(*stand, fehler->zeile);
+  if (auto* fehler = std::get_if<Reihendateifehler>(&gelesen))
+    fehler->zeile = JournalZeile(*stand, fehler->zeile);
   return gelesen;
 }
 

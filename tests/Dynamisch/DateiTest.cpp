@@ -265,12 +265,16 @@ TEST_F(Datei, FeindlicheDateienAendernNichts) {
        "Zeile 1000001: „x“: keine Zahl (Zeichen 1 passt nicht)"},
       {"leer", "", "Die Datei enthält keinen Messwert."},
       // Each refusal names its line, as the batch program does.
-      {"2 GiB ohne Text nach zwei Werten", "1000\n1001\n", "Sie enthält NUL-Bytes (Zeile 3)", std::uintmax_t{2} << 30},
-      {"Nachkommastellen 99", kopf.substr(0, kopf.find("Nachkommastellen")) + "Nachkommastellen: 99\n" +
-                                  kopf.substr(kopf.find("Höhstlast")) + "Messwerte: 0\n",
+      {"2 GiB ohne Text nach zwei Werten", "1000\n1001\n", "Sie enthält NUL-Bytes (Zeile 3)",
+       std::uintmax_t{2} << 30},
+      {"Nachkommastellen 99",
+       kopf.substr(0, kopf.find("Nachkommastellen")) + "Nachkommastellen: 99\n" +
+           kopf.substr(kopf.find("Höhstlast")) + "Messwerte: 0\n",
        "Zeile 3: „Nachkommastellen: 99“ ist keine Zahl von 0 bis 9."},
-      {"Messreihe mit einem Byte anders", "Dynamisches W\xc3\xa5gen: Messreihe, Formatversion 1\n" + kopf.substr(kopf.find('\n') + 1),
-       "Zeile 1: Die erste Zeile ist beschädigt: „Dynamisches Wågen: Messreihe, Formatversion 1“ gleicht bis auf "
+      {"Messreihe mit einem Byte anders",
+       "Dynamisches W\xc3\xa5gen: Messreihe, Formatversion 1\n" + kopf.substr(kopf.find('\n') + 1),
+       "Zeile 1: Die erste Zeile ist beschädigt: „Dynamisches Wågen: Messreihe, Formatversion 1“ gleicht bis "
+       "auf "
        "ein Byte dem Anfang einer Messreihen-Datei („Dynamisches Wägen: Messreihe, Formatversion …“)."},
       {"Prüfbericht mit einem Byte anders", "Dynamisches Wägen: Prüfbericht, Formatversiom 1\n",
        "Zeile 1: Die erste Zeile ist beschädigt: „Dynamisches Wägen: Prüfbericht, Formatversiom 1“"},

@@ -163,8 +163,8 @@ const Stoerfall kFaelle[] = {
     // is read-only from the start, its folders made before.
     {"Ext4SchreibgeschuetztEingehaengt", &Datentraeger::Ext4,
      [](Datentraeger& d) {
-       std::filesystem::create_directories(d.Pfad() + "/" + QCoreApplication::applicationName().toStdString() +
-                                           "/Sicherung");
+       std::filesystem::create_directories(d.Pfad() + "/" +
+                                           QCoreApplication::applicationName().toStdString() + "/Sicherung");
        return d.Umhaengen("ro");
      },
      [](Datentraeger&) {}, [](Datentraeger& d) { return d.Umhaengen("rw"); }, 13, 6},

@@ -150,7 +150,7 @@ enum class Weg { strgZ, strgY, strgUmschaltZ, menueRueckgaengig, menueWiederhole
 
 struct Korrekturfall {
   const char* name;
-  std::vector<Weg> schritte;  // after 1499 and Return
+  std::vector<Weg> schritte;        // after 1499 and Return
   std::vector<std::string> zeilen;  // after 1498 and Return
 };
 
@@ -202,10 +202,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Korrekturfall{"MenueRueckgaengig", {Weg::menueRueckgaengig}, {k1498}},
                     Korrekturfall{"StrgY", {Weg::strgZ, Weg::strgY}, {k1499, k1498}},
                     Korrekturfall{"StrgUmschaltZ", {Weg::strgZ, Weg::strgUmschaltZ}, {k1499, k1498}},
-                    Korrekturfall{"MenueWiederholen", {Weg::menueRueckgaengig, Weg::menueWiederholen},
-                                  {k1499, k1498}},
-                    Korrekturfall{"ZweimalZurueckEinmalVor",
-                                  {Weg::strgZ, Weg::strgY, Weg::strgZ}, {k1498}}),
+                    Korrekturfall{
+                        "MenueWiederholen", {Weg::menueRueckgaengig, Weg::menueWiederholen}, {k1499, k1498}},
+                    Korrekturfall{"ZweimalZurueckEinmalVor", {Weg::strgZ, Weg::strgY, Weg::strgZ}, {k1498}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -395,12 +395,13 @@ TEST_F(Sicherung, SignalBeendetWieBeenden) {
 // within a second: the question goes unanswered, the journal it asks about stays as it was (neither
 // taken nor set aside), and the program leaves nothing of its own behind.
 TEST_F(Sicherung, SignalBeiEinerStartfrage) {
-  const std::string journal = "Dynamisches Wägen: Journal, Formatversion 1\n= Höhstlast: 2000\n.\n"
-                              "+       999 g             -1 g\n.\n";
+  const std::string journal =
+      "Dynamisches Wägen: Journal, Formatversion 1\n= Höhstlast: 2000\n.\n"
+      "+       999 g             -1 g\n.\n";
   const struct {
     const char* name;
     int signal;
-    bool verwaistesJournal;  // "Soll sie wiederhergestellt werden?"
+    bool verwaistesJournal;              // "Soll sie wiederhergestellt werden?"
     std::vector<std::string> argumente;  // "%" stands for the home folder
   } faelle[] = {{"Wiederherstellen, SIGTERM", SIGTERM, true, {}},
                 {"Wiederherstellen, SIGHUP", SIGHUP, true, {}},

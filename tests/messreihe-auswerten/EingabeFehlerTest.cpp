@@ -171,7 +171,8 @@ TEST_P(AblehnungMitZeile, NenntDieZeile) {
   argumente.push_back(datei);
   const Lauf lauf = Ausfuehren(kProgramm, argumente);
   std::string meldung = f.meldung;
-  if (const std::size_t stelle = meldung.find('%'); stelle != std::string::npos) meldung.replace(stelle, 1, datei);
+  if (const std::size_t stelle = meldung.find('%'); stelle != std::string::npos)
+    meldung.replace(stelle, 1, datei);
   EXPECT_EQ(lauf.fehler, "messreihe-auswerten: " + meldung + "\n");
   EXPECT_EQ(lauf.aus, "");
   EXPECT_EQ(lauf.status, 1);
@@ -181,7 +182,8 @@ const std::vector<std::string> kWerteEinstellungen = {"--last", "1000", "--hoech
 const std::string kReihenkopf = "Dynamisches Wägen: Messreihe, Formatversion 1\nEinheit: g\n";
 const std::string kJournalkopf = "Dynamisches Wägen: Journal, Formatversion 1\n= Einheit: g\n";
 const char* const kNul = "enthält NUL-Bytes (Zeile ";
-const char* const kKeinText = "): keine Textdatei, vielleicht UTF-16 oder binär; erwartet wird Text in UTF-8.";
+const char* const kKeinText =
+    "): keine Textdatei, vielleicht UTF-16 oder binär; erwartet wird Text in UTF-8.";
 const char* const kBeschaedigt = "%: Zeile 1: Die erste Zeile ist beschädigt: „";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -193,34 +195,45 @@ INSTANTIATE_TEST_SUITE_P(
         Zeilenfall{"NulNachDemErstenBlock", std::string(70'000, '\n') + "1000\n" + std::string(1, '\0'),
                    kWerteEinstellungen, std::string("Die Datei „%“ ") + kNul + "70002" + kKeinText},
         // The ä of "Wägen" is two bytes; one of them changed.
-        Zeilenfall{"ReihendateiEinByteAnders", "Dynamisches W\xc3\xa5gen: Messreihe, Formatversion 1\n", {},
+        Zeilenfall{"ReihendateiEinByteAnders",
+                   "Dynamisches W\xc3\xa5gen: Messreihe, Formatversion 1\n",
+                   {},
                    std::string(kBeschaedigt) +
                        "Dynamisches Wågen: Messreihe, Formatversion 1“ gleicht bis auf ein Byte dem Anfang "
                        "einer Messreihen-Datei („Dynamisches Wägen: Messreihe, Formatversion …“)."},
-        Zeilenfall{"PruefberichtEinByteAnders", "Dynamisches Wägen: Prüfbericht, Formatversiom 1\n", {},
+        Zeilenfall{"PruefberichtEinByteAnders",
+                   "Dynamisches Wägen: Prüfbericht, Formatversiom 1\n",
+                   {},
                    std::string(kBeschaedigt) +
                        "Dynamisches Wägen: Prüfbericht, Formatversiom 1“ gleicht bis auf ein Byte dem "
                        "Anfang eines Prüfberichts („Dynamisches Wägen: Prüfbericht, Formatversion …“)."},
-        Zeilenfall{"JournalEinByteAnders", "Dynamisches Wägen: Journal; Formatversion 1\n= Einheit: g\n.\n", {},
+        Zeilenfall{"JournalEinByteAnders",
+                   "Dynamisches Wägen: Journal; Formatversion 1\n= Einheit: g\n.\n",
+                   {},
                    std::string(kBeschaedigt) +
                        "Dynamisches Wägen: Journal; Formatversion 1“ gleicht bis auf ein Byte dem Anfang "
                        "eines Journals („Dynamisches Wägen: Journal, Formatversion …“)."},
         // Two bytes away is no damaged first line but text: plain values.
-        Zeilenfall{"ZweiBytesAndersSindWerte", "Dynamisches Wägen: Messreihe; Formatvers1on 1\n", {},
+        Zeilenfall{"ZweiBytesAndersSindWerte",
+                   "Dynamisches Wägen: Messreihe; Formatvers1on 1\n",
+                   {},
                    "--last fehlt\nAufruf: messreihe-auswerten --last TEXT --hoechstlast TEXT [OPTIONEN] "
                    "[DATEI|-]\nMehr mit: messreihe-auswerten --help"},
         Zeilenfall{"NachkommastellenDerReihendatei",
                    kReihenkopf + "Nachkommastellen: 99\nHöhstlast: 2000\nLast: 1000\nstatische Anzeige: "
                                  "1000\nMesswerte: 0\n",
-                   {}, "%: Zeile 3: „Nachkommastellen: 99“ ist keine Zahl von 0 bis 9."},
+                   {},
+                   "%: Zeile 3: „Nachkommastellen: 99“ ist keine Zahl von 0 bis 9."},
         // The journal's own line, the last that set the field.
         Zeilenfall{"NachkommastellenDesJournals",
                    kJournalkopf + "= Nachkommastellen: 1\n.\n= Höhstlast: 2000\n= Last: 1000\n"
                                   "= statische Anzeige: 1000\n.\n= Nachkommastellen: 99\n.\n",
-                   {}, "%: Zeile 9: „Nachkommastellen: 99“ ist keine Zahl von 0 bis 9."},
+                   {},
+                   "%: Zeile 9: „Nachkommastellen: 99“ ist keine Zahl von 0 bis 9."},
         // A journal has no line that lacks a field: the fault is the whole journal's.
         Zeilenfall{"JournalOhneHoechstlast",
-                   kJournalkopf + "= Nachkommastellen: 0\n= Last: 1000\n= statische Anzeige: 1000\n.\n", {},
+                   kJournalkopf + "= Nachkommastellen: 0\n= Last: 1000\n= statische Anzeige: 1000\n.\n",
+                   {},
                    "%: Im Kopf der Datei fehlt „Höhstlast“."}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -66,7 +66,7 @@ class Sicherung {
   const Reihenzustand& zustand_;
   std::unique_ptr<Reihenjournal> journal_;  // none when the data folder cannot be written
   Reihendatei kopf_;                        // the header fields as last recorded
-  TTimer takt_;                             // syncs and compacts now and then
+  TTimer takt_;                             // syncs, compacts and tries again now and then
   std::string dateiname_;                   // where the series was last saved, or empty
   bool aus_ = false;                        // while the series is replaced as a whole
   bool fehlerGemeldet_ = false;             // a failing journal is reported once by a box
