@@ -104,7 +104,11 @@ TEST_P(GestoerteSicherung, WasWaehrendDerStoerungGetipptWurdeStehtDanachImJourna
   if (::geteuid() != 0) GTEST_SKIP() << "mounting a file system of its own needs root";
   Datentraeger platte;
   if (const std::string grund = (platte.*fall.einhaengen)(); !grund.empty()) GTEST_SKIP() << grund;
-  const QByteArray datenVorher = qgetenv("XDG_DATA_HOME");
+  // The data folder on it for this test only, also when the test stops early.
+  const struct Datenordner {
+    QByteArray vorher = qgetenv("XDG_DATA_HOME");
+    ~Datenordner() { qputenv("XDG_DATA_HOME", vorher); }
+  } datenordner;
   qputenv("XDG_DATA_HOME", QByteArray::fromStdString(platte.Pfad()));
   ASSERT_TRUE(fall.vorDemStart(platte));
 
@@ -141,7 +145,6 @@ TEST_P(GestoerteSicherung, WasWaehrendDerStoerungGetipptWurdeStehtDanachImJourna
     EXPECT_EQ(f.Menu()->Hinweis(), "");
     EXPECT_EQ(dialoge.Gesehen().size(), 1u);  // told once
   }
-  qputenv("XDG_DATA_HOME", datenVorher);
 }
 
 const Stoerfall kFaelle[] = {
