@@ -11,11 +11,13 @@
 Zusaetze ZusaetzeAnhaengen(TForm_Haupt& fenster) {
   // Each wraps the click handlers as the ones before left them: undo records what the handler
   // changed, the keyboard flow follows a take-over, and a request to the instrument stands before both.
+  // First, so that it goes last: the others may have news until their end.
+  auto& leistenhinweise = fenster.Anhaengen<Leistenhinweise>();
   auto& bearbeitung = fenster.Anhaengen<Bearbeitung>();
   auto& tastatur = fenster.Anhaengen<Tastaturfluss>();
   auto& hinweise = fenster.Anhaengen<Hinweise>();
   fenster.Anhaengen<Barrierefreiheit>();
-  auto& waage = fenster.Anhaengen<Waagenanbindung>();
+  auto& waage = fenster.Anhaengen<Waagenanbindung>(leistenhinweise);
   auto& pruefung = fenster.Anhaengen<Klassenpruefung>();
 
   // The class is kept with the series. The document comes last: its journal begins with the window's
@@ -51,12 +53,17 @@ Zusaetze ZusaetzeAnhaengen(TForm_Haupt& fenster) {
 
   // The archive under "Datei": what the document and the report save goes in, and each offers its
   // saved file on demand.
-  auto& archiv = fenster.Anhaengen<Archivanbindung>(*dokument.Menu_Datei, *dokument.Menu_Exportieren);
+  auto& archiv =
+      fenster.Anhaengen<Archivanbindung>(leistenhinweise, *dokument.Menu_Datei, *dokument.Menu_Exportieren);
   archiv.Messreihe = [&dokument] {
     return Archivanbindung::Quelle{dokument.Dateiname(), dokument.WieGespeichert()};
   };
   archiv.Pruefbericht = [&berichte] {
     return Archivanbindung::Quelle{berichte.Dateiname(), !berichte.Geaendert()};
+  };
+  // A journal that cannot be written says so at the right of the menu bar, before the archive's news.
+  dokument.SicherungsHinweis = [&leistenhinweise](const std::string& text, const std::string& erklaerung) {
+    leistenhinweise.Setzen(Leistenhinweise::Absender::sicherung, text, erklaerung);
   };
   dokument.Gespeichert = [&archiv](const std::string& pfad) { archiv.Gespeichert(pfad); };
   berichte.Gespeichert = [&archiv](const std::string& pfad) { archiv.Gespeichert(pfad); };
@@ -70,7 +77,7 @@ Zusaetze ZusaetzeAnhaengen(TForm_Haupt& fenster) {
   archivsuche.BerichtEinsetzen = [&berichte](const Pruefbericht& bericht, const std::string& herkunft) {
     return berichte.KopieUebernehmen(bericht, herkunft);
   };
-  return {bearbeitung, tastatur, hinweise, waage, pruefung, dokument, berichte, archiv, archivsuche};
+  return {leistenhinweise, bearbeitung, tastatur, hinweise, waage, pruefung, dokument, berichte, archiv, archivsuche};
 }
 
 bool DateiOeffnen(const Zusaetze& zusaetze, const std::string& pfad) {

@@ -16,6 +16,7 @@
 
 // The additions of one window; the window keeps them.
 struct Zusaetze {
+  Leistenhinweise& leistenhinweise;
   Bearbeitung& bearbeitung;
   Tastaturfluss& tastatur;
   Hinweise& hinweise;

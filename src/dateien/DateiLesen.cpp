@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "dateien/Systemursache.h"
 
@@ -18,7 +19,10 @@ std::variant<std::string, Lesefehlschlag> DateiLesen(const std::string& pfad) {
   } else if (!S_ISREG(info.st_mode)) {
     ergebnis = Lesefehlschlag{"Das ist keine gewöhnliche Datei."};
   } else if (static_cast<std::size_t>(info.st_size) > kLeseGrenze) {
-    ergebnis = Lesefehlschlag{"Die Datei ist größer als 1 GiB."};
+    std::string anfang(kAnfangBytes, '\0');
+    const ssize_t n = ::read(fd, anfang.data(), anfang.size());
+    anfang.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    ergebnis = Lesefehlschlag{"Die Datei ist größer als 1 GiB.", std::move(anfang)};
   } else {
     std::string& inhalt = std::get<std::string>(ergebnis);
     inhalt.resize(static_cast<std::size_t>(info.st_size));

@@ -10,8 +10,10 @@
 inline constexpr std::size_t kLeseGrenze = std::size_t{1} << 30;
 
 struct Lesefehlschlag {
-  std::string grund;  // German, without the file name
+  std::string grund;   // German, without the file name
+  std::string anfang;  // of a file too large to be read: its first kAnfangBytes, to tell what it holds
 };
+inline constexpr std::size_t kAnfangBytes = std::size_t{1} << 16;
 
 // The bytes of a regular file.
 std::variant<std::string, Lesefehlschlag> DateiLesen(const std::string& pfad);

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -70,8 +71,14 @@ bool Messwertzeilen::Nachfuellen() {
     if (Utf16Anfang(puffer_)) return Abbrechen(TextformGrund({Textmangel::utf16}));
     if (puffer_.starts_with("\xEF\xBB\xBF")) position_ = 3;
   }
-  if (const std::size_t nul = neu.find('\0'); nul != std::string_view::npos)
-    return Abbrechen(TextformGrund({Textmangel::nulBytes, nummer_ + 1}));
+  if (const std::size_t nul = neu.find('\0'); nul != std::string_view::npos) {
+    // Its line: the next one to be read, and one more for each line end before it not read yet.
+    const auto ungelesen = puffer_.begin() + static_cast<std::ptrdiff_t>(position_);
+    const auto zeilenenden =
+        std::count(ungelesen, puffer_.begin() + static_cast<std::ptrdiff_t>(alt + nul), '\n');
+    return Abbrechen(
+        TextformGrund({Textmangel::nulBytes, nummer_ + 1 + static_cast<std::size_t>(zeilenenden)}));
+  }
   return true;
 }
 

@@ -28,6 +28,7 @@
 #include "messreihe/MessreiheAuswerten.h"
 #include "messreihe/Reihendatei.h"
 #include "messreihe/Reihenjournal.h"
+#include "pruefung/Dateikennung.h"
 #include "pruefung/Pruefberichtsdatei.h"
 
 namespace {
@@ -231,6 +232,9 @@ int Auswerten(const Aufruf& aufrufGegeben) {
     Reihendatei& datei = std::get<Reihendatei>(gelesen);
     hinweise = EinstellungenAusReihendatei(aufruf, datei);
     reihe = Messreihe(std::move(datei.eintraege));
+  } else if (const auto schaden = zeilen.Fehler() ? std::nullopt : BeschaedigteKennung(zeilen.Anfang())) {
+    Melden(eingabe.name + ": " + FehlerText(Reihendateifehler{1, *schaden}));
+    return kKeinErgebnis;
   } else if (!zeilen.Fehler()) {
     if (const auto fehlt = FehlendeEinstellung(aufruf)) {
       Melden(*fehlt);

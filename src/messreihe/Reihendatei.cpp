@@ -114,6 +114,7 @@ std::variant<Reihendatei, Reihendateifehler> ReihendateiLesen(std::string_view i
   Reihendatei datei;
   std::size_t nummer = 0;
   std::optional<std::size_t> erwartet;  // set once "Messwerte: N" was read
+  std::size_t nachkommastellenZeile = 0;
 
   while (!inhalt.empty()) {
     const std::size_t ende = inhalt.find('\n');
@@ -175,11 +176,13 @@ std::variant<Reihendatei, Reihendateifehler> ReihendateiLesen(std::string_view i
           return Fehler(nummer, "Im Kopf der Datei fehlt „" + std::string(pflicht) + "“.");
       const std::string_view d = *datei.Feld(K::nachkommastellen);
       if (d.size() != 1 || d[0] < '0' || d[0] > '9')
-        return Fehler(0, "„Nachkommastellen: " + Zitat(d) + "“ ist keine Zahl von 0 bis 9.");
+        return Fehler(nachkommastellenZeile,
+                      "„Nachkommastellen: " + Zitat(d) + "“ ist keine Zahl von 0 bis 9.");
       erwartet = n;
       datei.eintraege.reserve(std::min(n, std::size_t{1'000'000}));
       continue;
     }
+    if (schluessel == K::nachkommastellen) nachkommastellenZeile = nummer;
     datei.kopf.emplace_back(std::string(schluessel), std::move(*wert));
   }
 

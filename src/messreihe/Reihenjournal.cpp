@@ -40,11 +40,17 @@ std::string SperrPfad(std::string_view journal) {
   return std::string(journal.substr(0, journal.size() - kEndung.size())) + std::string(kSperrEndung);
 }
 
-// One record applied to the state; false for a line that is none.
-bool Anwenden(Journalstand& stand, std::string_view zeile) {
+template <class T>
+auto An(std::vector<T>& v, std::size_t index) {
+  return v.begin() + static_cast<std::ptrdiff_t>(index);
+}
+
+// One record, line `nummer` of the journal, applied to the state; false for a line that is none.
+bool Anwenden(Journalstand& stand, std::string_view zeile, std::size_t nummer) {
   auto& eintraege = stand.reihe.eintraege;
   if (zeile == "0") {
     eintraege.clear();
+    stand.eintragsZeilen.clear();
   } else if (zeile.size() >= 2 && zeile[1] == ' ') {
     const std::string_view rest = zeile.substr(2);
     switch (zeile[0]) {
@@ -53,13 +59,21 @@ bool Anwenden(Journalstand& stand, std::string_view zeile) {
         if (trenner == std::string_view::npos) return false;
         auto wert = ReihendateiDemaskiert(rest.substr(trenner + 2));
         if (!wert) return false;
-        stand.reihe.Setzen(rest.substr(0, trenner), std::move(*wert));
+        const std::string_view schluessel = rest.substr(0, trenner);
+        const auto& kopf = stand.reihe.kopf;
+        const auto feld = std::ranges::find(kopf, schluessel, [](const auto& f) { return f.first; });
+        if (feld == kopf.end())
+          stand.kopfZeilen.push_back(nummer);
+        else
+          stand.kopfZeilen[static_cast<std::size_t>(feld - kopf.begin())] = nummer;
+        stand.reihe.Setzen(schluessel, std::move(*wert));
         break;
       }
       case '+': {
         auto text = ReihendateiDemaskiert(rest);
         if (!text) return false;
         eintraege.push_back(std::move(*text));
+        stand.eintragsZeilen.push_back(nummer);
         break;
       }
       case '>': {
@@ -68,13 +82,15 @@ bool Anwenden(Journalstand& stand, std::string_view zeile) {
         if (blank == std::string_view::npos || !index || *index > eintraege.size()) return false;
         auto text = ReihendateiDemaskiert(rest.substr(blank + 1));
         if (!text) return false;
-        eintraege.insert(eintraege.begin() + static_cast<std::ptrdiff_t>(*index), std::move(*text));
+        eintraege.insert(An(eintraege, *index), std::move(*text));
+        stand.eintragsZeilen.insert(An(stand.eintragsZeilen, *index), nummer);
         break;
       }
       case '-': {
         const auto index = ZahlLesen(rest);
         if (!index || *index >= eintraege.size()) return false;
-        eintraege.erase(eintraege.begin() + static_cast<std::ptrdiff_t>(*index));
+        eintraege.erase(An(eintraege, *index));
+        stand.eintragsZeilen.erase(An(stand.eintragsZeilen, *index));
         break;
       }
       case 'G': {
@@ -166,23 +182,26 @@ std::optional<Journalstand> JournalLesen(std::string_view inhalt) {
   inhalt.remove_prefix(kJournalKennung.size() + 1);
   Journalstand stand;
   stand.ungesichert = true;
-  bool markiert = false;                // once a mark was seen, records wait for the mark of their change
-  std::vector<std::string_view> offen;  // records of a change whose mark has not come yet
+  bool markiert = false;  // once a mark was seen, records wait for the mark of their change
+  std::vector<std::pair<std::string_view, std::size_t>> offen;  // records (with their line) of a change
+                                                                // whose mark has not come yet
   bool unlesbar = false;
+  std::size_t nummer = 1;
   for (std::size_t ende; !unlesbar && (ende = inhalt.find('\n')) != std::string_view::npos;
        inhalt.remove_prefix(ende + 1)) {
     const std::string_view zeile = inhalt.substr(0, ende);
+    ++nummer;
     if (zeile == kAenderungsende.substr(0, 1)) {
       markiert = true;
-      for (const std::string_view satz : offen)
-        if (!Anwenden(stand, satz)) {
+      for (const auto& [satz, zeilennummer] : offen)
+        if (!Anwenden(stand, satz, zeilennummer)) {
           unlesbar = true;
           break;
         }
       offen.clear();
     } else if (markiert) {
-      offen.push_back(zeile);
-    } else if (!Anwenden(stand, zeile)) {
+      offen.emplace_back(zeile, nummer);
+    } else if (!Anwenden(stand, zeile, nummer)) {
       unlesbar = true;
     }
   }
@@ -190,10 +209,31 @@ std::optional<Journalstand> JournalLesen(std::string_view inhalt) {
   return stand;
 }
 
+namespace {
+
+// The journal's line behind a line of the series file that ReihendateiText makes of its state: the
+// first line, the header fields but "Messwerte", "Messwerte: n", the entry lines.
+std::size_t JournalZeile(const Journalstand& stand, std::size_t zeile) {
+  if (zeile <= 1) return zeile;
+  std::size_t n = 1;
+  for (std::size_t i = 0; i < stand.reihe.kopf.size(); ++i) {
+    if (stand.reihe.kopf[i].first == Reihenschluessel::messwerte) continue;
+    if (++n == zeile) return stand.kopfZeilen[i];
+  }
+  if (++n == zeile) return 0;  // a journal has no such line: the fault is the whole journal's
+  const std::size_t eintrag = zeile - n - 1;
+  return eintrag < stand.eintragsZeilen.size() ? stand.eintragsZeilen[eintrag] : 0;
+}
+
+}  // namespace
+
 std::variant<Reihendatei, Reihendateifehler> JournalAlsReihendatei(std::string_view inhalt) {
   std::optional<Journalstand> stand = JournalLesen(inhalt);
   if (!stand) return Reihendateifehler{1, "Das ist kein Journal einer Messreihe."};
-  return ReihendateiLesen(ReihendateiText(stand->reihe));
+  auto gelesen = ReihendateiLesen(ReihendateiText(stand->reihe));
+  if (auto* fehler = std::get_if<Reihendateifehler>(&gelesen))
+    fehler->zeile = JournalZeile(*stand, fehler->zeile);
+  return gelesen;
 }
 
 // --- The journal of the running window. ---------------------------------------------------------------
@@ -269,12 +309,17 @@ void Reihenjournal::Gespeichert(std::string_view datei) {
 }
 
 std::optional<Speicherfehler> Reihenjournal::Fehlschlag(const char* schritt) {
+  gestoert_ = true;
   return Speicherfehler{std::string(schritt) + ": " + Systemursache(errno)};
 }
 
 std::optional<Speicherfehler> Reihenjournal::Schreiben() {
+  if (gestoert_) return Speicherfehler{"Die Sicherung wartet auf einen vollständigen Stand."};
   if (puffer_.empty()) return std::nullopt;
-  if (fd_ < 0) return Speicherfehler{"Die Sicherung ist nicht geöffnet."};
+  if (fd_ < 0) {
+    gestoert_ = true;
+    return Speicherfehler{"Die Sicherung ist nicht geöffnet."};
+  }
   // The mark goes with the change's records in the same write.
   const std::string aenderung = puffer_ + std::string(kAenderungsende);
   std::string_view rest = aenderung;
@@ -309,12 +354,14 @@ std::optional<Speicherfehler> Reihenjournal::Verdichten(const Reihendatei& kopf,
   fd_ = -1;
   if (auto fehler = SnapshotSpeichern(pfad_, kopf, eintraege, ungesichert, gespeichertIn)) {
     fd_ = JournalAnhaengendOeffnen(pfad_);
+    gestoert_ = true;
     return fehler;
   }
   fd_ = JournalAnhaengendOeffnen(pfad_);
   if (fd_ < 0) return Fehlschlag("Die Sicherung kann nicht geöffnet werden");
   puffer_.clear();
   ungeschrieben_ = false;
+  gestoert_ = false;
   ungesichert_ = ungesichert;
   anzahl_ = eintraege.size();
   saetze_ = 0;

@@ -46,6 +46,9 @@ struct Journalstand {
   bool ungesichert = false;   // changed since the last save (or never saved)
   std::string gespeichertIn;  // the file of the last save, or empty
   bool abgerissen = false;    // the journal ends in a change cut short: the last change may be missing
+  // The journal's line that gave each header field (in the order of reihe.kopf) and each entry line,
+  // so that a fault of the series is named at its line of the journal.
+  std::vector<std::size_t> kopfZeilen, eintragsZeilen;
 
   // Values that exist nowhere else.
   bool HatUngesicherteWerte() const { return ungesichert && !reihe.eintraege.empty(); }
@@ -75,6 +78,10 @@ class Reihenjournal {
   // killed process. Synchronisieren makes it safe from a power loss too.
   [[nodiscard]] std::optional<Speicherfehler> Schreiben();
   [[nodiscard]] std::optional<Speicherfehler> Synchronisieren();
+  // A write or sync failed (a full disk, a disk gone read-only): the journal's end may hold part of
+  // a change, behind which no record could be read. From then on Schreiben appends nothing until
+  // Verdichten has replaced the journal by the whole state.
+  bool Gestoert() const { return gestoert_; }
 
   // Replaces the journal by a snapshot of the whole state.
   [[nodiscard]] std::optional<Speicherfehler> Verdichten(const Journalstand& stand);
@@ -109,6 +116,7 @@ class Reihenjournal {
   int fd_ = -1;
   std::string puffer_;
   bool ungeschrieben_ = false;  // written but not synced
+  bool gestoert_ = false;
   bool ungesichert_ = true;
   std::size_t anzahl_ = 0;
   std::size_t saetze_ = 0;

@@ -4,11 +4,15 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <algorithm>
 #include <map>
 
 #include "plattform/QtBruecke.h"
 
 namespace {
+
+bool programmendet = false;
+std::vector<QMessageBox*> offeneBoxen;  // the innermost last
 
 class ZentrierteMeldung : public QMessageBox {
  public:
@@ -26,6 +30,11 @@ class ZentrierteMeldung : public QMessageBox {
 
 }  // namespace
 
+void MeldungenSchliessen() {
+  programmendet = true;
+  for (QMessageBox* box : offeneBoxen) box->done(kUnbeantwortet);
+}
+
 int ZeigeMeldung(QWidget* eltern, std::string_view titel, std::string_view text, QMessageBox::Icon symbol,
                  const std::vector<Meldungsknopf>& knoepfe, int standardKnopf, int escapeKnopf) {
   ZentrierteMeldung box(symbol, ZuQString(titel), ZuQString(text), QMessageBox::NoButton, eltern);
@@ -39,7 +48,11 @@ int ZeigeMeldung(QWidget* eltern, std::string_view titel, std::string_view text,
     if (knopf.ergebnis == standardKnopf) box.setDefaultButton(button);
     if (knopf.ergebnis == escapeKnopf) box.setEscapeButton(button);
   }
+  if (programmendet) return kUnbeantwortet;
+  offeneBoxen.push_back(&box);
   box.exec();
+  offeneBoxen.erase(std::find(offeneBoxen.begin(), offeneBoxen.end(), &box));
+  if (programmendet) return kUnbeantwortet;
   const auto gedrueckt = ergebnisse.find(box.clickedButton());
   return gedrueckt != ergebnisse.end() ? gedrueckt->second : escapeKnopf;
 }

@@ -75,3 +75,8 @@ TModalResult MessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons 
   return ZeigeMeldung(Anwendung().dialogEltern ? Anwendung().dialogEltern() : nullptr, titel, text, symbol,
                       knoepfe, standard, escape);
 }
+
+void MeldungenBeenden() {
+  static_assert(mrNone == kUnbeantwortet);
+  MeldungenSchliessen();
+}

@@ -39,3 +39,8 @@ inline constexpr TModalResult mrNoToAll = 9;
 inline constexpr TModalResult mrYesToAll = 10;
 
 TModalResult MessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext);
+
+// The program ends while a question may wait (a signal from the session): every open box closes
+// unanswered and no box is shown from now on; MessageDlg returns mrNone for each, which is no answer
+// at all, neither Yes nor No.
+void MeldungenBeenden();

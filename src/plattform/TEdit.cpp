@@ -58,8 +58,19 @@ std::string TEdit::SelText() const { return ZuUtf8(edit_->selectedText()); }
 void TEdit::SetSelText(std::string_view text) { edit_->insert(ZuQString(text)); }
 
 void TEdit::ClearUndo() {
-  // Setting the text anew empties the field's undo history; the same text is no change.
+  // Setting the text anew empties the field's undo history; the same text is no change. It also
+  // drops the selection and puts the caret at the end, so both are put back.
+  const int anfang = edit_->selectionStart();
+  const int laenge = edit_->selectionLength();
+  const int schreibmarke = edit_->cursorPosition();
   edit_->setText(edit_->text());
+  if (anfang < 0) {
+    edit_->setCursorPosition(schreibmarke);
+  } else if (schreibmarke == anfang) {
+    edit_->setSelection(anfang + laenge, -laenge);  // selected backwards, the caret at its start
+  } else {
+    edit_->setSelection(anfang, laenge);
+  }
 }
 
 int TEdit::FontHeight() const { return QFontMetrics(edit_->font()).height() + 8; }

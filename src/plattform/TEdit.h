@@ -29,7 +29,7 @@ class TEdit : public TWinControl {
   std::string SelText() const;
   // Replaces the selection, or inserts at the caret, as typing does (OnChange fires on a change).
   void SetSelText(std::string_view text);
-  // Forgets the typing that Ctrl+Z would undo.
+  // Forgets the typing that Ctrl+Z would undo; the selection and the caret stay.
   void ClearUndo();
 
   TNotifyEvent OnChange;

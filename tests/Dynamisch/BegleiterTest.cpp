@@ -19,6 +19,7 @@
 #include "Dynamisch/Eingabe/Bearbeitung.h"
 #include "Dynamisch/Eingabe/Hinweise.h"
 #include "Dynamisch/Eingabe/Tastaturfluss.h"
+#include "Dynamisch/Hauptfenster/Leistenhinweise.h"
 #include "Dynamisch/Pruefung/Klassenpruefung.h"
 #include "Dynamisch/Waage/Waagenanbindung.h"
 #include "Eingabe.h"
@@ -99,7 +100,7 @@ TEST_F(Allein, BarrierefreiheitBenenntFelderNachIhrenBeschriftungen) {
 }
 
 TEST_F(Allein, WaagenanbindungTraegtWerteDerWaageEin) {
-  auto& waage = F().Anhaengen<Waagenanbindung>();
+  auto& waage = F().Anhaengen<Waagenanbindung>(F().Anhaengen<Leistenhinweise>());
   Pty pty;
   waage.Einstellungen = Waageneinstellungen{};
   waage.Einstellungen.geraet = pty.Geraet();
@@ -172,6 +173,29 @@ TEST_F(Allein, PruefberichteNehmenAufWasManIhnenGibt) {
   berichte.Fenster()->Close();
 }
 
+// A lasting trouble goes before passing news, on every bar handed over, and the news shows again
+// once the trouble is over.
+TEST_F(Allein, LeistenhinweiseZeigenDenWichtigsten) {
+  using A = Leistenhinweise::Absender;
+  auto& hinweise = F().Anhaengen<Leistenhinweise>();
+  TForm zweites;
+  TMainMenu* zweiteLeiste = zweites.CreateMainMenu("MainMenu_Zweites");
+  hinweise.Setzen(A::archiv, "Archiv: alles abgelegt", "archiviert");
+  hinweise.LeisteHinzufuegen(zweiteLeiste);
+  EXPECT_EQ(zweiteLeiste->Hinweis(), "Archiv: alles abgelegt");
+  hinweise.Setzen(A::sicherung, "Sicherung gestört – nicht gespeichert", "kein Platz");
+  hinweise.Setzen(A::archiv, "Archiv: 1 Datensatz wartet");
+  for (TMainMenu* leiste : {F().Menu(), zweiteLeiste}) {
+    EXPECT_EQ(leiste->Hinweis(), "Sicherung gestört – nicht gespeichert");
+    EXPECT_EQ(leiste->HinweisErklaerung(), "kein Platz");
+  }
+  hinweise.Setzen(A::sicherung, "");
+  EXPECT_EQ(F().Menu()->Hinweis(), "Archiv: 1 Datensatz wartet");
+  EXPECT_EQ(F().Menu()->HinweisErklaerung(), "");
+  hinweise.Setzen(A::archiv, "");
+  EXPECT_EQ(zweiteLeiste->Hinweis(), "");
+}
+
 TEST_F(Allein, ArchivanbindungLegtAbWasManIhrAlsGespeichertMeldet) {
   QTemporaryDir ordner;
   const std::string archivdatei = ordner.filePath("archiv.sqlite").toStdString();
@@ -179,7 +203,7 @@ TEST_F(Allein, ArchivanbindungLegtAbWasManIhrAlsGespeichertMeldet) {
   // Its entries go after the one it is given, here in a menu of the test's own.
   TMenuItem* menue = Menueleiste(F())->Items()->Add("Menu_Test", "Test");
   TMenuItem* davor = menue->Add("Menu_Davor", "Davor");
-  auto& archiv = F().Anhaengen<Archivanbindung>(*menue, *davor);
+  auto& archiv = F().Anhaengen<Archivanbindung>(F().Anhaengen<Leistenhinweise>(), *menue, *davor);
   ASSERT_EQ(menue->Count(), 5);
   EXPECT_EQ(menue->Items(2), archiv.Menu_Archivieren);
   EXPECT_TRUE(archiv.BeimSpeichern());

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -224,6 +225,7 @@ TEST_F(Datei, FeindlicheDateienAendernNichts) {
     const char* name;
     std::string inhalt;
     std::string meldung;
+    std::uintmax_t duenn = 0;  // the file made this large by a hole after its text
   } faelle[] = {
       {"abgeschnitten", kopf + "Messwerte: 2\n      1000 g              0 g\n   ",
        "Zeile 9: Die Datei ist unvollständig: die letzte Zeile endet nicht mit einem Zeilenende."},
@@ -265,13 +267,31 @@ TEST_F(Datei, FeindlicheDateienAendernNichts) {
        }(),
        "Zeile 1000001: „x“: keine Zahl (Zeichen 1 passt nicht)"},
       {"leer", "", "Die Datei enthält keinen Messwert."},
+      // Each refusal names its line, as the batch program does.
+      {"2 GiB ohne Text nach zwei Werten", "1000\n1001\n", "Sie enthält NUL-Bytes (Zeile 3)",
+       std::uintmax_t{2} << 30},
+      {"Nachkommastellen 99",
+       kopf.substr(0, kopf.find("Nachkommastellen")) + "Nachkommastellen: 99\n" +
+           kopf.substr(kopf.find("Höhstlast")) + "Messwerte: 0\n",
+       "Zeile 3: „Nachkommastellen: 99“ ist keine Zahl von 0 bis 9."},
+      {"Messreihe mit einem Byte anders",
+       "Dynamisches W\xc3\xa5gen: Messreihe, Formatversion 1\n" + kopf.substr(kopf.find('\n') + 1),
+       "Zeile 1: Die erste Zeile ist beschädigt: „Dynamisches Wågen: Messreihe, Formatversion 1“ gleicht bis "
+       "auf "
+       "ein Byte dem Anfang einer Messreihen-Datei („Dynamisches Wägen: Messreihe, Formatversion …“)."},
+      {"Prüfbericht mit einem Byte anders", "Dynamisches Wägen: Prüfbericht, Formatversiom 1\n",
+       "Zeile 1: Die erste Zeile ist beschädigt: „Dynamisches Wägen: Prüfbericht, Formatversiom 1“"},
+      {"Journal mit einem Byte anders", "Dynamisches Wägen: journal, Formatversion 1\n= Einheit: g\n.\n",
+       "Zeile 1: Die erste Zeile ist beschädigt: „Dynamisches Wägen: journal, Formatversion 1“"},
   };
   const auto vorher = Fensterzustand(F());
   std::size_t gesehen = 0;
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.name);
     dialoge.Antworte("OK");
-    EXPECT_FALSE(Z().dokument.Oeffnen(Schreibe(ordner, "feindlich", fall.inhalt)));
+    const std::string pfad = Schreibe(ordner, "feindlich", fall.inhalt);
+    if (fall.duenn) std::filesystem::resize_file(pfad, fall.duenn);
+    EXPECT_FALSE(Z().dokument.Oeffnen(pfad));
     ASSERT_EQ(dialoge.Gesehen().size(), ++gesehen);
     const GesehenerDialog& meldung = dialoge.Gesehen().back();
     EXPECT_EQ(meldung.titel, "Fehler");

@@ -40,8 +40,8 @@ class Referenzmodell {
   // Texts of the error reports shown, in order.
   std::vector<std::string> fehlerberichte;
 
-  // Whether the whole text of the measured-value field is selected, as after a take-over, so that
-  // typing replaces it. Any other action may move the focus, so it ends this state.
+  // Whether the whole text of the measured-value field is selected, as after a take-over or a step of
+  // undo or redo, so that typing replaces it. Any other action may move the focus, so it ends this state.
   bool messwMarkiert = false;
 
   // The archive's entries in the file menu: the notice at the right of the menu bar and the check
@@ -164,6 +164,7 @@ class Referenzmodell {
       auswahl += static_cast<int>(hin.size()) - static_cast<int>(weg.size());
     if (auswahl < 0) buttonWertLoe = false;
     nach.push_back(std::move(s));
+    messwMarkiert = true;
     Ereignis([this] { Auswerten(); });
   }
 

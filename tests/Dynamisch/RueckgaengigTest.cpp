@@ -144,4 +144,67 @@ TEST_F(Rueckgaengig, MenueleisteUeberDemUnveraendertenClientbereich) {
   EXPECT_EQ(F().Height(), 539);
 }
 
+// A slip taken back and the right value typed, as an operator corrects it: after every way to undo
+// and redo, the next value replaces the field's text instead of joining it.
+enum class Weg { strgZ, strgY, strgUmschaltZ, menueRueckgaengig, menueWiederholen };
+
+struct Korrekturfall {
+  const char* name;
+  std::vector<Weg> schritte;        // after 1499 and Return
+  std::vector<std::string> zeilen;  // after 1498 and Return
+};
+
+class Korrektur : public Rueckgaengig, public testing::WithParamInterface<Korrekturfall> {
+ protected:
+  void Gehe(Weg weg) {
+    switch (weg) {
+      case Weg::strgZ:
+        return TasteAmFokus(Qt::Key_Z, Qt::ControlModifier);
+      case Weg::strgY:
+        return TasteAmFokus(Qt::Key_Y, Qt::ControlModifier);
+      case Weg::strgUmschaltZ:
+        return TasteAmFokus(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+      case Weg::menueRueckgaengig:
+        return Menue(Z().bearbeitung.Menu_Rueckgaengig);
+      case Weg::menueWiederholen:
+        return Menue(Z().bearbeitung.Menu_Wiederholen);
+    }
+  }
+};
+
+TEST_P(Korrektur, NaechsterWertErsetztDenAlten) {
+  const Korrekturfall& fall = GetParam();
+  Ueberschreibe(*F().Edit_maxLast, "3000");
+  F().Edit_Messw->SetFocus();
+  WiederAktiv();
+  Ueberschreibe(*Fokus(), "1499");
+  TasteAmFokus(Qt::Key_Return);
+  for (Weg weg : fall.schritte) {
+    Gehe(weg);
+    ASSERT_EQ(Fokus(), F().Edit_Messw);
+    EXPECT_EQ(F().Edit_Messw->SelText(), F().Edit_Messw->Text());
+  }
+  Tippe(*Fokus(), "1498");
+  EXPECT_EQ(F().Edit_Messw->Text(), "1498");
+  EXPECT_EQ(F().Edit_Messw->Color(), clWhite);
+  TasteAmFokus(Qt::Key_Return);
+  std::vector<std::string> zeilen;
+  for (const std::string& z : fall.zeilen) zeilen.push_back(Blanks(z));
+  EXPECT_EQ(Zeilen(), zeilen);
+}
+
+const std::string k1499 = "······1499·g·············-1·g";
+const std::string k1498 = "······1498·g·············-2·g";
+
+INSTANTIATE_TEST_SUITE_P(
+    Wege, Korrektur,
+    testing::Values(Korrekturfall{"StrgZ", {Weg::strgZ}, {k1498}},
+                    Korrekturfall{"MenueRueckgaengig", {Weg::menueRueckgaengig}, {k1498}},
+                    Korrekturfall{"StrgY", {Weg::strgZ, Weg::strgY}, {k1499, k1498}},
+                    Korrekturfall{"StrgUmschaltZ", {Weg::strgZ, Weg::strgUmschaltZ}, {k1499, k1498}},
+                    Korrekturfall{
+                        "MenueWiederholen", {Weg::menueRueckgaengig, Weg::menueWiederholen}, {k1499, k1498}},
+                    Korrekturfall{"ZweimalZurueckEinmalVor", {Weg::strgZ, Weg::strgY, Weg::strgZ}, {k1498}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

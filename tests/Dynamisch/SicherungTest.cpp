@@ -14,6 +14,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "FensterTest.h"
@@ -38,6 +39,58 @@ void TippeReihe(TForm_Haupt& f, std::initializer_list<const char*> werte) {
     Ueberschreibe(*f.Edit_Messw, wert);
     Klicke(*f.Button_uebern);
   }
+}
+
+// The real program, started as a session starts it, with `heim` as its home and data folders.
+void ProgrammStarten(const std::string& heim, std::vector<std::string> argumente, pid_t& pid) {
+  argumente.insert(argumente.begin(), DYNAMISCH);
+  std::vector<std::string> umgebung = {"HOME=" + heim, "XDG_DATA_HOME=" + heim + "/daten",
+                                       "XDG_CONFIG_HOME=" + heim + "/konfig", "QT_QPA_PLATFORM=offscreen"};
+  for (char** e = environ; *e; ++e)
+    if (!std::string_view(*e).starts_with("HOME=") && !std::string_view(*e).starts_with("XDG_"))
+      umgebung.emplace_back(*e);
+  std::vector<char*> argv, envp;
+  for (std::string& a : argumente) argv.push_back(a.data());
+  for (std::string& e : umgebung) envp.push_back(e.data());
+  argv.push_back(nullptr);
+  envp.push_back(nullptr);
+  ASSERT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()), 0);
+}
+
+// The processor time the process has used so far, in clock ticks.
+long Rechenzeit(pid_t pid) {
+  const std::string stat = Inhalt("/proc/" + std::to_string(pid) + "/stat");
+  std::istringstream felder(stat.substr(stat.rfind(')') + 2));
+  std::string feld;
+  long utime = 0, stime = 0;
+  for (int i = 3; i <= 15 && felder >> feld; ++i) {
+    if (i == 14) utime = std::stol(feld);
+    if (i == 15) stime = std::stol(feld);
+  }
+  return utime + stime;
+}
+
+// Waits until the process waits for input: its processor time stands still for half a second.
+bool WartetAufEingabe(pid_t pid) {
+  long vorher = Rechenzeit(pid);
+  for (int i = 0; i < 100; ++i) {
+    QTest::qWait(500);
+    const long jetzt = Rechenzeit(pid);
+    if (jetzt == vorher) return true;
+    vorher = jetzt;
+  }
+  return false;
+}
+
+// Waits up to `frist` for the process to end; its status as waitpid gives it, or nothing.
+std::optional<int> Ende(pid_t pid, std::chrono::milliseconds frist) {
+  const auto bis = std::chrono::steady_clock::now() + frist;
+  do {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) return status;
+    usleep(10'000);
+  } while (std::chrono::steady_clock::now() < bis);
+  return std::nullopt;
 }
 
 // The child of the kill test: a window takes three values over, says so, and waits to be killed.
@@ -311,23 +364,13 @@ TEST_F(Sicherung, SignalBeendetWieBeenden) {
     QTemporaryDir heim;
     const std::string h = heim.path().toStdString();
     const std::string ordner = h + "/daten/dynamisches-waegen/Sicherung";
-    std::vector<std::string> argumente = {DYNAMISCH};
+    std::vector<std::string> argumente;
     if (fall.gespeicherteReihe) {
       argumente.push_back(h + "/reihe.messreihe");
       std::ofstream(argumente.back(), std::ios::binary) << reihe;
     }
-    std::vector<std::string> umgebung = {"HOME=" + h, "XDG_DATA_HOME=" + h + "/daten",
-                                         "XDG_CONFIG_HOME=" + h + "/konfig", "QT_QPA_PLATFORM=offscreen"};
-    for (char** e = environ; *e; ++e)
-      if (!std::string_view(*e).starts_with("HOME=") && !std::string_view(*e).starts_with("XDG_"))
-        umgebung.emplace_back(*e);
-    std::vector<char*> argv, envp;
-    for (std::string& a : argumente) argv.push_back(a.data());
-    for (std::string& e : umgebung) envp.push_back(e.data());
-    argv.push_back(nullptr);
-    envp.push_back(nullptr);
     pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()), 0);
+    ASSERT_NO_FATAL_FAILURE(ProgrammStarten(h, argumente, pid));
     // Up once its journal holds the state it started with (the saved file marked "G").
     const auto bereit = [&] {
       for (const auto& e : std::filesystem::directory_iterator(ordner))
@@ -342,6 +385,64 @@ TEST_F(Sicherung, SignalBeendetWieBeenden) {
     EXPECT_TRUE(WIFEXITED(programmstatus) && WEXITSTATUS(programmstatus) == 0) << programmstatus;
     QStringList reste = QDir(QString::fromStdString(ordner)).entryList({"*.journal", "*.sperre"});
     EXPECT_TRUE(reste.isEmpty()) << reste.join(' ').toStdString();
+  }
+}
+
+// A signal while a question of the start waits for its answer ends the program as "Beenden" does,
+// within a second: the question goes unanswered, the journal it asks about stays as it was (neither
+// taken nor set aside), and the program leaves nothing of its own behind.
+TEST_F(Sicherung, SignalBeiEinerStartfrage) {
+  const std::string journal =
+      "Dynamisches Wägen: Journal, Formatversion 1\n= Höhstlast: 2000\n.\n"
+      "+       999 g             -1 g\n.\n";
+  const struct {
+    const char* name;
+    int signal;
+    bool verwaistesJournal;              // "Soll sie wiederhergestellt werden?"
+    std::vector<std::string> argumente;  // "%" stands for the home folder
+  } faelle[] = {{"Wiederherstellen, SIGTERM", SIGTERM, true, {}},
+                {"Wiederherstellen, SIGHUP", SIGHUP, true, {}},
+                {"abgelehnte Datei", SIGTERM, false, {"%/werte.txt"}},
+                {"fehlendes Gerät", SIGHUP, false, {"--waage", "%/kein-geraet"}}};
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    QTemporaryDir heim;
+    const std::string h = heim.path().toStdString();
+    const std::string ordner = h + "/daten/dynamisches-waegen/Sicherung";
+    const std::string verwaist = ordner + "/reihe-1-0.journal";
+    std::filesystem::create_directories(ordner);
+    if (fall.verwaistesJournal) std::ofstream(verwaist, std::ios::binary) << journal;
+    std::ofstream(h + "/werte.txt", std::ios::binary) << "1000\nabc\n";
+    std::vector<std::string> argumente;
+    for (std::string a : fall.argumente) argumente.push_back(a[0] == '%' ? h + a.substr(1) : a);
+    pid_t pid = 0;
+    ASSERT_NO_FATAL_FAILURE(ProgrammStarten(h, argumente, pid));
+    // The question stands once the program's own journal is there and it waits for input.
+    const auto journale = [&] {
+      return QDir(QString::fromStdString(ordner)).entryList({"*.journal"}).size();
+    };
+    for (int i = 0; i < 600 && journale() < (fall.verwaistesJournal ? 2 : 1); ++i) QTest::qWait(50);
+    ASSERT_TRUE(WartetAufEingabe(pid));
+    ASSERT_EQ(kill(pid, fall.signal), 0);
+    const std::optional<int> status = Ende(pid, std::chrono::seconds(1));
+    if (!status) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+      ADD_FAILURE() << "still running a second after the signal";
+      continue;
+    }
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+    // Beside the found journal (and its lock, which it was held by) nothing: none of this run, and
+    // no folder of journals set aside.
+    QStringList reste =
+        QDir(QString::fromStdString(ordner)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    reste.removeAll("reihe-1-0.sperre");
+    EXPECT_EQ(reste.join(' ').toStdString(), fall.verwaistesJournal ? "reihe-1-0.journal" : "");
+    if (!fall.verwaistesJournal) continue;
+    EXPECT_EQ(Inhalt(verwaist), journal);
+    VerwaisteJournale wieder(ordner);  // offered again at the next start
+    ASSERT_EQ(wieder.Liste().size(), 1u);
+    EXPECT_EQ(wieder.Liste()[0].stand.reihe.eintraege.size(), 1u);
   }
 }
 

@@ -375,7 +375,7 @@ TEST_F(WaageImFenster, ZustandRechtsInDerMenueleiste) {
   EXPECT_EQ(F().Menu()->Hinweis(), "");
 
   Verbinde(Sendeart::fortlaufend);
-  F().Menu()->SetHinweis("Archivieren: erst die Messreihe speichern");
+  Z().leistenhinweise.Setzen(Leistenhinweise::Absender::archiv, "Archivieren: erst die Messreihe speichern");
   pty.Sende("US,+01000.00  g\r\n");
   Abwarten();
   EXPECT_EQ(F().Menu()->Hinweis(), "Archivieren: erst die Messreihe speichern");

@@ -5,6 +5,7 @@
 // Vergleiche() checks that window and model agree on groups, colours, texts, series, error reports
 // and the archive's notice and check mark.
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
@@ -307,7 +308,7 @@ inline void Zufall::Aktion(Referenzmodell& m, std::mt19937& zufall, std::string&
       Fehlerberichte(m, vorher, [&] { Taste(*f.Edit_Messw, wuerfel(2) ? Qt::Key_Return : Qt::Key_Enter); });
       break;
     case 14:
-      // The next value typed over the selection that a take-over leaves.
+      // The next value typed over the selection that a take-over, undo or redo leaves.
       if (!messwMarkiert || !m.gruppeMessreihe || zahl.empty()) return;
       m.MesswTippen(zahl);
       Fehlerberichte(m, vorher, [&] { Tippe(*f.Edit_Messw, zahl); });
@@ -331,6 +332,9 @@ inline void Zufall::Aktion(Referenzmodell& m, std::mt19937& zufall, std::string&
           ASSERT_TRUE(Aktiviere(f));
           ASSERT_TRUE(f.Widget()->isActiveWindow());
           f.ListBox_Messr->SetFocus();
+          // What the field left posts for itself on losing the focus (it drops its selection then)
+          // is done before the keys come, as it is before an operator's next key.
+          QApplication::processEvents();
           if (zurueck)
             Taste(*f.ListBox_Messr, Qt::Key_Z, Qt::ControlModifier);
           else if (wuerfel(2))

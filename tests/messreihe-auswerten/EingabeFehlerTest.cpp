@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -146,6 +148,108 @@ TEST(Eingabedatei, OhneMesswerteKeinErgebnis) {
   EXPECT_EQ(lauf.fehler, "messreihe-auswerten: Standardeingabe: keine Messwerte; nichts auszuwerten.\n");
   EXPECT_EQ(lauf.aus, "");
   EXPECT_EQ(lauf.status, 1);
+}
+
+// Each refusal of a file names the line at fault, and a damaged first line is told as one instead of
+// reading the file as plain values.
+struct Zeilenfall {
+  const char* name;
+  std::string inhalt;
+  std::vector<std::string> argumente;  // before the file
+  std::string meldung;                 // after "messreihe-auswerten: "; "%" stands for the file
+};
+
+void PrintTo(const Zeilenfall& f, std::ostream* os) { *os << f.name; }
+
+class AblehnungMitZeile : public testing::TestWithParam<Zeilenfall> {};
+
+TEST_P(AblehnungMitZeile, NenntDieZeile) {
+  const Zeilenfall& f = GetParam();
+  const TempVerzeichnis dir;
+  const std::string datei = dir.Datei("datei", f.inhalt);
+  std::vector<std::string> argumente = f.argumente;
+  argumente.push_back(datei);
+  const Lauf lauf = Ausfuehren(kProgramm, argumente);
+  std::string meldung = f.meldung;
+  if (const std::size_t stelle = meldung.find('%'); stelle != std::string::npos)
+    meldung.replace(stelle, 1, datei);
+  EXPECT_EQ(lauf.fehler, "messreihe-auswerten: " + meldung + "\n");
+  EXPECT_EQ(lauf.aus, "");
+  EXPECT_EQ(lauf.status, 1);
+}
+
+const std::vector<std::string> kWerteEinstellungen = {"--last", "1000", "--hoechstlast", "2000"};
+const std::string kReihenkopf = "Dynamisches Wägen: Messreihe, Formatversion 1\nEinheit: g\n";
+const std::string kJournalkopf = "Dynamisches Wägen: Journal, Formatversion 1\n= Einheit: g\n";
+const char* const kNul = "enthält NUL-Bytes (Zeile ";
+const char* const kKeinText =
+    "): keine Textdatei, vielleicht UTF-16 oder binär; erwartet wird Text in UTF-8.";
+const char* const kBeschaedigt = "%: Zeile 1: Die erste Zeile ist beschädigt: „";
+
+INSTANTIATE_TEST_SUITE_P(
+    Dateien, AblehnungMitZeile,
+    testing::Values(
+        Zeilenfall{"NulInZeile4", std::string("1000\n1001\n1002\n\0\n", 17), kWerteEinstellungen,
+                   std::string("Die Datei „%“ ") + kNul + "4" + kKeinText},
+        // Read as a whole, after a first block without one.
+        Zeilenfall{"NulNachDemErstenBlock", std::string(70'000, '\n') + "1000\n" + std::string(1, '\0'),
+                   kWerteEinstellungen, std::string("Die Datei „%“ ") + kNul + "70002" + kKeinText},
+        // The ä of "Wägen" is two bytes; one of them changed.
+        Zeilenfall{"ReihendateiEinByteAnders",
+                   "Dynamisches W\xc3\xa5gen: Messreihe, Formatversion 1\n",
+                   {},
+                   std::string(kBeschaedigt) +
+                       "Dynamisches Wågen: Messreihe, Formatversion 1“ gleicht bis auf ein Byte dem Anfang "
+                       "einer Messreihen-Datei („Dynamisches Wägen: Messreihe, Formatversion …“)."},
+        Zeilenfall{"PruefberichtEinByteAnders",
+                   "Dynamisches Wägen: Prüfbericht, Formatversiom 1\n",
+                   {},
+                   std::string(kBeschaedigt) +
+                       "Dynamisches Wägen: Prüfbericht, Formatversiom 1“ gleicht bis auf ein Byte dem "
+                       "Anfang eines Prüfberichts („Dynamisches Wägen: Prüfbericht, Formatversion …“)."},
+        Zeilenfall{"JournalEinByteAnders",
+                   "Dynamisches Wägen: Journal; Formatversion 1\n= Einheit: g\n.\n",
+                   {},
+                   std::string(kBeschaedigt) +
+                       "Dynamisches Wägen: Journal; Formatversion 1“ gleicht bis auf ein Byte dem Anfang "
+                       "eines Journals („Dynamisches Wägen: Journal, Formatversion …“)."},
+        // Two bytes away is no damaged first line but text: plain values.
+        Zeilenfall{"ZweiBytesAndersSindWerte",
+                   "Dynamisches Wägen: Messreihe; Formatvers1on 1\n",
+                   {},
+                   "--last fehlt\nAufruf: messreihe-auswerten --last TEXT --hoechstlast TEXT [OPTIONEN] "
+                   "[DATEI|-]\nMehr mit: messreihe-auswerten --help"},
+        Zeilenfall{"NachkommastellenDerReihendatei",
+                   kReihenkopf + "Nachkommastellen: 99\nHöhstlast: 2000\nLast: 1000\nstatische Anzeige: "
+                                 "1000\nMesswerte: 0\n",
+                   {},
+                   "%: Zeile 3: „Nachkommastellen: 99“ ist keine Zahl von 0 bis 9."},
+        // The journal's own line, the last that set the field.
+        Zeilenfall{"NachkommastellenDesJournals",
+                   kJournalkopf + "= Nachkommastellen: 1\n.\n= Höhstlast: 2000\n= Last: 1000\n"
+                                  "= statische Anzeige: 1000\n.\n= Nachkommastellen: 99\n.\n",
+                   {},
+                   "%: Zeile 9: „Nachkommastellen: 99“ ist keine Zahl von 0 bis 9."},
+        // A journal has no line that lacks a field: the fault is the whole journal's.
+        Zeilenfall{"JournalOhneHoechstlast",
+                   kJournalkopf + "= Nachkommastellen: 0\n= Last: 1000\n= statische Anzeige: 1000\n.\n",
+                   {},
+                   "%: Im Kopf der Datei fehlt „Höhstlast“."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A sparse file of 2 GiB of NUL bytes after two values: refused at once, at its line, in bounded memory.
+TEST(AblehnungMitZeile, GrosseDuenneDateiBeimErstenNul) {
+  const TempVerzeichnis dir;
+  const std::string datei = dir.Datei("duenn.txt", "1000\n1001\n");
+  std::filesystem::resize_file(datei, std::uintmax_t{2} << 30);
+  const auto anfang = std::chrono::steady_clock::now();
+  std::vector<std::string> argumente = kWerteEinstellungen;
+  argumente.push_back(datei);
+  const Lauf lauf = AusfuehrenNach("ulimit -v 400000", kProgramm, argumente);
+  const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
+  EXPECT_EQ(lauf.fehler, "messreihe-auswerten: Die Datei „" + datei + "“ " + kNul + "3" + kKeinText + "\n");
+  EXPECT_EQ(lauf.status, 1);
+  EXPECT_LT(sekunden, 2.0);
 }
 
 }  // namespace

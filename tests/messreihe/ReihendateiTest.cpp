@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
             "NachkommastellenZehn",
             "Dynamisches Wägen: Messreihe, Formatversion 1\nEinheit: g\nNachkommastellen: 10\nHöhstlast: 1\n"
             "Last: 1\nstatische Anzeige: 1\nMesswerte: 0\n",
-            0, "„Nachkommastellen: 10“ ist keine Zahl von 0 bis 9"},
+            3, "„Nachkommastellen: 10“ ist keine Zahl von 0 bis 9"},
         Fehlerfall{"AnzahlKeineZahl", kKopf + "Messwerte: drei\n", 7, "„drei“ ist keine Zahl"},
         Fehlerfall{"ZuVieleWerte", kKopf + "Messwerte: 99999999999\n", 7, "Mehr als 10000000 Messwerte"},
         Fehlerfall{"FalscheMaskierung", kKopf + "Messwerte: 1\n   1000 g \\q\n", 8,

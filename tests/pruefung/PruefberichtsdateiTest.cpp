@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fehlerfall{"ReiheMitFalschenNachkommastellen",
                    Ersetzt(kDreiLasten, "Nachkommastellen: 1\nHöhstlast: 1000\nLast: 500",
                            "Nachkommastellen: 10\nHöhstlast: 1000\nLast: 500"),
-                   29, "Prüfpunkt „zwischen“: „Nachkommastellen: 10“"}),
+                   32, "Prüfpunkt „zwischen“: „Nachkommastellen: 10“"}),
     [](const testing::TestParamInfo<Fehlerfall>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -42,8 +42,9 @@ struct Archivanbindung::Ausgang {
   std::size_t wartend = 0;
 };
 
-Archivanbindung::Archivanbindung(TForm_Haupt& fenster, TMenuItem& menue, const TMenuItem& nach)
-    : f_(fenster) {
+Archivanbindung::Archivanbindung(TForm_Haupt& fenster, Leistenhinweise& hinweise, TMenuItem& menue,
+                                 const TMenuItem& nach)
+    : f_(fenster), hinweise_(hinweise) {
   const int stelle = Stelle(menue, nach) + 1;
   menue.Insert(stelle, "Menu_TrennerArchiv", "-");
   Menu_Archivieren = menue.Insert(stelle + 1, "Menu_Archivieren", "&Archivieren");
@@ -60,7 +61,6 @@ Archivanbindung::Archivanbindung(TForm_Haupt& fenster, TMenuItem& menue, const T
   };
   Menu_ArchivWaehlen->OnClick = [this](TObject*) { WahlDialog(); };
 
-  leisten_.push_back(Menueleiste(f_));
   if (!Datenordner().empty()) {
     wartend_ = Warteschlange(Warteschlangenordner()).Anzahl();
     if (wartend_ > 0) Nachholen();
@@ -72,15 +72,11 @@ void Archivanbindung::BerichtsfensterErgaenzen(TForm& fenster, TMenuItem& menue,
   eintrag->OnClick = [this](TObject*) {
     if (Pruefbericht) AufWunsch(Pruefbericht(), "den Prüfbericht");
   };
-  TMainMenu* leiste = Menueleiste(fenster);
-  leiste->SetHinweis(hinweis_, erklaerung_);
-  leisten_.push_back(leiste);
+  hinweise_.LeisteHinzufuegen(Menueleiste(fenster));
 }
 
 void Archivanbindung::Hinweisen(const std::string& text, const std::string& erklaerung) {
-  hinweis_ = text;
-  erklaerung_ = erklaerung;
-  for (TMainMenu* leiste : leisten_) leiste->SetHinweis(text, erklaerung);
+  hinweise_.Setzen(Leistenhinweise::Absender::archiv, text, erklaerung);
 }
 
 void Archivanbindung::AufWunsch(const Quelle& quelle, const char* was) {

@@ -8,8 +8,8 @@
 // Owns: the entries "Archivieren", "Beim Speichern archivieren" (remembered between runs) and "Archiv
 // wählen…" in the menu "Datei", the entry "Archivieren" in the report's menu, the notice, and the
 // archive work under way.
-// Touches of the windows: their menu bars (entries and notice). The files come through Gespeichert
-// and the two sources below, set where the additions are put together.
+// Touches of the windows: their menu bars (entries, and the notice through Leistenhinweise). The
+// files come through Gespeichert and the two sources below, set where the additions are put together.
 
 #include <cstddef>
 #include <ctime>
@@ -18,12 +18,14 @@
 #include <string>
 #include <vector>
 
+#include "Dynamisch/Hauptfenster/Leistenhinweise.h"
 #include "Dynamisch/Hauptfenster/TForm_Haupt.h"
 
 class Archivanbindung : public Begleiter {
  public:
-  // The entries go into `menue`, after `nach`. At start the waiting records are tried again.
-  Archivanbindung(TForm_Haupt& fenster, TMenuItem& menue, const TMenuItem& nach);
+  // The entries go into `menue`, after `nach`; the notice goes to `hinweise`. At start the waiting
+  // records are tried again.
+  Archivanbindung(TForm_Haupt& fenster, Leistenhinweise& hinweise, TMenuItem& menue, const TMenuItem& nach);
 
   TMenuItem* Menu_Archivieren;
   TMenuItem* Menu_BeimSpeichern;
@@ -62,8 +64,7 @@ class Archivanbindung : public Begleiter {
   void Hinweisen(const std::string& text, const std::string& erklaerung);
 
   TForm_Haupt& f_;
-  std::vector<TMainMenu*> leisten_;  // the bars that show the notice
-  std::string hinweis_, erklaerung_;
+  Leistenhinweise& hinweise_;
   std::size_t wartend_ = 0;
   THintergrund hintergrund_;  // last: waits for its work before the rest goes
 };

@@ -68,7 +68,9 @@ void Pruefberichte::VerwaistenBerichtAnbieten() {
   const std::string frage = "Ein nicht gespeicherter Prüfbericht mit " + std::to_string(punkte) +
                             (punkte == 1 ? " Prüfpunkt" : " Prüfpunkten") +
                             " wurde gefunden. Soll er wiederhergestellt werden?";
-  if (MessageDlg(frage, mtConfirmation, {mbYes, mbNo}, 0) == mrYes) {
+  const TModalResult antwort = MessageDlg(frage, mtConfirmation, {mbYes, mbNo}, 0);
+  if (antwort == mrNone) return;  // the program ends unanswered: the journal stays as it is
+  if (antwort == mrYes) {
     bericht_ = j.stand.bericht;
     dateiname_.clear();
     herkunft_.clear();

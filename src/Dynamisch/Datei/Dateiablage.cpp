@@ -19,7 +19,11 @@ constexpr const char* kOrdnerSchluessel = "Dateien/Ordner";
 std::optional<std::string> TextLesen(const std::string& pfad) {
   auto inhalt = DateiLesen(pfad);
   if (const auto* fehler = std::get_if<Lesefehlschlag>(&inhalt)) {
-    Melden("Die Datei „" + NurName(pfad) + "“ kann nicht geöffnet werden: " + fehler->grund);
+    // A file too large to be read may be no text at all, which says more: its first bytes tell.
+    if (const auto form = fehler->anfang.empty() ? std::nullopt : TextformPruefen(fehler->anfang))
+      Melden("Die Datei „" + NurName(pfad) + "“ kann nicht geöffnet werden. Sie " + TextformGrund(*form));
+    else
+      Melden("Die Datei „" + NurName(pfad) + "“ kann nicht geöffnet werden: " + fehler->grund);
     return std::nullopt;
   }
   std::string& text = std::get<std::string>(inhalt);

@@ -19,6 +19,7 @@
 #include "dateien/DateiLesen.h"
 #include "dateien/Pruefsumme.h"
 #include "messreihe/Wertedatei.h"
+#include "pruefung/Dateikennung.h"
 
 namespace {
 
@@ -68,6 +69,9 @@ class FreienSpeicherAbgeben {
 Reihendokument::Reihendokument(TForm_Haupt& fenster, std::vector<Reihenzustand::Kopfteil> kopfteile)
     : f_(fenster), zustand_(fenster, std::move(kopfteile)), sicherung_(fenster, zustand_), export_(fenster) {
   MenueLesen();
+  sicherung_.Hinweis = [this](const std::string& text, const std::string& erklaerung) {
+    if (SicherungsHinweis) SicherungsHinweis(text, erklaerung);
+  };
 }
 
 Reihendokument::~Reihendokument() { f_.BeobachterEntfernen(this); }
@@ -172,6 +176,11 @@ bool Reihendokument::Oeffnen(const std::string& pfad) {
   freigeben.gross = gelesen->size() >= kGrosseDatei;
   const std::string& text = *gelesen;
   const bool reihendatei = IstReihendatei(text);
+  if (const auto schaden = reihendatei ? std::nullopt : BeschaedigteKennung(text)) {
+    Melden("Die Datei „" + NurName(pfad) + "“ kann nicht geöffnet werden. " +
+           FehlerText(Reihendateifehler{1, *schaden}));
+    return false;
+  }
   if (!reihendatei && !KannUebernehmen(f_)) {
     Melden("Die Datei „" + NurName(pfad) +
            "“ enthält nur Messwerte, keine Einstellungen; sie werden mit den Einstellungen des Fensters "
@@ -266,7 +275,9 @@ void Reihendokument::VerwaisteReiheAnbieten() {
                               " wurde gefunden (letzte Änderung am " + Zeitpunkt(j.geaendert.tv_sec) +
                               ")." + (j.stand.abgerissen ? kLetzteFehlt : "") +
                               " Soll sie wiederhergestellt werden?";
-    if (MessageDlg(frage, mtConfirmation, {mbYes, mbNo}, 0) == mrYes) {
+    const TModalResult antwort = MessageDlg(frage, mtConfirmation, {mbYes, mbNo}, 0);
+    if (antwort == mrNone) return;  // the program ends unanswered: the journals stay as they are
+    if (antwort == mrYes) {
       dateiname_ = j.stand.gespeichertIn;
       sicherung_.Ersetzen([this, &j] { zustand_.ReiheEinsetzen(j.stand.reihe); }, false, dateiname_);
       verwaist.Entfernen(j);

@@ -46,6 +46,8 @@ class Reihendokument : public Begleiter {
   bool WieGespeichert() const;
   // Told of the file after each save that succeeded.
   std::function<void(const std::string& pfad)> Gespeichert;
+  // Told the journal's notice whenever it changes (Sicherung::Hinweis).
+  std::function<void(const std::string& text, const std::string& erklaerung)> SicherungsHinweis;
   const Reihenexport& Export() const { return export_; }
 
   // At program start: offers once the newest series that a window gone before left unsaved.

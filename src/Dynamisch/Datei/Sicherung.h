@@ -4,8 +4,14 @@
 // stays in its journal when the window closes and is offered back at the next start; a saved or
 // empty one leaves nothing behind.
 //
-// Owns: the journal file, the header fields as last recorded, the timer that syncs and compacts, the
-// file name the series was last saved in (for a snapshot), whether a failure was reported.
+// A journal that cannot be written (a full disk, a disk read-only, a data folder that cannot be
+// made) is tried again at the next change and at least once a second; the first write that succeeds
+// again is the window's whole state, so nothing typed meanwhile is missing. Meanwhile the notice
+// "Sicherung gestört – nicht gespeichert" says so, with the reason in its tooltip.
+//
+// Owns: the journal file, the header fields as last recorded, the timer that syncs, compacts and
+// tries again, the file name the series was last saved in (for a snapshot), whether a failure was
+// reported and whether the notice stands.
 // Touches of the window: the list's change report and the end of every event; reads the window's
 // state through Reihenzustand.
 
@@ -43,10 +49,15 @@ class Sicherung {
   // The journal file, for tests; empty without one.
   std::string Datei() const;
 
-  // Reports a failing journal to the operator, once.
+  // Reports a failing journal to the operator: by a box the first time, by the notice until it works.
   void Fehler(const std::string& grund);
+  // Told the notice and its tooltip whenever it changes; an empty text takes it away.
+  std::function<void(const std::string& text, const std::string& erklaerung)> Hinweis;
 
  private:
+  void Anlegen();
+  bool Gestoert() const;
+  void Wiederaufnehmen();
   void Aufzeichnen(const TListBox::Change& aenderung);
   void Nachtragen();
   void Neu(bool gespeichert);
@@ -55,9 +66,10 @@ class Sicherung {
   const Reihenzustand& zustand_;
   std::unique_ptr<Reihenjournal> journal_;  // none when the data folder cannot be written
   Reihendatei kopf_;                        // the header fields as last recorded
-  TTimer takt_;                             // syncs and compacts now and then
+  TTimer takt_;                             // syncs, compacts and tries again now and then
   std::string dateiname_;                   // where the series was last saved, or empty
   bool aus_ = false;                        // while the series is replaced as a whole
-  bool fehlerGemeldet_ = false;             // a failing journal is reported once
+  bool fehlerGemeldet_ = false;             // a failing journal is reported once by a box
+  std::string hinweisGrund_;                // the reason the notice gives; empty while none stands
   std::string anlegefehler_;                // why there is no journal
 };

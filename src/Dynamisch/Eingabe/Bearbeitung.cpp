@@ -144,6 +144,8 @@ void Bearbeitung::NachVerlaufsschritt(int zeile) {
   if (f_.ListBox_Messr->ItemIndex() < 0) f_.Button_WertLoe->SetVisible(false);
   // The next Ctrl+Z means the series again, not typing in a field from before this step.
   if (auto* feld = dynamic_cast<TEdit*>(f_.ActiveControl())) feld->ClearUndo();
+  // As after a take-over, the next value typed replaces the measured value instead of joining it.
+  f_.Edit_Messw->SelectAll();
   f_.ListBox_Messr->ScrollIntoView(zeile);
   VerlaufAnzeigen();
   f_.Auswerten();

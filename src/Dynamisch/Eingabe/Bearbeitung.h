@@ -4,7 +4,8 @@
 // Owns: the history of changes to the series, and the menu.
 // Touches of the window: wraps the click handlers of Button_uebern, Button_WertLoe and
 // Button_alleMesswLoe to record what they changed; takes a change back in ListBox_Messr and evaluates
-// with Auswerten; clicks the deletion buttons for the menu.
+// with Auswerten; selects the text of Edit_Messw after each step, as a take-over does; clicks the
+// deletion buttons for the menu.
 
 #include "Dynamisch/Hauptfenster/TForm_Haupt.h"
 #include "messreihe/Aenderungsverlauf.h"

@@ -29,15 +29,19 @@ int main(int argc, char** argv) {
     MessageDlg(*fehler, mtError, {mbOK}, 0);
     return 1;
   }
+  // As "Beenden" does, also at a question of the start, before the window is shown: the question
+  // goes unanswered and the start stops there.
   const Signalende signalende([] {
+    MeldungenBeenden();
     if (Form_Haupt) Form_Haupt->Close();
-  });  // as "Beenden" does
+    Application.Terminate();
+  });
   Application.CreateForm(Form_Haupt);
   const Zusaetze zusaetze = ZusaetzeAnhaengen(*Form_Haupt);
   zusaetze.dokument.VerwaisteReiheAnbieten();
-  zusaetze.berichte.VerwaistenBerichtAnbieten();
-  if (aufruf.datei) DateiOeffnen(zusaetze, *aufruf.datei);
-  if (waage.geraet) {
+  if (!Application.Terminated()) zusaetze.berichte.VerwaistenBerichtAnbieten();
+  if (aufruf.datei && !Application.Terminated()) DateiOeffnen(zusaetze, *aufruf.datei);
+  if (waage.geraet && !Application.Terminated()) {
     zusaetze.waage.Einstellungen.geraet = *waage.geraet;
     if (waage.baud) zusaetze.waage.Einstellungen.baud = *waage.baud;
     zusaetze.waage.Verbinden();

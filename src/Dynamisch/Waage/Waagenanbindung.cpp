@@ -22,7 +22,8 @@ constexpr std::size_t kWartendeMeldungen = 20;
 
 }  // namespace
 
-Waagenanbindung::Waagenanbindung(TForm_Haupt& fenster) : f_(fenster) {
+Waagenanbindung::Waagenanbindung(TForm_Haupt& fenster, Leistenhinweise& hinweise)
+    : f_(fenster), hinweise_(hinweise) {
   Einstellungen = WaageneinstellungenLaden();
   verbindung_.BeiAnzeige = [this](const Waagenanzeige& anzeige, bool antwort) {
     f_.AlsEreignis(&f_, [this, &anzeige, antwort] { AnzeigeEintragen(anzeige, antwort); });
@@ -65,12 +66,8 @@ void Waagenanbindung::Trennen() {
   ZustandZeigen({});
 }
 
-// The bar's notice is shared: one that another addition shows stays until it is gone.
 void Waagenanbindung::ZustandZeigen(const std::string& text) {
-  TMainMenu* leiste = Menueleiste(f_);
-  if (const std::string jetzt = leiste->Hinweis(); !jetzt.empty() && jetzt != gezeigterZustand_) return;
-  leiste->SetHinweis(text, text.empty() ? "" : "Was die Waage zuletzt gemeldet hat.");
-  gezeigterZustand_ = text;
+  hinweise_.Setzen(Leistenhinweise::Absender::waage, text, text.empty() ? "" : "Was die Waage zuletzt gemeldet hat.");
 }
 
 void Waagenanbindung::AnfrageZeigen(bool offen) {

@@ -7,7 +7,7 @@
 // Owns: the connection settings (remembered between runs), the link, the bookkeeping of its messages
 // and of the values that wait while one is open, the menu "Waage".
 // Touches of the window: shows what the instrument last said at the right of the menu bar while
-// connected (unless another notice stands there), writes Edit_Messw as an event, clicks Button_uebern (and
+// connected (through Leistenhinweise, below every other notice), writes Edit_Messw as an event, clicks Button_uebern (and
 // wraps its click handler: in request mode the click asks the instrument, and the button is disabled with a
 // note while the request is open), reads Edit_Messw's visibility and the unit of ComboBox_Einheit.
 
@@ -17,12 +17,13 @@
 #include <string>
 #include <utility>
 
+#include "Dynamisch/Hauptfenster/Leistenhinweise.h"
 #include "Dynamisch/Hauptfenster/TForm_Haupt.h"
 #include "waage/Waagenverbindung.h"
 
 class Waagenanbindung : public Begleiter {
  public:
-  explicit Waagenanbindung(TForm_Haupt& fenster);
+  Waagenanbindung(TForm_Haupt& fenster, Leistenhinweise& hinweise);
 
   TMenuItem* Menu_Waage;
   TMenuItem* Menu_WaageEinstellen;
@@ -51,6 +52,7 @@ class Waagenanbindung : public Begleiter {
   void VorgemerkteAnzeigenEintragen();
 
   TForm_Haupt& f_;
+  Leistenhinweise& hinweise_;
   Waagenverbindung verbindung_;
   bool meldungOffen_ = false;
   std::string letzteMeldung_;  // not repeated until a value has come through
@@ -61,5 +63,4 @@ class Waagenanbindung : public Begleiter {
   std::size_t verworfeneAnzeigen_ = 0;  // beyond kVorgemerkteAnzeigen, said once the message is closed
   bool antwortUebernehmen_ = false;     // the take-over button pressed for the instrument's answer
   std::string hinweisVorDerAnfrage_;    // of Button_uebern, back when the request ends
-  std::string gezeigterZustand_;        // in the menu bar's notice
 };
