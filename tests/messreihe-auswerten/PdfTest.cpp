@@ -167,4 +167,55 @@ INSTANTIATE_TEST_SUITE_P(
         Kennungsfall{"AufrufErsetztKopf", {"--pruefer", "C. Aufruf"}, true, {"C. Aufruf", "Halle 2"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct Markenfall {
+  const char* name;
+  std::vector<std::string> optionen;
+  std::string eingabe;
+  bool markiert;
+};
+
+void PrintTo(const Markenfall& f, std::ostream* os) { *os << f.name; }
+
+class MarkenImProtokoll : public testing::TestWithParam<Markenfall> {};
+
+// A value typed with one decimal more than shown and lying on a rounding tie is taken over under the
+// stated load: its line carries no mark. A line of a series file taken against another load does.
+TEST_P(MarkenImProtokoll, NurEineAndereLastWirdMarkiert) {
+  if (!std::filesystem::exists("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) fehlt";
+  const Markenfall& f = GetParam();
+  const TempVerzeichnis dir;
+  const std::string pdf = dir.pfad() + "/p.pdf";
+  std::vector<std::string> argumente = f.optionen;
+  argumente.insert(argumente.end(), {"--pdf", pdf, dir.Datei("m.txt", f.eingabe)});
+  const Lauf lauf = Ausfuehren(kProgramm, argumente);
+  ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+  const std::string text = PdfText(pdf);
+  EXPECT_EQ(text.find("* mit anderer Last übernommen als oben angegeben") != std::string::npos, f.markiert)
+      << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, MarkenImProtokoll,
+    testing::Values(
+        Markenfall{"Gleichstand50000",
+                   {"--last", "50000", "--hoechstlast", "100000", "--nachkommastellen", "3"},
+                   "50000\n49999.6875\n",
+                   false},
+        Markenfall{"Gleichstand2000",
+                   {"--last", "2000", "--hoechstlast", "4000", "--nachkommastellen", "4"},
+                   "2000\n1999.96875\n",
+                   false},
+        Markenfall{"Gleichstand10000",
+                   {"--last", "10000", "--hoechstlast", "20000", "--nachkommastellen", "4"},
+                   "10000\n10000.02945\n",
+                   false},
+        Markenfall{"AndereLastInDerReihendatei",
+                   {},
+                   "Dynamisches Wägen: Messreihe, Formatversion 1\n"
+                   "Einheit: g\nNachkommastellen: 1\nHöhstlast: 2000\nLast: 1000\n"
+                   "statische Anzeige: 1000\n"
+                   "Messwerte: 2\n     999.5 g          -0.4 g\n    1000.5 g           0.5 g\n",
+                   true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
