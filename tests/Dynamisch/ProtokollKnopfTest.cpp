@@ -127,6 +127,19 @@ TEST_F(ProtokollKnopf, KennungBleibtBeiDerMessreihe) {
   EXPECT_EQ(wieder, QStringLiteral("KW3-0147"));
 }
 
+// The head names the series file the window's series was opened from, as the batch program's does.
+TEST_F(ProtokollKnopf, KopfNenntDieGeoeffneteReihendatei) {
+  EXPECT_NE(ProtokollText().find("Erfassung und Auswertung von Messwerten"), std::string::npos);
+  QTemporaryDir ordner;
+  const std::string pfad = ordner.filePath("Waage 3 – März.messreihe").toStdString();
+  ASSERT_TRUE(Z().dokument.Speichern(pfad));
+  ASSERT_TRUE(Z().dokument.NeueMessreihe());
+  ASSERT_TRUE(Z().dokument.Oeffnen(pfad));
+  const std::string text = ProtokollText();
+  EXPECT_NE(text.find("Messreihe „Waage 3 – März.messreihe“"), std::string::npos) << text;
+  EXPECT_EQ(text.find(ordner.path().toStdString()), std::string::npos) << text;
+}
+
 // A value typed with one decimal more than shown and lying on a rounding tie: the value text and the
 // deviation round in opposite directions, and the line still belongs to the load printed above it.
 using ProtokollMarken = ProtokollFenster;
