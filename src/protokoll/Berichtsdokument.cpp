@@ -100,8 +100,7 @@ bool BerichtZeichnen(QPagedPaintDevice& geraet, const Berichtsdaten& d) {
   };
   for (int i = 0; i <= fluss.ende.seite && ok; ++i) {
     ok = neueSeite();
-    for (std::size_t k = 0; ok && k < uebersicht.size(); ++k)
-      if (fluss.stellen[k].seite == i) uebersicht[k].zeichnen(p, fluss.stellen[k].y);
+    if (ok) SeiteZeichnen(p, uebersicht, fluss, i);
   }
   for (const auto& abschnitt : abschnitte)
     for (int i = 0; i < abschnitt->seiten() && ok; ++i) {

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <optional>
 
@@ -102,7 +103,9 @@ TEST_P(Berichtsdokument, JederAbschnittAufEigenerSeiteMitKopfFussUndInnerhalbDer
     const QString fuss = QString::fromLatin1(kPruefsumme) + QStringLiteral("Erstelltam15.12.2026um14:32Uhr");
     const qsizetype stelle = text.indexOf(fuss);
     EXPECT_GE(stelle, 0) << "foot not whole";
-    if (stelle >= 0) alles += text.mid(stelle + fuss.size());
+    // A summary that goes on over a page has its column head again at the top.
+    static const QRegularExpression spaltenkopf(QStringLiteral("^Nr\\.Prüfpunkt.*?(Ergebnis|Mittelw\\.s)"));
+    if (stelle >= 0) alles += text.mid(stelle + fuss.size()).remove(spaltenkopf);
   }
   const int anzahl = static_cast<int>(f.bezeichnungen.size());
   for (int k = 0; k < anzahl; ++k) {
