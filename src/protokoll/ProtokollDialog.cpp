@@ -24,6 +24,7 @@
 
 #include "protokoll/ProtokollSpeichern.h"
 #include "protokoll/ProtokollZeichnen.h"
+#include "protokoll/Zeichenpruefung.h"
 
 ProtokollDialog::ProtokollDialog(ProtokollDaten daten, QWidget* parent)
     : QDialog(parent),
@@ -65,6 +66,11 @@ ProtokollDialog::ProtokollDialog(ProtokollDaten daten, QWidget* parent)
     hinweis->setWordWrap(true);
     layout->addWidget(hinweis);
   }
+  zeichenHinweis_ = new QLabel(this);
+  zeichenHinweis_->setObjectName(QStringLiteral("Hinweis_Zeichen"));
+  zeichenHinweis_->setWordWrap(true);
+  layout->addWidget(zeichenHinweis_);
+  zeichenPruefen();
   auto* mitte = new QHBoxLayout;
   mitte->addWidget(kennungsFormular());
   mitte->addWidget(vorschau_, 1);
@@ -103,6 +109,7 @@ QWidget* ProtokollDialog::kennungsFormular() {
     // Each edit goes into the protocol's data and the preview follows.
     const auto uebernehmen = [this, feld = feld](const QString& neu) {
       daten_.kennung.*feld = neu.toStdString();
+      zeichenPruefen();
       vorschau_->updatePreview();
     };
     QWidget* eingabe = nullptr;
@@ -124,6 +131,12 @@ QWidget* ProtokollDialog::kennungsFormular() {
   formular->setMinimumWidth(220);
   formular->setMaximumWidth(320);
   return formular;
+}
+
+void ProtokollDialog::zeichenPruefen() {
+  const QString hinweis = ZeichenHinweis(daten_);
+  zeichenHinweis_->setText(hinweis);
+  zeichenHinweis_->setVisible(!hinweis.isEmpty());
 }
 
 void ProtokollDialog::vorgabenLaden() {

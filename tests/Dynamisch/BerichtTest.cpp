@@ -167,6 +167,20 @@ TEST_F(Bericht, DasDokumentTraegtDiePruefsummeDerGespeichertenDatei) {
   EXPECT_NE(inhalt.find("Kontrollwaage KW-3"), std::string::npos);
 }
 
+// A character of the identification that the document shows as an empty box is named once the PDF
+// is saved.
+TEST_F(Bericht, PdfNenntZeichenOhneSchrift) {
+  Z().dokument.Zustand().Kennung.ort = "Halle \u0378";
+  TippeReihe("500", {"500", "500.5", "499.5"});
+  ASSERT_TRUE(B().ReiheHinzufuegen("nahe Max/2"));
+  QTemporaryDir ordner;
+  ASSERT_TRUE(B().Speichern(ordner.filePath("bericht.pruefbericht").toStdString()));
+  dialoge.Antworte("OK");
+  ASSERT_TRUE(B().AlsPdfSpeichern(ordner.filePath("bericht.pdf").toStdString()));
+  ASSERT_EQ(dialoge.Gesehen().size(), 1u);
+  EXPECT_NE(dialoge.Gesehen()[0].text.find("„\u0378“ (U+0378)"), std::string::npos) << dialoge.Gesehen()[0].text;
+}
+
 // The same series, once put into a report in the window and once saved as files and put together by
 // the batch program: the same evaluation, line by line, but for the fingerprint of each file.
 TEST_F(Bericht, ImFensterGebautGleichDemVomStapelprogrammGebauten) {

@@ -218,4 +218,19 @@ INSTANTIATE_TEST_SUITE_P(
                    true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A character that no font draws, and one that the PDF's text layer loses, are named on standard
+// error; the protocol is written all the same.
+TEST(ProtokollZeichen, NichtDarstellbareZeichenWerdenGenannt) {
+  const TempVerzeichnis dir;
+  const std::string pdf = dir.pfad() + "/p.pdf";
+  const Lauf lauf = Ausfuehren(kProgramm, {"--last", "1000", "--hoechstlast", "2000", "--pruefling",
+                                           "Waage \u0378 \U0001F600", "--pdf", pdf, "-"},
+                               kDreiWerte);
+  ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+  EXPECT_TRUE(lauf.fehler.starts_with("messreihe-auswerten: Hinweis: Diese Zeichen hat keine installierte Schrift")) << lauf.fehler;
+  EXPECT_NE(lauf.fehler.find("„\u0378“ (U+0378)"), std::string::npos) << lauf.fehler;
+  EXPECT_NE(lauf.fehler.find("(U+1F600)"), std::string::npos) << lauf.fehler;
+  EXPECT_TRUE(std::filesystem::exists(pdf));
+}
+
 }  // namespace

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -290,6 +293,28 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, DialogGroesse,
 TEST(DialogGroesse, AufGrossemBildschirmWieVorgesehen) {
   // Room for the identification form beside the preview.
   EXPECT_EQ(ProtokollDialogGroesse(QRect(0, 0, 1920, 1040)), QSize(1060, 900));
+}
+
+}  // namespace
+
+namespace {
+
+// A character the document cannot draw is named above the preview as soon as it is entered, and the
+// note goes when it is deleted.
+TEST_F(ProtokollDialogTest, NenntZeichenDieDasDokumentNichtTraegt) {
+  auto* hinweis = dialog.findChild<QLabel*>(QStringLiteral("Hinweis_Zeichen"));
+  auto* pruefling = dialog.findChild<QLineEdit*>(QStringLiteral("Feld_Prüfling"));
+  ASSERT_NE(hinweis, nullptr);
+  ASSERT_NE(pruefling, nullptr);
+  EXPECT_FALSE(hinweis->isVisible());
+  QTest::keyClicks(pruefling, "Waage ");
+  // Pasted, as such a character rarely comes from a keyboard.
+  QGuiApplication::clipboard()->setText(QStringLiteral("\u0378"));
+  QTest::keyClick(pruefling, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_TRUE(hinweis->isVisible());
+  EXPECT_TRUE(hinweis->text().contains(QStringLiteral("„\u0378“ (U+0378)"))) << hinweis->text().toStdString();
+  QTest::keyClick(pruefling, Qt::Key_Backspace);
+  EXPECT_FALSE(hinweis->isVisible());
 }
 
 }  // namespace

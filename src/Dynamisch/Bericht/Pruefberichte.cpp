@@ -11,6 +11,7 @@
 #include "dateien/Pruefsumme.h"
 #include "protokoll/BerichtsdatenAus.h"
 #include "protokoll/Berichtsdruck.h"
+#include "protokoll/Zeichenpruefung.h"
 #include "pruefung/Pruefberichtsdatei.h"
 
 namespace {
@@ -321,7 +322,15 @@ bool Pruefberichte::AlsPdfSpeichern(const std::string& pfad) {
     Melden(fehler->toStdString());
     return false;
   }
+  ZeichenNennen(*daten);
   return true;
+}
+
+// Characters of the report's texts that the document shows as an empty box or leaves out of its
+// text: said once the PDF is made, so that the operator can correct them before it is signed.
+void Pruefberichte::ZeichenNennen(const Berichtsdaten& daten) {
+  const QString hinweis = ZeichenHinweis(daten);
+  if (!hinweis.isEmpty()) MessageDlg(hinweis.toStdString(), mtInformation, {mbOK}, 0);
 }
 
 void Pruefberichte::Veraendert() {
