@@ -75,6 +75,11 @@ std::string Hilfetext() {
          "  --pruefer TEXT              Prüfer\n"
          "  --pruefgewichte TEXT        Prüfgewichte (Gewichte, Klasse, Zertifikat)\n"
          "  --umgebung TEXT             Umgebung (Temperatur, Luftfeuchte)\n"
+         "  --auftraggeber TEXT         Auftraggeber der Prüfung\n"
+         "  --labor TEXT                Prüflaboratorium (Name, Anschrift, Akkreditierung)\n"
+         "  --verfahren TEXT            angewandtes Verfahren oder Regelwerk, z. B.\n"
+         "                              „Richtlinie 2014/32/EU, Anhang VIII“\n"
+         "  --abweichungen TEXT         Abweichungen vom Verfahren\n"
          "  --bemerkung TEXT            Bemerkung (auch mehrzeilig)\n"
          "  --klasse KLASSE             Genauigkeitsklasse für das Prüfergebnis: XI(x), XII(x),\n"
          "                              XIII(x), XIIII(x), X(1), X(2), Y(I), Y(II), Y(a) oder\n"
@@ -167,7 +172,11 @@ AufrufErgebnis AufrufLesen(const std::vector<std::string>& argumente) {
       {"--pruefer", &aufruf.kennung[3]},
       {"--pruefgewichte", &aufruf.kennung[4]},
       {"--umgebung", &aufruf.kennung[5]},
-      {"--bemerkung", &aufruf.kennung[6]},
+      {"--auftraggeber", &aufruf.kennung[6]},
+      {"--labor", &aufruf.kennung[7]},
+      {"--verfahren", &aufruf.kennung[8]},
+      {"--abweichungen", &aufruf.kennung[9]},
+      {"--bemerkung", &aufruf.kennung[10]},
       {"--last", &last},
       {"--hoechstlast", &hoechstlast},
       {"--nachkommastellen", &nachkommastellen},

@@ -285,7 +285,7 @@ Stueck UnterschriftStueck(const Satz& s) {
 }  // namespace
 
 void UebersichtStuecke(std::vector<Stueck>& stuecke, const Satz& s, const Berichtsdaten& d) {
-  KennungStuecke(stuecke, s, d.kennung);
+  KennungStuecke(stuecke, s, d.kennung, true);
   KlassenStuecke(stuecke, s, d);
   TabellenStuecke(stuecke, s, d);
 

@@ -142,7 +142,8 @@ void ProtokollDialog::zeichenPruefen() {
 void ProtokollDialog::vorgabenLaden() {
   const QSettings einstellungen;
   for (std::string Pruefkennung::*feld :
-       {&Pruefkennung::pruefer, &Pruefkennung::ort, &Pruefkennung::pruefgewichte}) {
+       {&Pruefkennung::pruefer, &Pruefkennung::ort, &Pruefkennung::pruefgewichte, &Pruefkennung::labor,
+        &Pruefkennung::verfahren}) {
     const QString schluessel = VorgabeSchluessel(feld);
     if ((daten_.kennung.*feld).empty() && einstellungen.contains(schluessel))
       daten_.kennung.*feld = einstellungen.value(schluessel).toString().toStdString();
@@ -152,7 +153,8 @@ void ProtokollDialog::vorgabenLaden() {
 void ProtokollDialog::vorgabenMerken() const {
   QSettings einstellungen;
   for (std::string Pruefkennung::*feld :
-       {&Pruefkennung::pruefer, &Pruefkennung::ort, &Pruefkennung::pruefgewichte})
+       {&Pruefkennung::pruefer, &Pruefkennung::ort, &Pruefkennung::pruefgewichte, &Pruefkennung::labor,
+        &Pruefkennung::verfahren})
     einstellungen.setValue(VorgabeSchluessel(feld), QString::fromStdString(daten_.kennung.*feld));
 }
 

@@ -47,7 +47,7 @@ class ProtokollDialog : public QDialog {
   void fehlerZeigen(const QString& titel, const QString& text);
   // The form of the identification fields beside the preview; each edit redraws the preview.
   QWidget* kennungsFormular();
-  // Prüfer, Ort and Prüfgewichte carry over from one series to the next.
+  // Prüfer, Ort, Prüfgewichte, the laboratory and the method carry over from one series to the next.
   // Names the characters of the identification the document cannot carry as typed; hidden when none.
   void zeichenPruefen();
   void vorgabenLaden();

@@ -48,7 +48,7 @@ bool ProtokollZeichnen(QPagedPaintDevice& geraet, const ProtokollDaten& d) {
   if (const auto* drucker = dynamic_cast<const QPrinter*>(&geraet))
     s.gedruckt = drucker->outputFileName().isEmpty();
   std::vector<Stueck> kennung;
-  KennungStuecke(kennung, s, d.kennung);
+  KennungStuecke(kennung, s, d.kennung, false);
   const bool fuss = !d.pruefsumme.empty();
   const double unten = fuss ? s.hoehe - FussHoehe(s) : s.hoehe;
   const Protokollabschnitt abschnitt(s, d, std::move(kennung), InhaltOben(s), unten, true);

@@ -35,7 +35,8 @@ void Feldzeile(std::string& text, std::string_view schluessel, std::string_view 
 // The keys the writer always puts into the header: a report without one of them is damaged.
 std::vector<std::string_view> Pflichtschluessel() {
   std::vector<std::string_view> schluessel;
-  for (const auto& [name, feld] : PruefkennungFelder()) schluessel.push_back(name);
+  for (const auto& [name, feld] : PruefkennungFelder())
+    if (!Nachgetragen(feld)) schluessel.push_back(name);
   schluessel.insert(schluessel.end(), {P::klasse, P::eichwert, P::pruefart, P::mindestzahl});
   return schluessel;
 }
@@ -209,7 +210,7 @@ std::string PruefberichtText(const Pruefbericht& bericht) {
   text += Zahl(kPruefberichtVersion);
   text += '\n';
   for (const auto& [schluessel, feld] : PruefkennungFelder())
-    Feldzeile(text, schluessel, bericht.kennung.*feld);
+    if (!Nachgetragen(feld) || !(bericht.kennung.*feld).empty()) Feldzeile(text, schluessel, bericht.kennung.*feld);
   const Pruefeinstellungen& e = bericht.pruefung;
   Feldzeile(text, P::klasse, e.klasse);
   Feldzeile(text, P::eichwert, e.eichwert);

@@ -193,6 +193,32 @@ TEST(Bericht, PdfMitPruefsummeUndJedemPruefpunkt) {
   for (const char* punkt : {"Prüfpunkt 1 von 3: nahe Min", "Prüfpunkt 2 von 3: zwischen", "Prüfpunkt 3 von 3: nahe Max"})
     EXPECT_NE(text.find(punkt), std::string::npos) << punkt;
 }
+
+// Customer, laboratory, method and deviations stand on the report's first page: as the report file
+// holds them, and as captions with a line to fill in by hand for a report of today without them.
+TEST(Bericht, PdfMitAuftraggeberLaborUndVerfahren) {
+  if (!std::filesystem::exists("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) fehlt";
+  const std::string angaben =
+      "Auftraggeber: Molkerei Nord eG\nPrüflaboratorium: Prüflabor Süd, Hamburg\n"
+      "Verfahren: Richtlinie 2014/32/EU, Anhang VIII\nAbweichungen: keine\n";
+  std::string mit = kDreiLasten;
+  mit.insert(mit.find("Genauigkeitsklasse: "), angaben);
+  for (const std::string& bericht : {mit, kDreiLasten}) {
+    const TempVerzeichnis dir;
+    const std::string pdf = dir.pfad() + "/b.pdf";
+    const Lauf lauf = Ausfuehren(kProgramm, {"--pdf", pdf, dir.Datei("b.pruefbericht", bericht)});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    const std::string text = Ausfuehren("/usr/bin/pdftotext", {"-raw", pdf, "-"}).aus;
+    const std::string seite1 = text.substr(0, text.find('\f'));
+    const bool gefuellt = &bericht == &mit;
+    for (const char* erwartet :
+         {"Auftraggeber: Molkerei Nord eG", "Prüflaboratorium: Prüflabor Süd, Hamburg",
+          "Verfahren: Richtlinie 2014/32/EU, Anhang VIII", "Abweichungen: keine"}) {
+      const std::string beschriftung(erwartet, std::string_view(erwartet).find(':') + 1);
+      EXPECT_NE(seite1.find(gefuellt ? erwartet : beschriftung), std::string::npos) << erwartet << "\n" << seite1;
+    }
+  }
+}
 #endif
 
 TEST(Bericht, OptionenEinerMessreiheGeltenNicht) {

@@ -164,7 +164,14 @@ INSTANTIATE_TEST_SUITE_P(
                       "E2-Satz 2026-0815", "21,5 °C", "nach Reparatur"}},
         Kennungsfall{
             "AusDemKopf", {}, true, {"Prüfer:", "B. Kopf", "Halle 2", "Messreihe „reihe.messreihe“"}},
-        Kennungsfall{"AufrufErsetztKopf", {"--pruefer", "C. Aufruf"}, true, {"C. Aufruf", "Halle 2"}}),
+        Kennungsfall{"AufrufErsetztKopf", {"--pruefer", "C. Aufruf"}, true, {"C. Aufruf", "Halle 2"}},
+        Kennungsfall{"AuftraggeberLaborVerfahren",
+                     {"--last", "1000", "--hoechstlast", "2000", "--auftraggeber", "Molkerei Nord eG", "--labor",
+                      "Prüflabor Süd, Hamburg", "--verfahren", "Richtlinie 2014/32/EU, Anhang VIII",
+                      "--abweichungen", "Förderband 0,4 m/s"},
+                     false,
+                     {"Auftraggeber:", "Molkerei Nord eG", "Prüflaboratorium:", "Prüflabor Süd, Hamburg",
+                      "Verfahren:", "Richtlinie 2014/32/EU, Anhang VIII", "Abweichungen:", "Förderband 0,4 m/s"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Markenfall {

@@ -167,8 +167,8 @@ TEST_F(ProtokollDialogTest, FehlerImKnopfWirdGemeldet) {
   EXPECT_TRUE(dialog.isVisible());
 }
 
-// Prüfer, Ort and Prüfgewichte carry over to the next series once a protocol was made; the serial
-// number does not. Each edit reaches the protocol's data.
+// Prüfer, Ort, Prüfgewichte, the laboratory and the method carry over to the next series once a
+// protocol was made; the serial number and the customer do not. Each edit reaches the protocol's data.
 TEST_F(ProtokollDialogTest, KennungUndIhreVorgaben) {
   auto* pruefer = dialog.findChild<QLineEdit*>(QStringLiteral("Feld_Prüfer"));
   auto* seriennummer = dialog.findChild<QLineEdit*>(QStringLiteral("Feld_Seriennummer"));
@@ -176,6 +176,12 @@ TEST_F(ProtokollDialogTest, KennungUndIhreVorgaben) {
   ASSERT_NE(pruefer, nullptr);
   ASSERT_NE(seriennummer, nullptr);
   ASSERT_NE(bemerkung, nullptr);
+  auto* labor = dialog.findChild<QLineEdit*>(QStringLiteral("Feld_Prüflaboratorium"));
+  auto* auftraggeber = dialog.findChild<QLineEdit*>(QStringLiteral("Feld_Auftraggeber"));
+  ASSERT_NE(labor, nullptr);
+  ASSERT_NE(auftraggeber, nullptr);
+  QTest::keyClicks(labor, "Labor Nord, Hafenstr. 3, Hamburg");
+  QTest::keyClicks(auftraggeber, "Molkerei eG");
   QTest::keyClicks(pruefer, "A. Muster");
   QTest::keyClicks(seriennummer, "KW3-0147");
   QTest::keyClicks(bemerkung, "nach Reparatur");
@@ -189,6 +195,9 @@ TEST_F(ProtokollDialogTest, KennungUndIhreVorgaben) {
   ProtokollDialog naechster(DreiWerte());
   EXPECT_EQ(naechster.kennung().pruefer, "A. Muster");
   EXPECT_EQ(naechster.kennung().seriennummer, "");
+  // The laboratory belongs to the lab and is remembered; the customer belongs to the test.
+  EXPECT_EQ(naechster.kennung().labor, "Labor Nord, Hafenstr. 3, Hamburg");
+  EXPECT_EQ(naechster.kennung().auftraggeber, "");
   EXPECT_EQ(naechster.findChild<QLineEdit*>(QStringLiteral("Feld_Prüfer"))->text(),
             QStringLiteral("A. Muster"));
 }

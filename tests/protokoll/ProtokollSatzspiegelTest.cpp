@@ -71,8 +71,9 @@ Pruefkennung MitPruefling(std::string pruefling) {
 }
 
 Pruefkennung AlleFelder(std::size_t bytes) {
-  const std::string t = Prosa(bytes);
-  return {t, t, t, t, t, t, t};
+  Pruefkennung k;
+  for (const auto& [beschriftung, feld] : PruefkennungFelder()) k.*feld = Prosa(bytes);
+  return k;
 }
 
 // A verdict as the protocol receives it; with `gesamt` unset there is no verdict, only a note.
@@ -210,6 +211,13 @@ TEST_P(Satzspiegel, ProtokollIstVollstaendigUndInnerhalbDerRaender) {
 
   const QString text = TextOhneKoepfe(pfad, static_cast<int>(seiten.size()));
   for (const auto& [beschriftung, feld] : PruefkennungFelder()) {
+    // The fields added to the record later stand in the protocol only when filled.
+    if (Nachgetragen(feld) && (f.kennung.*feld).empty()) {
+      EXPECT_FALSE(text.contains(QString::fromUtf8(beschriftung.data(), static_cast<qsizetype>(beschriftung.size())) +
+                                 QLatin1Char(':')))
+          << beschriftung;
+      continue;
+    }
     const QString wert = OhneBlanks(QString::fromStdString(f.kennung.*feld));
     EXPECT_TRUE(
         text.contains(QString::fromUtf8(beschriftung.data(), static_cast<qsizetype>(beschriftung.size())) +

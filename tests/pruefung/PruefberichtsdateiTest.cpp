@@ -63,6 +63,23 @@ TEST(Pruefberichtsdatei, RundreiseMitSonderzeichenLeerenFeldernUndLeererReihe) {
   ErwarteGleich(Gelesen(PruefberichtText(leer)), leer);
 }
 
+// A report of today has no customer, laboratory or method and reads them as empty; filled they are
+// kept, and a report without them is written as before.
+TEST(Pruefberichtsdatei, SpaeterHinzugekommeneAngabenNurWennGesetzt) {
+  Pruefbericht bericht = Gelesen(kDreiLasten);
+  EXPECT_EQ(bericht.kennung.auftraggeber, "");
+  EXPECT_EQ(bericht.kennung.labor, "");
+  bericht.kennung.auftraggeber = "Molkerei Nord eG";
+  bericht.kennung.labor = "Prüflabor Süd\nD-PL-12345-01-00";
+  bericht.kennung.verfahren = "Richtlinie 2014/32/EU, Anhang VIII";
+  bericht.kennung.abweichungen = "keine";
+  const std::string text = PruefberichtText(bericht);
+  EXPECT_NE(text.find("Verfahren: Richtlinie 2014/32/EU, Anhang VIII\n"), std::string::npos) << text;
+  ErwarteGleich(Gelesen(text), bericht);
+  bericht.kennung.labor.clear();
+  EXPECT_EQ(PruefberichtText(bericht).find("Prüflaboratorium"), std::string::npos);
+}
+
 TEST(Pruefberichtsdatei, UnbekannteSchluesselUndByteOrderMark) {
   const std::string text =
       "\xEF\xBB\xBF" + Ersetzt(kDreiLasten, "Prüfpunkte: 3\n", "Waagenart: selbsttätig\nPrüfpunkte: 3\n");
