@@ -81,10 +81,12 @@ TEST_P(Berichtsdokument, JederAbschnittAufEigenerSeiteMitKopfFussUndInnerhalbDer
   const QStringList layout = PdfSeiten(pfad);
   ASSERT_EQ(layout.size(), n);
 
-  // Every page: its number of the real count, the serial number in the head, the fingerprint below.
+  // Every page: its number of the real count, the serial number in the head, the fingerprint below;
+  // the last one the end mark.
   for (int i = 0; i < n; ++i) {
     const QString text = Seitentext(seiten[static_cast<std::size_t>(i)]);
     EXPECT_TRUE(text.contains(QStringLiteral("Seite%1von%2").arg(i + 1).arg(n))) << "page " << i + 1;
+    EXPECT_EQ(text.contains(QStringLiteral("EndedesPrüfberichts")), i + 1 == n) << "page " << i + 1;
     EXPECT_TRUE(text.contains(QStringLiteral("Prüfbericht"))) << "page " << i + 1;
     EXPECT_TRUE(text.contains(QStringLiteral("Seriennummer:"))) << "page " << i + 1;
     EXPECT_TRUE(text.contains(QStringLiteral("PrüfsummederBerichtsdatei(SHA-256,erste16Stellen):") +

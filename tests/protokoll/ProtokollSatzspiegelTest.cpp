@@ -131,7 +131,7 @@ QString TextOhneKoepfe(const QString& pfad, int seiten) {
                          .split(QLatin1Char('\f'));
   for (int i = 0; i < text.size() && i < seiten; ++i) {
     for (const QString& kopf :
-         {QStringLiteral("Dynamisches Wägen"), QStringLiteral("Seite %1 von %2").arg(i + 1).arg(seiten),
+         {QStringLiteral("Prüfprotokoll – Dynamisches Wägen"), QStringLiteral("Seite %1 von %2").arg(i + 1).arg(seiten),
           QStringLiteral("Erfassung und Auswertung von Messwerten"),
           QStringLiteral("Erstellt am 15.12.2026 um 14:32 Uhr")}) {
       const qsizetype stelle = text[i].indexOf(kopf);
