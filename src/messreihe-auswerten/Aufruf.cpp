@@ -80,6 +80,8 @@ std::string Hilfetext() {
          "  --verfahren TEXT            angewandtes Verfahren oder Regelwerk, z. B.\n"
          "                              „Richtlinie 2014/32/EU, Anhang VIII“\n"
          "  --abweichungen TEXT         Abweichungen vom Verfahren\n"
+         "  --freigabe TEXT             Name und Funktion der Person, die den Prüfbericht\n"
+         "                              freigibt (unter der Unterschriftslinie)\n"
          "  --bemerkung TEXT            Bemerkung (auch mehrzeilig)\n"
          "  --klasse KLASSE             Genauigkeitsklasse für das Prüfergebnis: XI(x), XII(x),\n"
          "                              XIII(x), XIIII(x), X(1), X(2), Y(I), Y(II), Y(a) oder\n"
@@ -176,7 +178,8 @@ AufrufErgebnis AufrufLesen(const std::vector<std::string>& argumente) {
       {"--labor", &aufruf.kennung[7]},
       {"--verfahren", &aufruf.kennung[8]},
       {"--abweichungen", &aufruf.kennung[9]},
-      {"--bemerkung", &aufruf.kennung[10]},
+      {"--freigabe", &aufruf.kennung[10]},
+      {"--bemerkung", &aufruf.kennung[11]},
       {"--last", &last},
       {"--hoechstlast", &hoechstlast},
       {"--nachkommastellen", &nachkommastellen},

@@ -23,14 +23,16 @@ struct Pruefkennung {
   std::string labor = {};         // the laboratory: name, address, its accreditation mark
   std::string verfahren = {};     // the method or regulation applied
   std::string abweichungen = {};  // deviations from that method
+  std::string freigabe = {};      // name and function of who authorises the report, under the signature
 
   bool operator==(const Pruefkennung&) const = default;
 };
 
-inline constexpr std::size_t kKennungsfelder = 11;
+inline constexpr std::size_t kKennungsfelder = 12;
 
 // Each field with its caption, which is also its key in a series file's header. The remark comes
-// last: the document gives it the whole width.
+// last: the document gives it the whole width. The authorising person stands under the report's
+// signature line, not in the identification.
 inline std::array<std::pair<std::string_view, std::string Pruefkennung::*>, kKennungsfelder> PruefkennungFelder() {
   return {{{"Prüfling", &Pruefkennung::pruefling},
            {"Seriennummer", &Pruefkennung::seriennummer},
@@ -42,6 +44,7 @@ inline std::array<std::pair<std::string_view, std::string Pruefkennung::*>, kKen
            {"Prüflaboratorium", &Pruefkennung::labor},
            {"Verfahren", &Pruefkennung::verfahren},
            {"Abweichungen", &Pruefkennung::abweichungen},
+           {"Freigabe", &Pruefkennung::freigabe},
            {"Bemerkung", &Pruefkennung::bemerkung}}};
 }
 
@@ -50,7 +53,7 @@ inline std::array<std::pair<std::string_view, std::string Pruefkennung::*>, kKen
 // was byte for byte.
 inline bool Nachgetragen(std::string Pruefkennung::*feld) {
   return feld == &Pruefkennung::auftraggeber || feld == &Pruefkennung::labor ||
-         feld == &Pruefkennung::verfahren || feld == &Pruefkennung::abweichungen;
+         feld == &Pruefkennung::verfahren || feld == &Pruefkennung::abweichungen || feld == &Pruefkennung::freigabe;
 }
 
 // The fields a header holds; a missing one stays empty.

@@ -263,14 +263,16 @@ QColor GesamtFarbe(Gesamturteil urteil) {
 }
 
 constexpr double kUnterschriftHoeheMm = 24;
+constexpr double kUnterschriftLinks = 0.58;  // of the line's width
 
-// Lines for place, date and signature of the tester, side by side.
+// Lines for place, date and signature, side by side; the signature's piece stays with the name and
+// function of who authorises the report, which follow below it.
 Stueck UnterschriftStueck(const Satz& s) {
-  return {s.mm(6), s.mm(kUnterschriftHoeheMm), false, [&s](QPainter& p, double oben) {
+  return {s.mm(6), s.mm(kUnterschriftHoeheMm), true, [&s](QPainter& p, double oben) {
             const double linie = oben + s.mm(17);
             const std::pair<double, QString> felder[] = {{0.0, QStringLiteral("Ort")},
                                                          {0.34, QStringLiteral("Datum")},
-                                                         {0.58, QStringLiteral("Unterschrift des Prüfers")}};
+                                                         {kUnterschriftLinks, QStringLiteral("Unterschrift")}};
             for (std::size_t i = 0; i < std::size(felder); ++i) {
               const double links = felder[i].first * s.breite;
               const double rechts =
@@ -280,6 +282,28 @@ Stueck UnterschriftStueck(const Satz& s) {
                    Qt::AlignLeft | Qt::AlignTop, felder[i].second, Protokollstil::grau());
             }
           }};
+}
+
+// "Name und Funktion:" under the signature with the authorising person line by line, so that a long
+// text flows on; empty, a line to fill in by hand.
+void FreigabeStuecke(std::vector<Stueck>& stuecke, const Satz& s, const QString& freigabe) {
+  const double links = kUnterschriftLinks * s.breite;
+  const QString beschriftung = QStringLiteral("Name und Funktion:");
+  const double textLinks = links + QFontMetricsF(s.beschriftungFett, &s.geraet).horizontalAdvance(beschriftung) + s.mm(2);
+  const QStringList zeilen = Zeilenumbruch(s.geraet, s.beschriftung, s.breite - textLinks, freigabe.trimmed());
+  const double hoehe = s.fmBeschriftung.height();
+  for (qsizetype k = 0; k < zeilen.size(); ++k)
+    stuecke.push_back({0, hoehe, k + 1 < zeilen.size(), [&s, k, zeile = zeilen[k], links, textLinks, beschriftung,
+                                                         hoehe](QPainter& p, double oben) {
+                         if (k == 0)
+                           Text(p, s.beschriftungFett, QRectF(links, oben, textLinks - links, hoehe),
+                                Qt::AlignLeft | Qt::AlignVCenter, beschriftung);
+                         if (zeile.isEmpty())
+                           Linie(p, Protokollstil::grau(), s.pt(0.5), {textLinks, oben + hoehe}, {s.breite, oben + hoehe});
+                         else
+                           Text(p, s.beschriftung, QRectF(textLinks, oben, s.breite - textLinks, hoehe),
+                                Qt::AlignLeft | Qt::AlignVCenter, zeile);
+                       }});
 }
 
 }  // namespace
@@ -314,4 +338,5 @@ void UebersichtStuecke(std::vector<Stueck>& stuecke, const Satz& s, const Berich
                                                s.ergebnisZeile()),
                                  true, false, s.mm(6)));
   stuecke.push_back(UnterschriftStueck(s));
+  FreigabeStuecke(stuecke, s, Q(d.kennung.freigabe));
 }

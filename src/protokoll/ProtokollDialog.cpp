@@ -143,7 +143,7 @@ void ProtokollDialog::vorgabenLaden() {
   const QSettings einstellungen;
   for (std::string Pruefkennung::*feld :
        {&Pruefkennung::pruefer, &Pruefkennung::ort, &Pruefkennung::pruefgewichte, &Pruefkennung::labor,
-        &Pruefkennung::verfahren}) {
+        &Pruefkennung::verfahren, &Pruefkennung::freigabe}) {
     const QString schluessel = VorgabeSchluessel(feld);
     if ((daten_.kennung.*feld).empty() && einstellungen.contains(schluessel))
       daten_.kennung.*feld = einstellungen.value(schluessel).toString().toStdString();
@@ -154,7 +154,7 @@ void ProtokollDialog::vorgabenMerken() const {
   QSettings einstellungen;
   for (std::string Pruefkennung::*feld :
        {&Pruefkennung::pruefer, &Pruefkennung::ort, &Pruefkennung::pruefgewichte, &Pruefkennung::labor,
-        &Pruefkennung::verfahren})
+        &Pruefkennung::verfahren, &Pruefkennung::freigabe})
     einstellungen.setValue(VorgabeSchluessel(feld), QString::fromStdString(daten_.kennung.*feld));
 }
 

@@ -67,7 +67,7 @@ void KennungStuecke(std::vector<Stueck>& stuecke, const Satz& s, const Pruefkenn
   std::vector<QString> beschriftungen, werte;
   double beschriftungBreite = s.mm(kKennungBeschriftungMm);
   for (const auto& [beschriftung, feld] : PruefkennungFelder()) {
-    if (!alleFelder && Nachgetragen(feld) && (kennung.*feld).empty()) continue;
+    if (feld == &Pruefkennung::freigabe || (!alleFelder && Nachgetragen(feld) && (kennung.*feld).empty())) continue;
     beschriftungen.push_back(
         QString::fromUtf8(beschriftung.data(), static_cast<qsizetype>(beschriftung.size())) +
         QLatin1Char(':'));

@@ -194,13 +194,15 @@ TEST(Bericht, PdfMitPruefsummeUndJedemPruefpunkt) {
     EXPECT_NE(text.find(punkt), std::string::npos) << punkt;
 }
 
-// Customer, laboratory, method and deviations stand on the report's first page: as the report file
-// holds them, and as captions with a line to fill in by hand for a report of today without them.
-TEST(Bericht, PdfMitAuftraggeberLaborUndVerfahren) {
+// Customer, laboratory, method, deviations and who authorises the report (under the signature) stand
+// on the report's first page: as the report file holds them, and as captions with a line to fill in
+// by hand for a report of today without them.
+TEST(Bericht, PdfMitAuftraggeberLaborVerfahrenUndFreigabe) {
   if (!std::filesystem::exists("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) fehlt";
   const std::string angaben =
       "Auftraggeber: Molkerei Nord eG\nPrüflaboratorium: Prüflabor Süd, Hamburg\n"
-      "Verfahren: Richtlinie 2014/32/EU, Anhang VIII\nAbweichungen: keine\n";
+      "Verfahren: Richtlinie 2014/32/EU, Anhang VIII\nAbweichungen: keine\n"
+      "Freigabe: Dr. A. Muster, Leiterin des Prüflabors\n";
   std::string mit = kDreiLasten;
   mit.insert(mit.find("Genauigkeitsklasse: "), angaben);
   for (const std::string& bericht : {mit, kDreiLasten}) {
@@ -213,7 +215,8 @@ TEST(Bericht, PdfMitAuftraggeberLaborUndVerfahren) {
     const bool gefuellt = &bericht == &mit;
     for (const char* erwartet :
          {"Auftraggeber: Molkerei Nord eG", "Prüflaboratorium: Prüflabor Süd, Hamburg",
-          "Verfahren: Richtlinie 2014/32/EU, Anhang VIII", "Abweichungen: keine"}) {
+          "Verfahren: Richtlinie 2014/32/EU, Anhang VIII", "Abweichungen: keine",
+          "Name und Funktion: Dr. A. Muster, Leiterin des Prüflabors"}) {
       const std::string beschriftung(erwartet, std::string_view(erwartet).find(':') + 1);
       EXPECT_NE(seite1.find(gefuellt ? erwartet : beschriftung), std::string::npos) << erwartet << "\n" << seite1;
     }

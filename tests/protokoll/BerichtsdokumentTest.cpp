@@ -173,7 +173,7 @@ TEST_P(Berichtsdokument, JederAbschnittAufEigenerSeiteMitKopfFussUndInnerhalbDer
       for (int i = 0; i < gefunden; ++i) erste += Seitentext(seiten[static_cast<std::size_t>(i)]);
       for (const char* teil :
            {"PrüflingundPrüfung", "Genauigkeitsklasse", "ÜbersichtderPrüfpunkte", "Abw.desMittelw.",
-            "Gesamtergebnis:", "DatumdesBerichts:15.12.2026", "Ort", "UnterschriftdesPrüfers"})
+            "Gesamtergebnis:", "DatumdesBerichts:15.12.2026", "Ort", "Unterschrift", "NameundFunktion:"})
         EXPECT_TRUE(erste.contains(QString::fromUtf8(teil))) << "first part lacks " << teil;
       EXPECT_EQ(erste.contains(QStringLiteral("Ergebnis")), f.klasse);
       EXPECT_EQ(erste.contains(QStringLiteral("OhneGenauigkeitsklasse")), !f.klasse);
@@ -208,8 +208,9 @@ INSTANTIATE_TEST_SUITE_P(
                     // identification long: the first part flows over onto further pages.
                     Fall{"LangeTexte",
                          [] {
-                           const std::string t = Prosa(700, "Feld");
-                           return Pruefkennung{t, t, t, t, t, t, t};
+                           Pruefkennung k;
+                           for (const auto& [beschriftung, feld] : PruefkennungFelder()) k.*feld = Prosa(700, "Feld");
+                           return k;
                          }(),
                          {Prosa(400, "Punkt"), std::string(300, 'x'), Prosa(1500, "Lang")},
                          true}),

@@ -211,8 +211,9 @@ TEST_P(Satzspiegel, ProtokollIstVollstaendigUndInnerhalbDerRaender) {
 
   const QString text = TextOhneKoepfe(pfad, static_cast<int>(seiten.size()));
   for (const auto& [beschriftung, feld] : PruefkennungFelder()) {
-    // The fields added to the record later stand in the protocol only when filled.
-    if (Nachgetragen(feld) && (f.kennung.*feld).empty()) {
+    // The fields added to the record later stand in the protocol only when filled; who authorises a
+    // report stands only under the report's signature.
+    if (feld == &Pruefkennung::freigabe || (Nachgetragen(feld) && (f.kennung.*feld).empty())) {
       EXPECT_FALSE(text.contains(QString::fromUtf8(beschriftung.data(), static_cast<qsizetype>(beschriftung.size())) +
                                  QLatin1Char(':')))
           << beschriftung;
