@@ -328,15 +328,27 @@ void UebersichtStuecke(std::vector<Stueck>& stuecke, const Satz& s, const Berich
     AnmerkungStuecke(stuecke, s, Q(d.gruende[i]));
     if (i == 0) stuecke[erstes].abstand = s.mm(1);
   }
-  const QString datum = QStringLiteral("Datum des Berichts:");
-  const double datumLinks = QFontMetricsF(s.beschriftungFett, &s.geraet).horizontalAdvance(datum) + s.mm(2);
-  stuecke.push_back(ZeilenStueck(s,
-                                 Tabellenzeile(s.geraet,
-                                               {{0, datumLinks, s.beschriftungFett, Qt::AlignLeft, datum},
-                                                {datumLinks, s.breite, s.beschriftung, Qt::AlignLeft,
-                                                 d.zeitpunkt.toString(QStringLiteral("dd.MM.yyyy"))}},
-                                               s.ergebnisZeile()),
-                                 true, false, s.mm(6)));
+  // The days of the test, from the series' files, apart from the day the report is made; an unknown
+  // day gets a line to fill in by hand.
+  const std::pair<QString, QString> daten[] = {
+      {QStringLiteral("Datum der Prüfung:"), Q(d.pruefdatum)},
+      {QStringLiteral("Datum des Berichts:"), d.zeitpunkt.toString(QStringLiteral("dd.MM.yyyy"))}};
+  const double datumLinks =
+      QFontMetricsF(s.beschriftungFett, &s.geraet).horizontalAdvance(daten[0].first) + s.mm(2);
+  for (std::size_t i = 0; i < std::size(daten); ++i) {
+    const auto& [beschriftung, tag] = daten[i];
+    const Tabellenzeile zeile(s.geraet,
+                              {{0, datumLinks, s.beschriftungFett, Qt::AlignLeft, beschriftung},
+                               {datumLinks, s.breite, s.beschriftung, Qt::AlignLeft, tag}},
+                              s.ergebnisZeile());
+    const bool leer = tag.isEmpty();
+    stuecke.push_back({i == 0 ? s.mm(6) : 0, zeile.hoehe(), true,
+                       [&s, zeile, leer, datumLinks](QPainter& p, double oben) {
+                         zeile.zeichnen(p, oben);
+                         const double linie = oben + zeile.hoehe() - s.mm(1);
+                         if (leer) Linie(p, Protokollstil::grau(), s.pt(0.5), {datumLinks, linie}, {s.mm(80), linie});
+                       }});
+  }
   stuecke.push_back(UnterschriftStueck(s));
   FreigabeStuecke(stuecke, s, Q(d.kennung.freigabe));
 }
