@@ -82,6 +82,9 @@ std::string Hilfetext() {
          "  --abweichungen TEXT         Abweichungen vom Verfahren\n"
          "  --freigabe TEXT             Name und Funktion der Person, die den Prüfbericht\n"
          "                              freigibt (unter der Unterschriftslinie)\n"
+         "  --min TEXT                  Mindestlast (Min) des Messgeräts, z. B. 20 g\n"
+         "  --geschwindigkeit TEXT      Betriebsgeschwindigkeit oder Bandgeschwindigkeit\n"
+         "  --produkt TEXT              Produkt oder Beschreibung der Prüflast\n"
          "  --bemerkung TEXT            Bemerkung (auch mehrzeilig)\n"
          "  --klasse KLASSE             Genauigkeitsklasse für das Prüfergebnis: XI(x), XII(x),\n"
          "                              XIII(x), XIIII(x), X(1), X(2), Y(I), Y(II), Y(a) oder\n"
@@ -179,7 +182,10 @@ AufrufErgebnis AufrufLesen(const std::vector<std::string>& argumente) {
       {"--verfahren", &aufruf.kennung[8]},
       {"--abweichungen", &aufruf.kennung[9]},
       {"--freigabe", &aufruf.kennung[10]},
-      {"--bemerkung", &aufruf.kennung[11]},
+      {"--min", &aufruf.kennung[11]},
+      {"--geschwindigkeit", &aufruf.kennung[12]},
+      {"--produkt", &aufruf.kennung[13]},
+      {"--bemerkung", &aufruf.kennung[14]},
       {"--last", &last},
       {"--hoechstlast", &hoechstlast},
       {"--nachkommastellen", &nachkommastellen},

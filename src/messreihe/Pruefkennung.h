@@ -24,11 +24,14 @@ struct Pruefkennung {
   std::string verfahren = {};     // the method or regulation applied
   std::string abweichungen = {};  // deviations from that method
   std::string freigabe = {};      // name and function of who authorises the report, under the signature
+  std::string mindestlast = {};   // the instrument's Min, beside its Max from the series
+  std::string geschwindigkeit = {};  // rate of operation or belt speed
+  std::string produkt = {};       // the product or test load
 
   bool operator==(const Pruefkennung&) const = default;
 };
 
-inline constexpr std::size_t kKennungsfelder = 12;
+inline constexpr std::size_t kKennungsfelder = 15;
 
 // Each field with its caption, which is also its key in a series file's header. The remark comes
 // last: the document gives it the whole width. The authorising person stands under the report's
@@ -45,6 +48,9 @@ inline std::array<std::pair<std::string_view, std::string Pruefkennung::*>, kKen
            {"Verfahren", &Pruefkennung::verfahren},
            {"Abweichungen", &Pruefkennung::abweichungen},
            {"Freigabe", &Pruefkennung::freigabe},
+           {"Min", &Pruefkennung::mindestlast},
+           {"Geschwindigkeit", &Pruefkennung::geschwindigkeit},
+           {"Produkt", &Pruefkennung::produkt},
            {"Bemerkung", &Pruefkennung::bemerkung}}};
 }
 
@@ -53,7 +59,8 @@ inline std::array<std::pair<std::string_view, std::string Pruefkennung::*>, kKen
 // was byte for byte.
 inline bool Nachgetragen(std::string Pruefkennung::*feld) {
   return feld == &Pruefkennung::auftraggeber || feld == &Pruefkennung::labor ||
-         feld == &Pruefkennung::verfahren || feld == &Pruefkennung::abweichungen || feld == &Pruefkennung::freigabe;
+         feld == &Pruefkennung::verfahren || feld == &Pruefkennung::abweichungen || feld == &Pruefkennung::freigabe ||
+         feld == &Pruefkennung::mindestlast || feld == &Pruefkennung::geschwindigkeit || feld == &Pruefkennung::produkt;
 }
 
 // The fields a header holds; a missing one stays empty.

@@ -165,13 +165,15 @@ INSTANTIATE_TEST_SUITE_P(
         Kennungsfall{
             "AusDemKopf", {}, true, {"Prüfer:", "B. Kopf", "Halle 2", "Messreihe „reihe.messreihe“"}},
         Kennungsfall{"AufrufErsetztKopf", {"--pruefer", "C. Aufruf"}, true, {"C. Aufruf", "Halle 2"}},
-        Kennungsfall{"AuftraggeberLaborVerfahren",
+        Kennungsfall{"AngabenDesBerichts",
                      {"--last", "1000", "--hoechstlast", "2000", "--auftraggeber", "Molkerei Nord eG", "--labor",
                       "Prüflabor Süd, Hamburg", "--verfahren", "Richtlinie 2014/32/EU, Anhang VIII",
-                      "--abweichungen", "Förderband 0,4 m/s"},
+                      "--abweichungen", "Förderband 0,4 m/s", "--min", "20 g", "--geschwindigkeit",
+                      "60 Packungen/min", "--produkt", "Butter 250 g"},
                      false,
                      {"Auftraggeber:", "Molkerei Nord eG", "Prüflaboratorium:", "Prüflabor Süd, Hamburg",
-                      "Verfahren:", "Richtlinie 2014/32/EU, Anhang VIII", "Abweichungen:", "Förderband 0,4 m/s"}}),
+                      "Verfahren:", "Richtlinie 2014/32/EU, Anhang VIII", "Abweichungen:", "Förderband 0,4 m/s",
+                      "Min:", "20 g", "Geschwindigkeit:", "60 Packungen/min", "Produkt:", "Butter 250 g"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Markenfall {
