@@ -333,8 +333,9 @@ void UebersichtStuecke(std::vector<Stueck>& stuecke, const Satz& s, const Berich
   const std::pair<QString, QString> daten[] = {
       {QStringLiteral("Datum der Prüfung:"), Q(d.pruefdatum)},
       {QStringLiteral("Datum des Berichts:"), d.zeitpunkt.toString(QStringLiteral("dd.MM.yyyy"))}};
+  const QFontMetricsF fmFett(s.beschriftungFett, &s.geraet);
   const double datumLinks =
-      QFontMetricsF(s.beschriftungFett, &s.geraet).horizontalAdvance(daten[0].first) + s.mm(2);
+      std::max(fmFett.horizontalAdvance(daten[0].first), fmFett.horizontalAdvance(daten[1].first)) + s.mm(2);
   for (std::size_t i = 0; i < std::size(daten); ++i) {
     const auto& [beschriftung, tag] = daten[i];
     const Tabellenzeile zeile(s.geraet,
