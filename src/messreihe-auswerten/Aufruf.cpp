@@ -109,6 +109,11 @@ std::string Hilfetext() {
          "                              abgelehnt, dann wird nichts geschrieben\n"
          "  --pruefpunkt TEXT           Bezeichnung des Prüfpunkts, je Messreihe einmal in ihrer\n"
          "                              Reihenfolge (Vorgabe: der Dateiname ohne Endung)\n"
+         "  --ohne-aussage-gegenstand   der Bericht ohne „Die Ergebnisse beziehen sich\n"
+         "                              ausschließlich auf den geprüften Gegenstand.“\n"
+         "  --ohne-aussage-auszuege     der Bericht ohne „Ohne schriftliche Genehmigung des\n"
+         "                              Prüflaboratoriums darf der Bericht nicht auszugsweise\n"
+         "                              vervielfältigt werden.“\n"
          "  --pruefsumme DATEI          gibt die Prüfsumme der Datei aus: die ersten 16 Hex-Ziffern\n"
          "                              ihres SHA-256\n"
          "  --help                      diese Hilfe\n"
@@ -212,6 +217,10 @@ AufrufErgebnis AufrufLesen(const std::vector<std::string>& argumente) {
     }
     if (arg == "--help" || arg == "-h") return HilfeGewuenscht{};
     if (arg == "--version") return VersionGewuenscht{};
+    if (arg == "--ohne-aussage-gegenstand" || arg == "--ohne-aussage-auszuege") {
+      (arg == "--ohne-aussage-gegenstand" ? aufruf.ohneAussageGegenstand : aufruf.ohneAussageAuszuege) = true;
+      continue;
+    }
     if (arg == "--streng") {
       aufruf.streng = true;
       continue;
@@ -299,6 +308,8 @@ AufrufErgebnis AufrufLesen(const std::vector<std::string>& argumente) {
   }
   if (aufruf.pruefart && !PruefartAusWort(*aufruf.pruefart))
     return Aufruffehler{"--pruefung: " + InAnfuehrung(*aufruf.pruefart) + " ist weder erst noch betrieb"};
+  if ((aufruf.ohneAussageGegenstand || aufruf.ohneAussageAuszuege) && !aufruf.berichtZiel)
+    return Aufruffehler{"--ohne-aussage-… gilt nur mit --bericht"};
   if (aufruf.berichtZiel) {
     if (aufruf.berichtZiel->empty()) return Aufruffehler{"--bericht: der Dateiname ist leer"};
     if (dateien.empty()) return Aufruffehler{"--bericht braucht mindestens eine Messreihen-Datei"};

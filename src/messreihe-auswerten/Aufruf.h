@@ -40,6 +40,10 @@ struct Aufruf {
   // or betrieb, --mindestzahl); a setting not given is taken from a series file's header.
   std::optional<std::string> klasse, eichwert, pruefart, mindestzahl;
   bool streng = false;  // --streng: a failed criterion gives exit status 3
+  // --ohne-aussage-gegenstand, --ohne-aussage-auszuege: the report made by --bericht leaves the
+  // statement out.
+  bool ohneAussageGegenstand = false;
+  bool ohneAussageAuszuege = false;
   std::string eingabe = "-";  // "-": standard input
   // --bericht ZIEL: the series files (the first one is `eingabe`) are put into a test report, which
   // is written to ZIEL and evaluated; their captions are the --pruefpunkt texts, in order.

@@ -328,6 +328,11 @@ void UebersichtStuecke(std::vector<Stueck>& stuecke, const Satz& s, const Berich
     AnmerkungStuecke(stuecke, s, Q(d.gruende[i]));
     if (i == 0) stuecke[erstes].abstand = s.mm(1);
   }
+  for (std::size_t i = 0; i < d.aussagen.size(); ++i) {
+    const std::size_t erstes = stuecke.size();
+    AnmerkungStuecke(stuecke, s, Q(d.aussagen[i]));
+    if (i == 0) stuecke[erstes].abstand = s.mm(4);
+  }
   // The days of the test, from the series' files, apart from the day the report is made; an unknown
   // day gets a line to fill in by hand.
   const std::pair<QString, QString> daten[] = {

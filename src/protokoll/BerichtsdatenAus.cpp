@@ -63,6 +63,8 @@ Berichtsdaten BerichtsdatenAus(const Pruefbericht& bericht, const std::string& p
   daten.gruende = ergebnis.gruende;
   daten.zeitpunkt = zeitpunkt;
   daten.pruefdatum = Pruefdatum(bericht);
+  if (bericht.aussageGegenstand) daten.aussagen.emplace_back(kAussageGegenstand);
+  if (bericht.aussageAuszuege) daten.aussagen.emplace_back(kAussageAuszuege);
   daten.pruefsumme = pruefsumme;
   return daten;
 }

@@ -29,6 +29,7 @@ struct Berichtsdaten {
   Gesamturteil gesamturteil = Gesamturteil::keinePruefung;  // colours the overall verdict
   std::string gesamt;                                       // its text
   std::vector<std::string> gruende;                         // one German sentence each
+  std::vector<std::string> aussagen;                        // the statements below the verdict
   QDateTime zeitpunkt;                                      // when the report was made
   std::string pruefdatum;  // the days the series were recorded, "15.12.2026 bis 17.12.2026"; empty: unknown
   std::string pruefsumme;  // the first 16 hex digits of the report file's SHA-256

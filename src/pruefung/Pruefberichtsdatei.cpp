@@ -149,6 +149,10 @@ std::variant<std::size_t, Reihendateifehler> KopfLesen(Zeilenleser& leser, Reihe
     Feld& feld = std::get<Feld>(gelesen);
     if (kopf.Feld(feld.schluessel))
       return Fehler(leser.Nummer(), Angabe(feld.schluessel) + " steht doppelt in der Datei.");
+    if ((feld.schluessel == K::aussageGegenstand || feld.schluessel == K::aussageAuszuege) && feld.wert != "ja" &&
+        feld.wert != "nein")
+      return Fehler(leser.Nummer(), "„" + std::string(feld.schluessel) + ": " + Zitat(feld.wert) +
+                                        "“ ist weder „ja“ noch „nein“.");
     if (feld.schluessel == P::pruefart && !PruefartAusWort(feld.wert))
       return Fehler(leser.Nummer(), "„" + std::string(P::pruefart) + ": " + Zitat(feld.wert) +
                                         "“ ist weder „erst“ noch „betrieb“.");
@@ -216,6 +220,9 @@ std::string PruefberichtText(const Pruefbericht& bericht) {
   Feldzeile(text, P::eichwert, e.eichwert);
   Feldzeile(text, P::pruefart, PruefartWort(e.pruefart));
   Feldzeile(text, P::mindestzahl, e.mindestzahl);
+  // Written only when switched off, so that a report as before is written as before.
+  if (!bericht.aussageGegenstand) Feldzeile(text, K::aussageGegenstand, "nein");
+  if (!bericht.aussageAuszuege) Feldzeile(text, K::aussageAuszuege, "nein");
   Feldzeile(text, K::punkte, Zahl(bericht.punkte.size()));
   for (const Pruefpunkt& punkt : bericht.punkte) {
     const std::string reihe = ReihendateiText(punkt.reihe);
@@ -247,6 +254,8 @@ std::variant<Pruefbericht, Reihendateifehler> PruefberichtLesen(std::string_view
   bericht.pruefung.eichwert = std::string(*kopf.Feld(P::eichwert));
   bericht.pruefung.pruefart = *PruefartAusWort(*kopf.Feld(P::pruefart));
   bericht.pruefung.mindestzahl = std::string(*kopf.Feld(P::mindestzahl));
+  bericht.aussageGegenstand = kopf.Feld(K::aussageGegenstand) != "nein";
+  bericht.aussageAuszuege = kopf.Feld(K::aussageAuszuege) != "nein";
   for (std::size_t i = 0; i < n; ++i) {
     if (leser.Ende())
       return Fehler(leser.Nummer(), "Die Datei ist unvollständig: " + Zahl(n) + " Prüfpunkte angegeben, " +

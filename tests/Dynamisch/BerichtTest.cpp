@@ -167,6 +167,34 @@ TEST_F(Bericht, DasDokumentTraegtDiePruefsummeDerGespeichertenDatei) {
   EXPECT_NE(inhalt.find("Kontrollwaage KW-3"), std::string::npos);
 }
 
+// A statement switched off in the menu "Bericht" is kept in the report file and left out of the
+// document; the other stays.
+TEST_F(Bericht, AussageImMenueAusgeschaltet) {
+  WaehleMenue(F(), *Z().pruefung.Menu_Pruefung, *B().Menu_Pruefbericht);
+  ASSERT_NE(B().Fenster(), nullptr);
+  TippeReihe("500", {"500", "500.5", "499.5"});
+  ASSERT_TRUE(B().ReiheHinzufuegen("nahe Max/2"));
+  ASSERT_TRUE(Fenster().Menu_AussageAuszuege->Checked());
+  WaehleMenue(Fenster(), *Fenster().Menu_Bericht, *Fenster().Menu_AussageAuszuege);
+  EXPECT_FALSE(Fenster().Menu_AussageAuszuege->Checked());
+  EXPECT_TRUE(B().Geaendert());
+  QTemporaryDir ordner;
+  const std::string pfad = ordner.filePath("bericht.pruefbericht").toStdString();
+  ASSERT_TRUE(B().Speichern(pfad));
+  QFile datei(QString::fromStdString(pfad));
+  ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+  const std::string inhalt = datei.readAll().toStdString();
+  EXPECT_NE(inhalt.find("Aussage Auszüge: nein\n"), std::string::npos) << inhalt;
+  const std::string pdf = ordner.filePath("bericht.pdf").toStdString();
+  ASSERT_TRUE(B().AlsPdfSpeichern(pdf));
+  QProcess text;
+  text.start("pdftotext", {QString::fromStdString(pdf), "-"});
+  ASSERT_TRUE(text.waitForFinished());
+  const std::string dokument = QString::fromUtf8(text.readAllStandardOutput()).simplified().toStdString();
+  EXPECT_NE(dokument.find(kAussageGegenstand), std::string::npos) << dokument;
+  EXPECT_EQ(dokument.find("auszugsweise"), std::string::npos) << dokument;
+}
+
 // A character of the identification that the document shows as an empty box is named once the PDF
 // is saved.
 TEST_F(Bericht, PdfNenntZeichenOhneSchrift) {

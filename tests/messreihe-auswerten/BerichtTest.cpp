@@ -271,6 +271,21 @@ TEST(BerichtAusReihen, GleichDerAuswertungDesBeispiels) {
   EXPECT_EQ(Ausfuehren(kProgramm, {ziel}).aus, lauf.aus);
 }
 
+// --ohne-aussage-… switches a statement off in the report made; without --bericht it is a wrong call.
+TEST(BerichtAusReihen, AussageAusgeschaltet) {
+  const TempVerzeichnis dir;
+  const std::string ziel = dir.pfad() + "/bericht.pruefbericht";
+  const std::string reihe = dir.Datei("a.messreihe", Reihe("nahe Min", kKennung));
+  const Lauf lauf = Ausfuehren(kProgramm, {"--bericht", ziel, "--ohne-aussage-gegenstand", reihe});
+  ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+  const std::string text = DateiInhalt(ziel);
+  EXPECT_NE(text.find("Aussage Gegenstand: nein\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Aussage Auszüge"), std::string::npos) << text;
+  const Lauf ohneBericht = Ausfuehren(kProgramm, {"--ohne-aussage-auszuege", reihe});
+  EXPECT_EQ(ohneBericht.status, 1);
+  EXPECT_NE(ohneBericht.fehler.find("--ohne-aussage-… gilt nur mit --bericht"), std::string::npos) << ohneBericht.fehler;
+}
+
 TEST(BerichtAusReihen, BezeichnungenAusDenDateinamen) {
   const TempVerzeichnis dir;
   const std::string ziel = dir.pfad() + "/bericht.pruefbericht";

@@ -55,6 +55,7 @@ Berichtsdaten Bericht(const Fall& f) {
   b.gesamturteil = f.klasse ? Gesamturteil::nichtBestanden : Gesamturteil::keinePruefung;
   b.gesamt = f.klasse ? "nicht bestanden" : "keine Prüfung";
   b.gruende = {f.klasse ? "Prüfpunkt 2 ist nicht bestanden." : "Der Bericht hat keine Genauigkeitsklasse."};
+  if (f.klasse) b.aussagen = {std::string(kAussageGegenstand), std::string(kAussageAuszuege)};
   b.zeitpunkt = QDateTime(QDate(2026, 12, 15), QTime(14, 32));
   b.pruefsumme = kPruefsumme;
   return b;
@@ -177,6 +178,10 @@ TEST_P(Berichtsdokument, JederAbschnittAufEigenerSeiteMitKopfFussUndInnerhalbDer
         EXPECT_TRUE(erste.contains(QString::fromUtf8(teil))) << "first part lacks " << teil;
       EXPECT_EQ(erste.contains(QStringLiteral("Ergebnis")), f.klasse);
       EXPECT_EQ(erste.contains(QStringLiteral("OhneGenauigkeitsklasse")), !f.klasse);
+      for (const std::string_view aussage : {kAussageGegenstand, kAussageAuszuege})
+        EXPECT_EQ(erste.contains(OhneBlanks(QString::fromUtf8(aussage.data(), static_cast<qsizetype>(aussage.size())))),
+                  f.klasse)
+            << aussage;
     }
     vorige = gefunden;
   }

@@ -80,6 +80,21 @@ TEST(Pruefberichtsdatei, SpaeterHinzugekommeneAngabenNurWennGesetzt) {
   EXPECT_EQ(PruefberichtText(bericht).find("Prüflaboratorium"), std::string::npos);
 }
 
+// Both statements are made unless switched off; only a switched-off one is written.
+TEST(Pruefberichtsdatei, AussagenAnOhneSchluesselAusMitNein) {
+  Pruefbericht bericht = Gelesen(kDreiLasten);
+  EXPECT_TRUE(bericht.aussageGegenstand);
+  EXPECT_TRUE(bericht.aussageAuszuege);
+  bericht.aussageAuszuege = false;
+  const std::string text = PruefberichtText(bericht);
+  EXPECT_NE(text.find("Aussage Auszüge: nein\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Aussage Gegenstand"), std::string::npos) << text;
+  const Pruefbericht wieder = Gelesen(text);
+  EXPECT_TRUE(wieder.aussageGegenstand);
+  EXPECT_FALSE(wieder.aussageAuszuege);
+  EXPECT_TRUE(Gelesen(Ersetzt(kDreiLasten, "Prüfpunkte: 3\n", "Aussage Gegenstand: ja\nPrüfpunkte: 3\n")).aussageGegenstand);
+}
+
 TEST(Pruefberichtsdatei, UnbekannteSchluesselUndByteOrderMark) {
   const std::string text =
       "\xEF\xBB\xBF" + Ersetzt(kDreiLasten, "Prüfpunkte: 3\n", "Waagenart: selbsttätig\nPrüfpunkte: 3\n");
@@ -154,6 +169,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "Im Kopf der Datei fehlt „Eichwert e“"},
         Fehlerfall{"UnbekannteArtDerPruefung", Ersetzt(kDreiLasten, "Prüfung: erst", "Prüfung: nach"), 11,
                    "„Prüfung: nach“ ist weder „erst“ noch „betrieb“"},
+        Fehlerfall{"AussageWederJaNochNein",
+                   Ersetzt(kDreiLasten, "Prüfpunkte: 3\n", "Aussage Auszüge: vielleicht\nPrüfpunkte: 3\n"), 13,
+                   "„Aussage Auszüge: vielleicht“ ist weder „ja“ noch „nein“"},
         Fehlerfall{"AbgeschnittenImKopf", OhneLetztes(kDreiLasten, "Prüfpunkte: 3"), 12,
                    "die Zeile „Prüfpunkte: …“ fehlt"},
         Fehlerfall{"PunkteKeineZahl", Ersetzt(kDreiLasten, "Prüfpunkte: 3", "Prüfpunkte: drei"), 13,

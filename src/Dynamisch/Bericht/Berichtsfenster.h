@@ -34,6 +34,9 @@ class TForm_Bericht : public TForm {
   TMenuItem* Menu_SpeichernUnter;
   TMenuItem* Menu_Drucken;
   TMenuItem* Menu_Pdf;
+  // The statements below the verdict, each checked while the document makes it.
+  TMenuItem* Menu_AussageGegenstand;
+  TMenuItem* Menu_AussageAuszuege;
   TMenuItem* Menu_Schliessen;
 
   // Shows the report and its evaluation; `titel` names its file, or says that it has none.

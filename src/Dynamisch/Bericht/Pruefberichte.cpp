@@ -161,6 +161,14 @@ void Pruefberichte::KnoepfeBinden() {
     if (auto daten = Dokument(bericht_, dateiname_, geaendert_))
       if (auto fehler = BerichtDrucken(fenster_->Widget(), *daten)) Melden(fehler->toStdString());
   };
+  b.Menu_AussageGegenstand->OnClick = [this](TObject*) {
+    bericht_.aussageGegenstand = fenster_->Menu_AussageGegenstand->Checked();
+    Veraendert();
+  };
+  b.Menu_AussageAuszuege->OnClick = [this](TObject*) {
+    bericht_.aussageAuszuege = fenster_->Menu_AussageAuszuege->Checked();
+    Veraendert();
+  };
   b.Menu_Schliessen->OnClick = [this](TObject*) { fenster_->Close(); };
 }
 
