@@ -20,8 +20,11 @@ std::optional<std::int32_t> FestkommaStellen(std::string_view text) {
   if (text.starts_with('-')) text.remove_prefix(1);
   const auto punkt = text.find('.');
   const std::string_view ganz = text.substr(0, punkt);
-  const std::string_view bruch = punkt == std::string_view::npos ? std::string_view{} : text.substr(punkt + 1);
-  const auto ziffern = [](std::string_view s) { return std::ranges::all_of(s, [](char c) { return c >= '0' && c <= '9'; }); };
+  const std::string_view bruch =
+      punkt == std::string_view::npos ? std::string_view{} : text.substr(punkt + 1);
+  const auto ziffern = [](std::string_view s) {
+    return std::ranges::all_of(s, [](char c) { return c >= '0' && c <= '9'; });
+  };
   if (ganz.empty() || !ziffern(ganz) || !ziffern(bruch) || (punkt != std::string_view::npos && bruch.empty()))
     return std::nullopt;
   return static_cast<std::int32_t>(bruch.size());
@@ -78,7 +81,9 @@ bool VonDieserLast(std::string_view wertText, std::string_view abweichungText, d
   wertText = OhneRandblanks(wertText);
   abweichungText = OhneRandblanks(abweichungText);
   const auto wertTextVon = [&](double v) { return ZahlAlsText(v, 0, d); };
-  const auto abweichungVon = [&](double v) { return std::string(OhneRandblanks(Abweichungstext(v, last, d))); };
+  const auto abweichungVon = [&](double v) {
+    return std::string(OhneRandblanks(Abweichungstext(v, last, d)));
+  };
   const double wert = ZahlAusTextGetrimmt(wertText).wert;
   if (wertTextVon(wert) == wertText && abweichungVon(wert) == abweichungText) return true;  // typed as shown
   if (FestkommaStellen(abweichungText) != d) return false;
@@ -86,17 +91,18 @@ bool VonDieserLast(std::string_view wertText, std::string_view abweichungText, d
   // A typed value shown as wertText lies within half a unit of its last decimal.
   constexpr double kGroesste = std::numeric_limits<double>::max();
   const Extended einheit = ZehnerPotenz(1, -d);
-  const double von =
-      std::nextafter(std::max(Rechenmodus::AlsDouble(Rechenmodus::Differenz(wert, einheit)), -kGroesste), -kGroesste);
-  const double bis =
-      std::nextafter(std::min(Rechenmodus::AlsDouble(Rechenmodus::Summe(wert, einheit)), kGroesste), kGroesste);
-  const auto erster = Kleinstes(von, bis, [&](double v) { return Festkommavergleich(wertTextVon(v), wertText) >= 0; });
+  const double von = std::nextafter(
+      std::max(Rechenmodus::AlsDouble(Rechenmodus::Differenz(wert, einheit)), -kGroesste), -kGroesste);
+  const double bis = std::nextafter(
+      std::min(Rechenmodus::AlsDouble(Rechenmodus::Summe(wert, einheit)), kGroesste), kGroesste);
+  const auto erster =
+      Kleinstes(von, bis, [&](double v) { return Festkommavergleich(wertTextVon(v), wertText) >= 0; });
   if (!erster || wertTextVon(*erster) != wertText) return false;
   const auto dahinter =
       Kleinstes(*erster, bis, [&](double v) { return Festkommavergleich(wertTextVon(v), wertText) > 0; });
   const double letzter = dahinter ? std::nextafter(*dahinter, -kGroesste) : bis;
-  const auto passend =
-      Kleinstes(*erster, letzter, [&](double v) { return Festkommavergleich(abweichungVon(v), abweichungText) >= 0; });
+  const auto passend = Kleinstes(
+      *erster, letzter, [&](double v) { return Festkommavergleich(abweichungVon(v), abweichungText) >= 0; });
   return passend && abweichungVon(*passend) == abweichungText;
 }
 

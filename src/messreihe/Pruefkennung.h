@@ -19,14 +19,14 @@ struct Pruefkennung {
   std::string umgebung;       // temperature, humidity
   std::string bemerkung;      // may hold several lines
   // Added later; a record without them reads as before.
-  std::string auftraggeber = {};  // the customer the test is made for
-  std::string labor = {};         // the laboratory: name, address, its accreditation mark
-  std::string verfahren = {};     // the method or regulation applied
-  std::string abweichungen = {};  // deviations from that method
-  std::string freigabe = {};      // name and function of who authorises the report, under the signature
-  std::string mindestlast = {};   // the instrument's Min, beside its Max from the series
+  std::string auftraggeber = {};     // the customer the test is made for
+  std::string labor = {};            // the laboratory: name, address, its accreditation mark
+  std::string verfahren = {};        // the method or regulation applied
+  std::string abweichungen = {};     // deviations from that method
+  std::string freigabe = {};         // name and function of who authorises the report, under the signature
+  std::string mindestlast = {};      // the instrument's Min, beside its Max from the series
   std::string geschwindigkeit = {};  // rate of operation or belt speed
-  std::string produkt = {};       // the product or test load
+  std::string produkt = {};          // the product or test load
 
   bool operator==(const Pruefkennung&) const = default;
 };
@@ -36,7 +36,8 @@ inline constexpr std::size_t kKennungsfelder = 15;
 // Each field with its caption, which is also its key in a series file's header. The remark comes
 // last: the document gives it the whole width. The authorising person stands under the report's
 // signature line, not in the identification.
-inline std::array<std::pair<std::string_view, std::string Pruefkennung::*>, kKennungsfelder> PruefkennungFelder() {
+inline std::array<std::pair<std::string_view, std::string Pruefkennung::*>, kKennungsfelder>
+PruefkennungFelder() {
   return {{{"Prüfling", &Pruefkennung::pruefling},
            {"Seriennummer", &Pruefkennung::seriennummer},
            {"Ort", &Pruefkennung::ort},
@@ -59,8 +60,9 @@ inline std::array<std::pair<std::string_view, std::string Pruefkennung::*>, kKen
 // was byte for byte.
 inline bool Nachgetragen(std::string Pruefkennung::*feld) {
   return feld == &Pruefkennung::auftraggeber || feld == &Pruefkennung::labor ||
-         feld == &Pruefkennung::verfahren || feld == &Pruefkennung::abweichungen || feld == &Pruefkennung::freigabe ||
-         feld == &Pruefkennung::mindestlast || feld == &Pruefkennung::geschwindigkeit || feld == &Pruefkennung::produkt;
+         feld == &Pruefkennung::verfahren || feld == &Pruefkennung::abweichungen ||
+         feld == &Pruefkennung::freigabe || feld == &Pruefkennung::mindestlast ||
+         feld == &Pruefkennung::geschwindigkeit || feld == &Pruefkennung::produkt;
 }
 
 // The fields a header holds; a missing one stays empty.

@@ -145,12 +145,14 @@ std::vector<double> Mindestbreiten(const Satz& s, const std::vector<Spalte>& spa
                         (spalten[i].ausrichtung == Qt::AlignLeft && i > 0 ? s.mm(1) : 0) + s.pt(1);
     double inhalt = wortBreite(m.kopf, spalten[i].kopf);
     for (const Reihenzeile& z : zeilen)
-      inhalt = std::max(inhalt, spalten[i].zahl ? fmZahl.horizontalAdvance(z.texte[i])
-                                                : std::min(wortBreite(z.fett[i] ? s.beschriftungFett : s.beschriftung,
-                                                                      z.texte[i]),
-                                                           s.mm(30)));
+      inhalt = std::max(
+          inhalt,
+          spalten[i].zahl
+              ? fmZahl.horizontalAdvance(z.texte[i])
+              : std::min(wortBreite(z.fett[i] ? s.beschriftungFett : s.beschriftung, z.texte[i]), s.mm(30)));
     breiten.push_back(inhalt + rand);
-    if (spalten[i].zahl && mitAnteilen) breiten.back() = std::max(breiten.back(), spalten[i].anteil * s.breite);
+    if (spalten[i].zahl && mitAnteilen)
+      breiten.back() = std::max(breiten.back(), spalten[i].anteil * s.breite);
   }
   return breiten;
 }
@@ -158,7 +160,8 @@ std::vector<double> Mindestbreiten(const Satz& s, const std::vector<Spalte>& spa
 // The columns at their shares of the line, a number column widened to its widest text; when the
 // numbers leave the text columns too little, the number columns without their shares, and then the
 // table's fonts smaller step by step. What is left goes to the text columns by their shares.
-Tabellenmasse Masse(const Satz& s, const std::vector<Spalte>& spalten, const std::vector<Reihenzeile>& zeilen) {
+Tabellenmasse Masse(const Satz& s, const std::vector<Spalte>& spalten,
+                    const std::vector<Reihenzeile>& zeilen) {
   Tabellenmasse m;
   for (double faktor = 1;; faktor -= 0.05) {
     m.zahl = s.wert;
@@ -202,7 +205,8 @@ void TabellenStuecke(std::vector<Stueck>& stuecke, const Satz& s, const Berichts
     for (std::size_t i = 0; i < spalten.size(); ++i) {
       const double luecke = i + 1 == spalten.size() ? 0 : s.mm(2);
       const double start = spalten[i].ausrichtung == Qt::AlignLeft && i > 0 ? links(i) + s.mm(1) : links(i);
-      zellen.push_back({start, masse.rechts[i] - luecke, schriften[i], spalten[i].ausrichtung, texte[i], farben[i]});
+      zellen.push_back(
+          {start, masse.rechts[i] - luecke, schriften[i], spalten[i].ausrichtung, texte[i], farben[i]});
     }
     return Tabellenzeile(s.geraet, zellen, s.ergebnisZeile());
   };
@@ -231,8 +235,8 @@ void TabellenStuecke(std::vector<Stueck>& stuecke, const Satz& s, const Berichts
         Zeilenumbruch(s.geraet, s.beschriftung, bezeichnungRechts - bezeichnungLinks, z.texte[1]);
     if (bezeichnung.size() <= kBezeichnungImZeilenblock) bezeichnung = QStringList{z.texte[1]};
     z.texte[1] = bezeichnung.front();
-    stuecke.push_back(
-        ZeilenStueck(s, zeile(z.texte, schriften, z.farben), bezeichnung.size() > 1, bezeichnung.size() == 1));
+    stuecke.push_back(ZeilenStueck(s, zeile(z.texte, schriften, z.farben), bezeichnung.size() > 1,
+                                   bezeichnung.size() == 1));
     stuecke.back().kopf = kopfStueck;
     for (qsizetype k = 1; k < bezeichnung.size(); ++k) {
       const bool letzte = k + 1 == bezeichnung.size();
@@ -270,9 +274,10 @@ constexpr double kUnterschriftLinks = 0.58;  // of the line's width
 Stueck UnterschriftStueck(const Satz& s) {
   return {s.mm(6), s.mm(kUnterschriftHoeheMm), true, [&s](QPainter& p, double oben) {
             const double linie = oben + s.mm(17);
-            const std::pair<double, QString> felder[] = {{0.0, QStringLiteral("Ort")},
-                                                         {0.34, QStringLiteral("Datum")},
-                                                         {kUnterschriftLinks, QStringLiteral("Unterschrift")}};
+            const std::pair<double, QString> felder[] = {
+                {0.0, QStringLiteral("Ort")},
+                {0.34, QStringLiteral("Datum")},
+                {kUnterschriftLinks, QStringLiteral("Unterschrift")}};
             for (std::size_t i = 0; i < std::size(felder); ++i) {
               const double links = felder[i].first * s.breite;
               const double rechts =
@@ -289,21 +294,24 @@ Stueck UnterschriftStueck(const Satz& s) {
 void FreigabeStuecke(std::vector<Stueck>& stuecke, const Satz& s, const QString& freigabe) {
   const double links = kUnterschriftLinks * s.breite;
   const QString beschriftung = QStringLiteral("Name und Funktion:");
-  const double textLinks = links + QFontMetricsF(s.beschriftungFett, &s.geraet).horizontalAdvance(beschriftung) + s.mm(2);
-  const QStringList zeilen = Zeilenumbruch(s.geraet, s.beschriftung, s.breite - textLinks, freigabe.trimmed());
+  const double textLinks =
+      links + QFontMetricsF(s.beschriftungFett, &s.geraet).horizontalAdvance(beschriftung) + s.mm(2);
+  const QStringList zeilen =
+      Zeilenumbruch(s.geraet, s.beschriftung, s.breite - textLinks, freigabe.trimmed());
   const double hoehe = s.fmBeschriftung.height();
   for (qsizetype k = 0; k < zeilen.size(); ++k)
-    stuecke.push_back({0, hoehe, k + 1 < zeilen.size(), [&s, k, zeile = zeilen[k], links, textLinks, beschriftung,
-                                                         hoehe](QPainter& p, double oben) {
-                         if (k == 0)
-                           Text(p, s.beschriftungFett, QRectF(links, oben, textLinks - links, hoehe),
-                                Qt::AlignLeft | Qt::AlignVCenter, beschriftung);
-                         if (zeile.isEmpty())
-                           Linie(p, Protokollstil::grau(), s.pt(0.5), {textLinks, oben + hoehe}, {s.breite, oben + hoehe});
-                         else
-                           Text(p, s.beschriftung, QRectF(textLinks, oben, s.breite - textLinks, hoehe),
-                                Qt::AlignLeft | Qt::AlignVCenter, zeile);
-                       }});
+    stuecke.push_back(
+        {0, hoehe, k + 1 < zeilen.size(),
+         [&s, k, zeile = zeilen[k], links, textLinks, beschriftung, hoehe](QPainter& p, double oben) {
+           if (k == 0)
+             Text(p, s.beschriftungFett, QRectF(links, oben, textLinks - links, hoehe),
+                  Qt::AlignLeft | Qt::AlignVCenter, beschriftung);
+           if (zeile.isEmpty())
+             Linie(p, Protokollstil::grau(), s.pt(0.5), {textLinks, oben + hoehe}, {s.breite, oben + hoehe});
+           else
+             Text(p, s.beschriftung, QRectF(textLinks, oben, s.breite - textLinks, hoehe),
+                  Qt::AlignLeft | Qt::AlignVCenter, zeile);
+         }});
 }
 
 }  // namespace
@@ -348,12 +356,12 @@ void UebersichtStuecke(std::vector<Stueck>& stuecke, const Satz& s, const Berich
                                {datumLinks, s.breite, s.beschriftung, Qt::AlignLeft, tag}},
                               s.ergebnisZeile());
     const bool leer = tag.isEmpty();
-    stuecke.push_back({i == 0 ? s.mm(6) : 0, zeile.hoehe(), true,
-                       [&s, zeile, leer, datumLinks](QPainter& p, double oben) {
-                         zeile.zeichnen(p, oben);
-                         const double linie = oben + zeile.hoehe() - s.mm(1);
-                         if (leer) Linie(p, Protokollstil::grau(), s.pt(0.5), {datumLinks, linie}, {s.mm(80), linie});
-                       }});
+    stuecke.push_back(
+        {i == 0 ? s.mm(6) : 0, zeile.hoehe(), true, [&s, zeile, leer, datumLinks](QPainter& p, double oben) {
+           zeile.zeichnen(p, oben);
+           const double linie = oben + zeile.hoehe() - s.mm(1);
+           if (leer) Linie(p, Protokollstil::grau(), s.pt(0.5), {datumLinks, linie}, {s.mm(80), linie});
+         }});
   }
   stuecke.push_back(UnterschriftStueck(s));
   FreigabeStuecke(stuecke, s, Q(d.kennung.freigabe));

@@ -33,7 +33,8 @@ std::string Pruefdatum(const Pruefbericht& bericht) {
   }
   if (!von) return {};
   const QString format = QStringLiteral("dd.MM.yyyy");
-  return (von == bis ? von->toString(format) : von->toString(format) + QStringLiteral(" bis ") + bis->toString(format))
+  return (von == bis ? von->toString(format)
+                     : von->toString(format) + QStringLiteral(" bis ") + bis->toString(format))
       .toStdString();
 }
 

@@ -12,7 +12,8 @@ Flussplan FlussPlanen(const std::vector<Stueck>& stuecke, double oben, double un
       double kette = stuecke[i].hoehe;
       for (std::size_t j = i; j + 1 < stuecke.size() && stuecke[j].mitNaechstem; ++j)
         kette += stuecke[j + 1].abstand + stuecke[j + 1].hoehe;
-      if (!amSeitenanfang && hier.y + abstand + kette > unten && kopfHoehe(i) + kette <= unten - oben) neueSeite();
+      if (!amSeitenanfang && hier.y + abstand + kette > unten && kopfHoehe(i) + kette <= unten - oben)
+        neueSeite();
     }
     if (hier.y > oben && hier.y + abstand + stuecke[i].hoehe > unten) neueSeite();
     if (hier.y <= oben) {

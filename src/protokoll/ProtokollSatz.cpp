@@ -57,7 +57,8 @@ void ZeilenLinie(QPainter& p, const Satz& s, double x, double breite, double y) 
 // line of half the page, else one below the other across the page; the remark across the page. A
 // long text goes line by line, so that it may continue on the next page; an empty field gets a line
 // to fill in by hand. The fields added to the record later stand only when filled or `alleFelder`.
-void KennungStuecke(std::vector<Stueck>& stuecke, const Satz& s, const Pruefkennung& kennung, bool alleFelder) {
+void KennungStuecke(std::vector<Stueck>& stuecke, const Satz& s, const Pruefkennung& kennung,
+                    bool alleFelder) {
   stuecke.push_back(AbschnittStueck(s, 0, {{0, QStringLiteral("Prüfling und Prüfung")}}, s.breite));
   const double abstand = s.mm(8);
   const double halb = (s.breite - abstand) / 2;
@@ -67,7 +68,8 @@ void KennungStuecke(std::vector<Stueck>& stuecke, const Satz& s, const Pruefkenn
   std::vector<QString> beschriftungen, werte;
   double beschriftungBreite = s.mm(kKennungBeschriftungMm);
   for (const auto& [beschriftung, feld] : PruefkennungFelder()) {
-    if (feld == &Pruefkennung::freigabe || (!alleFelder && Nachgetragen(feld) && (kennung.*feld).empty())) continue;
+    if (feld == &Pruefkennung::freigabe || (!alleFelder && Nachgetragen(feld) && (kennung.*feld).empty()))
+      continue;
     beschriftungen.push_back(
         QString::fromUtf8(beschriftung.data(), static_cast<qsizetype>(beschriftung.size())) +
         QLatin1Char(':'));

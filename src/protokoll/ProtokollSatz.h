@@ -87,7 +87,8 @@ Tabellenzeile Wertzeile(const Satz& s, double x, double breite, const QString& b
 void ZeilenLinie(QPainter& p, const Satz& s, double x, double breite, double y);
 // The block that identifies the test, as pieces of the flow: every field with `alleFelder` (the
 // report), else the fields added later only when filled (the protocol prints as it did before them).
-void KennungStuecke(std::vector<Stueck>& stuecke, const Satz& s, const Pruefkennung& kennung, bool alleFelder);
+void KennungStuecke(std::vector<Stueck>& stuecke, const Satz& s, const Pruefkennung& kennung,
+                    bool alleFelder);
 QColor UrteilFarbe(Urteil urteil);
 Stueck ZeilenStueck(const Satz& s, Tabellenzeile zeile, bool mitNaechstem, bool linie, double abstand = 0);
 // A text across the page in the small font, line by line.

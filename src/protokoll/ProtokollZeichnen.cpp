@@ -15,7 +15,8 @@ namespace {
 void KopfZeichnen(QPainter& p, const Satz& s, const ProtokollDaten& d, int seite, int seiten) {
   const QRectF zeile1(0, 0, s.breite, s.fmBanner.height());
   // The title names what the document is.
-  Text(p, s.banner, zeile1, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Prüfprotokoll – Dynamisches Wägen"));
+  Text(p, s.banner, zeile1, Qt::AlignLeft | Qt::AlignVCenter,
+       QStringLiteral("Prüfprotokoll – Dynamisches Wägen"));
   Text(p, s.klein, zeile1, Qt::AlignRight | Qt::AlignVCenter,
        QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten));
   const QRectF zeile2(0, zeile1.bottom() + s.mm(0.6), s.breite, s.fmTitel.height());

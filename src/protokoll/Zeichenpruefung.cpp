@@ -28,7 +28,8 @@ QString Liste(const QList<char32_t>& zeichen) {
   QStringList teile;
   for (const char32_t z : zeichen)
     teile << QStringLiteral("„%1“ (U+%2)")
-                 .arg(QString::fromUcs4(&z, 1), QString::number(z, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+                 .arg(QString::fromUcs4(&z, 1),
+                      QString::number(z, 16).toUpper().rightJustified(4, QLatin1Char('0')));
   return teile.join(QStringLiteral(", "));
 }
 
@@ -41,7 +42,8 @@ Zeichenbefund ZeichenPruefen(const QStringList& texte, const QList<QFont>& schri
   QSet<char32_t> gesehen;
   for (const QString& text : texte)
     for (const char32_t zeichen : text.toUcs4()) {
-      if (gesehen.contains(zeichen) || QChar::isSpace(zeichen) || QChar::category(zeichen) == QChar::Other_Control)
+      if (gesehen.contains(zeichen) || QChar::isSpace(zeichen) ||
+          QChar::category(zeichen) == QChar::Other_Control)
         continue;
       gesehen.insert(zeichen);
       if (!std::ranges::all_of(schriften, [zeichen](const QFont& f) { return HatGlyphe(zeichen, f); }))
@@ -54,27 +56,32 @@ Zeichenbefund ZeichenPruefen(const QStringList& texte, const QList<QFont>& schri
 
 QStringList Benutzertexte(const ProtokollDaten& d) {
   QStringList texte;
-  for (const auto& [beschriftung, feld] : PruefkennungFelder()) texte << QString::fromStdString(d.kennung.*feld);
+  for (const auto& [beschriftung, feld] : PruefkennungFelder())
+    texte << QString::fromStdString(d.kennung.*feld);
   texte << QString::fromStdString(d.einheit) << QString::fromStdString(d.reihendatei);
   return texte;
 }
 
 QStringList Benutzertexte(const Berichtsdaten& d) {
   QStringList texte;
-  for (const auto& [beschriftung, feld] : PruefkennungFelder()) texte << QString::fromStdString(d.kennung.*feld);
-  for (const Berichtspunkt& p : d.punkte) texte << QString::fromStdString(p.bezeichnung) << Benutzertexte(p.daten);
+  for (const auto& [beschriftung, feld] : PruefkennungFelder())
+    texte << QString::fromStdString(d.kennung.*feld);
+  for (const Berichtspunkt& p : d.punkte)
+    texte << QString::fromStdString(p.bezeichnung) << Benutzertexte(p.daten);
   return texte;
 }
 
 QString ZeichenHinweis(const Zeichenbefund& befund) {
   QStringList saetze;
   if (!befund.ohneSchrift.isEmpty())
-    saetze << QStringLiteral("Diese Zeichen hat keine installierte Schrift; das Dokument zeigt sie als leeres "
-                             "Kästchen: %1.")
+    saetze << QStringLiteral(
+                  "Diese Zeichen hat keine installierte Schrift; das Dokument zeigt sie als leeres "
+                  "Kästchen: %1.")
                   .arg(Liste(befund.ohneSchrift));
   if (!befund.ohneTextschicht.isEmpty())
-    saetze << QStringLiteral("Diese Zeichen stehen im Dokument, fehlen aber in seinem Text (Suchen und "
-                             "Kopieren finden sie nicht): %1.")
+    saetze << QStringLiteral(
+                  "Diese Zeichen stehen im Dokument, fehlen aber in seinem Text (Suchen und "
+                  "Kopieren finden sie nicht): %1.")
                   .arg(Liste(befund.ohneTextschicht));
   return saetze.join(QLatin1Char(' '));
 }

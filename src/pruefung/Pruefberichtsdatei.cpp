@@ -149,8 +149,8 @@ std::variant<std::size_t, Reihendateifehler> KopfLesen(Zeilenleser& leser, Reihe
     Feld& feld = std::get<Feld>(gelesen);
     if (kopf.Feld(feld.schluessel))
       return Fehler(leser.Nummer(), Angabe(feld.schluessel) + " steht doppelt in der Datei.");
-    if ((feld.schluessel == K::aussageGegenstand || feld.schluessel == K::aussageAuszuege) && feld.wert != "ja" &&
-        feld.wert != "nein")
+    if ((feld.schluessel == K::aussageGegenstand || feld.schluessel == K::aussageAuszuege) &&
+        feld.wert != "ja" && feld.wert != "nein")
       return Fehler(leser.Nummer(), "„" + std::string(feld.schluessel) + ": " + Zitat(feld.wert) +
                                         "“ ist weder „ja“ noch „nein“.");
     if (feld.schluessel == P::pruefart && !PruefartAusWort(feld.wert))
@@ -214,7 +214,8 @@ std::string PruefberichtText(const Pruefbericht& bericht) {
   text += Zahl(kPruefberichtVersion);
   text += '\n';
   for (const auto& [schluessel, feld] : PruefkennungFelder())
-    if (!Nachgetragen(feld) || !(bericht.kennung.*feld).empty()) Feldzeile(text, schluessel, bericht.kennung.*feld);
+    if (!Nachgetragen(feld) || !(bericht.kennung.*feld).empty())
+      Feldzeile(text, schluessel, bericht.kennung.*feld);
   const Pruefeinstellungen& e = bericht.pruefung;
   Feldzeile(text, P::klasse, e.klasse);
   Feldzeile(text, P::eichwert, e.eichwert);

@@ -206,7 +206,8 @@ TEST_F(Bericht, PdfNenntZeichenOhneSchrift) {
   dialoge.Antworte("OK");
   ASSERT_TRUE(B().AlsPdfSpeichern(ordner.filePath("bericht.pdf").toStdString()));
   ASSERT_EQ(dialoge.Gesehen().size(), 1u);
-  EXPECT_NE(dialoge.Gesehen()[0].text.find("„\u0378“ (U+0378)"), std::string::npos) << dialoge.Gesehen()[0].text;
+  EXPECT_NE(dialoge.Gesehen()[0].text.find("„\u0378“ (U+0378)"), std::string::npos)
+      << dialoge.Gesehen()[0].text;
 }
 
 // The same series, once put into a report in the window and once saved as files and put together by

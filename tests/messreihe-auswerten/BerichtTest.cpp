@@ -213,12 +213,12 @@ TEST(Bericht, PdfMitAuftraggeberLaborVerfahrenUndFreigabe) {
     const std::string text = Ausfuehren("/usr/bin/pdftotext", {"-raw", pdf, "-"}).aus;
     const std::string seite1 = text.substr(0, text.find('\f'));
     const bool gefuellt = &bericht == &mit;
-    for (const char* erwartet :
-         {"Auftraggeber: Molkerei Nord eG", "Prüflaboratorium: Prüflabor Süd, Hamburg",
-          "Verfahren: Richtlinie 2014/32/EU, Anhang VIII", "Abweichungen: keine",
-          "Name und Funktion: Dr. A. Muster, Leiterin des Prüflabors"}) {
+    for (const char* erwartet : {"Auftraggeber: Molkerei Nord eG", "Prüflaboratorium: Prüflabor Süd, Hamburg",
+                                 "Verfahren: Richtlinie 2014/32/EU, Anhang VIII", "Abweichungen: keine",
+                                 "Name und Funktion: Dr. A. Muster, Leiterin des Prüflabors"}) {
       const std::string beschriftung(erwartet, std::string_view(erwartet).find(':') + 1);
-      EXPECT_NE(seite1.find(gefuellt ? erwartet : beschriftung), std::string::npos) << erwartet << "\n" << seite1;
+      EXPECT_NE(seite1.find(gefuellt ? erwartet : beschriftung), std::string::npos) << erwartet << "\n"
+                                                                                    << seite1;
     }
   }
 }
@@ -283,7 +283,8 @@ TEST(BerichtAusReihen, AussageAusgeschaltet) {
   EXPECT_EQ(text.find("Aussage Auszüge"), std::string::npos) << text;
   const Lauf ohneBericht = Ausfuehren(kProgramm, {"--ohne-aussage-auszuege", reihe});
   EXPECT_EQ(ohneBericht.status, 1);
-  EXPECT_NE(ohneBericht.fehler.find("--ohne-aussage-… gilt nur mit --bericht"), std::string::npos) << ohneBericht.fehler;
+  EXPECT_NE(ohneBericht.fehler.find("--ohne-aussage-… gilt nur mit --bericht"), std::string::npos)
+      << ohneBericht.fehler;
 }
 
 TEST(BerichtAusReihen, BezeichnungenAusDenDateinamen) {

@@ -41,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
         // from zero, so the two texts differ by one last digit from value text minus load.
         Pruefall{"GleichstandHoch", " 49999.688 kg         -0.313 kg", "50000", 3, "kg", false, false, false},
         Pruefall{"GleichstandTief", " 1999.9688 g        -0.0313 g", "2000", 4, "g", false, false, false},
-        Pruefall{"GleichstandDarueber", "10000.0295 g         0.0294 g", "10000", 4, "g", false, false, false},
+        Pruefall{"GleichstandDarueber", "10000.0295 g         0.0294 g", "10000", 4, "g", false, false,
+                 false},
         // No typed value shown as 999.500 has a deviation of -0.499 from 1000.
         Pruefall{"EineStelleDaneben", "   999.500 g         -0.499 g", "1000", 3, "g", true, false, false},
         Pruefall{"AndereLast", "     999.5 g          -0.5 g", "900", 1, "g", true, false, false},
@@ -63,7 +64,8 @@ TEST(Eintragspruefung, WerteAufEinemRundungsgleichstandBleibenUnmarkiert) {
       const std::int64_t last = lastMal2 * einheit / 2;
       const auto text = [&](std::int64_t wert, std::int32_t stellen) {
         std::string ziffern = std::to_string(wert);
-        ziffern.insert(0, static_cast<std::size_t>(std::max<std::int64_t>(0, stellen + 1 - std::ssize(ziffern))), '0');
+        ziffern.insert(
+            0, static_cast<std::size_t>(std::max<std::int64_t>(0, stellen + 1 - std::ssize(ziffern))), '0');
         return ziffern.insert(ziffern.size() - static_cast<std::size_t>(stellen), ".");
       };
       const std::string lastText = text(last, d + 1);
@@ -77,7 +79,8 @@ TEST(Eintragspruefung, WerteAufEinemRundungsgleichstandBleibenUnmarkiert) {
           ASSERT_TRUE(u.zeile.has_value());
           const AndereEinstellungen a = EintragPruefen(*u.zeile, lastText, d, "g");
           EXPECT_FALSE(a.Irgendeine()) << getippt << " bei Last " << lastText << ": " << *u.zeile;
-          EXPECT_TRUE(EintragPruefen(*u.zeile, andereLast, d, "g").last) << getippt << " bei Last " << andereLast;
+          EXPECT_TRUE(EintragPruefen(*u.zeile, andereLast, d, "g").last)
+              << getippt << " bei Last " << andereLast;
         }
       }
     }

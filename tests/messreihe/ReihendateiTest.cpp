@@ -167,7 +167,8 @@ TEST(Reihendatei, SpaeterHinzugekommeneAngabenNurWennGesetzt) {
   Reihendatei alt = Gelesen(kDreiWerte);
   PruefkennungInKopf(Pruefkennung{}, alt);
   const std::string ohne = ReihendateiText(alt);
-  for (const char* schluessel : {"Prüfling: \n", "Bemerkung: \n"}) EXPECT_NE(ohne.find(schluessel), std::string::npos);
+  for (const char* schluessel : {"Prüfling: \n", "Bemerkung: \n"})
+    EXPECT_NE(ohne.find(schluessel), std::string::npos);
   for (const char* schluessel : {"Auftraggeber", "Prüflaboratorium", "Verfahren", "Abweichungen"})
     EXPECT_EQ(ohne.find(schluessel), std::string::npos) << schluessel;
   EXPECT_EQ(PruefkennungAusKopf(Gelesen(kDreiWerte)), Pruefkennung{});

@@ -41,12 +41,17 @@ ProtokollDaten BreiteReihe(bool klasse) {
 
 // The words of a row in the order of its columns, as pdftotext splits them at blanks.
 std::string Zeilenwoerter(int nr, bool klasse) {
-  QStringList w{QString::number(nr), QStringLiteral("Punkt"), QString::number(nr),
-                         QStringLiteral("50000.000000000"), QStringLiteral("kg"), QStringLiteral("10000000"),
-                         QStringLiteral("-0.0000000012kg")};
+  QStringList w{QString::number(nr),
+                QStringLiteral("Punkt"),
+                QString::number(nr),
+                QStringLiteral("50000.000000000"),
+                QStringLiteral("kg"),
+                QStringLiteral("10000000"),
+                QStringLiteral("-0.0000000012kg")};
   if (klasse)
     w << QStringLiteral("±0.0000000050") << QStringLiteral("kg") << QStringLiteral("0.0000000008kg")
-      << QStringLiteral("≤") << QStringLiteral("0.0000000080") << QStringLiteral("kg") << QStringLiteral("nicht");
+      << QStringLiteral("≤") << QStringLiteral("0.0000000080") << QStringLiteral("kg")
+      << QStringLiteral("nicht");
   else
     w.push_back(QStringLiteral("0.0000000008kg"));
   return w.join(QStringLiteral(" | ")).toStdString();
@@ -96,7 +101,8 @@ TEST_P(BerichtUebersicht, JedeZahlEinWortInDerZeileIhrerReiheUndDerKopfAufJederS
       // Its line: the words whose middle lies within the number's height, from left to right.
       std::vector<Wortbox> zeile;
       for (const Wortbox& w : woerter)
-        if (std::abs(w.box.center().y() - nummer.box.center().y()) < nummer.box.height() / 2) zeile.push_back(w);
+        if (std::abs(w.box.center().y() - nummer.box.center().y()) < nummer.box.height() / 2)
+          zeile.push_back(w);
       std::sort(zeile.begin(), zeile.end(),
                 [](const Wortbox& a, const Wortbox& c) { return a.box.left() < c.box.left(); });
       QStringList texte;
@@ -105,7 +111,8 @@ TEST_P(BerichtUebersicht, JedeZahlEinWortInDerZeileIhrerReiheUndDerKopfAufJederS
       if (klasse && texte.size() > 1 && texte.back() == QStringLiteral("bestanden") &&
           texte[texte.size() - 2] == QStringLiteral("nicht"))
         texte.pop_back();
-      EXPECT_EQ(texte.join(QStringLiteral(" | ")).toStdString(), Zeilenwoerter(nr, klasse)) << "page " << s + 1 << ", row " << nr;
+      EXPECT_EQ(texte.join(QStringLiteral(" | ")).toStdString(), Zeilenwoerter(nr, klasse))
+          << "page " << s + 1 << ", row " << nr;
     }
     if (ersteZeile) {
       ASSERT_TRUE(kopfOben) << "page " << s + 1 << " without the column head";
@@ -119,7 +126,8 @@ TEST_P(BerichtUebersicht, JedeZahlEinWortInDerZeileIhrerReiheUndDerKopfAufJederS
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, BerichtUebersicht, testing::Bool(),
-                         [](const auto& info) { return std::string(info.param ? "MitKlasse" : "OhneKlasse"); });
+INSTANTIATE_TEST_SUITE_P(Faelle, BerichtUebersicht, testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "MitKlasse" : "OhneKlasse");
+});
 
 }  // namespace

@@ -6,16 +6,19 @@
 #include <QTemporaryDir>
 
 #include "Hilfen.h"
-#include "protokoll/Berichtsdokument.h"
 #include "protokoll/BerichtsdatenAus.h"
+#include "protokoll/Berichtsdokument.h"
 
 namespace {
 
 Pruefpunkt Punkt(const char* erstellt, const char* geaendert) {
   Pruefpunkt p;
   p.bezeichnung = "Prüfpunkt";
-  for (const auto& [schluessel, wert] : {std::pair{"Einheit", "g"}, {"Nachkommastellen", "1"}, {"Höhstlast", "2000"},
-                                         {"Last", "1000"}, {"statische Anzeige", "1000"}})
+  for (const auto& [schluessel, wert] : {std::pair{"Einheit", "g"},
+                                         {"Nachkommastellen", "1"},
+                                         {"Höhstlast", "2000"},
+                                         {"Last", "1000"},
+                                         {"statische Anzeige", "1000"}})
     p.reihe.Setzen(schluessel, wert);
   if (*erstellt) p.reihe.Setzen("Erstellt", erstellt);
   if (*geaendert) p.reihe.Setzen("Geändert", geaendert);
@@ -36,15 +39,17 @@ class Pruefdatum : public testing::TestWithParam<Datumsfall> {};
 TEST_P(Pruefdatum, AusDenReihendateienAufDerErstenSeite) {
   Pruefbericht bericht;
   bericht.punkte = GetParam().punkte;
-  const Berichtsdaten daten = BerichtsdatenAus(bericht, "3f2a9c41d07be865", QDateTime(QDate(2027, 1, 5), QTime(8, 0)));
+  const Berichtsdaten daten =
+      BerichtsdatenAus(bericht, "3f2a9c41d07be865", QDateTime(QDate(2027, 1, 5), QTime(8, 0)));
   EXPECT_EQ(daten.pruefdatum, GetParam().pruefdatum);
 
   QTemporaryDir ordner;
   const QString pfad = ordner.filePath(QStringLiteral("Bericht.pdf"));
   ASSERT_EQ(BerichtAlsPdfSpeichern(pfad, daten), std::nullopt);
   const QString erste = PdfSeiten(pfad).front();
-  EXPECT_TRUE(erste.contains(QStringLiteral("Datum der Prüfung: %1").arg(QString::fromUtf8(GetParam().pruefdatum)).trimmed() +
-                             QLatin1Char('\n')))
+  EXPECT_TRUE(erste.contains(
+      QStringLiteral("Datum der Prüfung: %1").arg(QString::fromUtf8(GetParam().pruefdatum)).trimmed() +
+      QLatin1Char('\n')))
       << erste.toStdString();
   EXPECT_TRUE(erste.contains(QStringLiteral("Datum des Berichts: 05.01.2027\n"))) << erste.toStdString();
 }

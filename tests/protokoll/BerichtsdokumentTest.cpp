@@ -179,7 +179,8 @@ TEST_P(Berichtsdokument, JederAbschnittAufEigenerSeiteMitKopfFussUndInnerhalbDer
       EXPECT_EQ(erste.contains(QStringLiteral("Ergebnis")), f.klasse);
       EXPECT_EQ(erste.contains(QStringLiteral("OhneGenauigkeitsklasse")), !f.klasse);
       for (const std::string_view aussage : {kAussageGegenstand, kAussageAuszuege})
-        EXPECT_EQ(erste.contains(OhneBlanks(QString::fromUtf8(aussage.data(), static_cast<qsizetype>(aussage.size())))),
+        EXPECT_EQ(erste.contains(
+                      OhneBlanks(QString::fromUtf8(aussage.data(), static_cast<qsizetype>(aussage.size())))),
                   f.klasse)
             << aussage;
     }
@@ -214,7 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Fall{"LangeTexte",
                          [] {
                            Pruefkennung k;
-                           for (const auto& [beschriftung, feld] : PruefkennungFelder()) k.*feld = Prosa(700, "Feld");
+                           for (const auto& [beschriftung, feld] : PruefkennungFelder())
+                             k.*feld = Prosa(700, "Feld");
                            return k;
                          }(),
                          {Prosa(400, "Punkt"), std::string(300, 'x'), Prosa(1500, "Lang")},

@@ -12,8 +12,8 @@ namespace {
 const QList<QFont> kSchriften{Protokollstil::sans(9.5), Protokollstil::fest(9.5)};
 
 TEST(Zeichenpruefung, DeutscherTextGehtDurch) {
-  const Zeichenbefund b =
-      ZeichenPruefen({QStringLiteral("Jürgen Müller, Straße 5"), QStringLiteral("21,5 °C ± 0,5 µm – „g“")}, kSchriften);
+  const Zeichenbefund b = ZeichenPruefen(
+      {QStringLiteral("Jürgen Müller, Straße 5"), QStringLiteral("21,5 °C ± 0,5 µm – „g“")}, kSchriften);
   EXPECT_TRUE(b.leer());
   EXPECT_EQ(ZeichenHinweis(b), QString());
 }
@@ -22,11 +22,13 @@ TEST(Zeichenpruefung, NenntZeichenOhneSchriftUndOhneTextschicht) {
   const QString ohneSchrift = QString(QChar(0x0378));  // no character is assigned there
   const char32_t notenschluessel = 0x1D11E;            // beyond the BMP
   const Zeichenbefund b = ZeichenPruefen(
-      {QStringLiteral("Waage ") + ohneSchrift + ohneSchrift, QString::fromUcs4(&notenschluessel, 1)}, kSchriften);
+      {QStringLiteral("Waage ") + ohneSchrift + ohneSchrift, QString::fromUcs4(&notenschluessel, 1)},
+      kSchriften);
   EXPECT_EQ(b.ohneSchrift.count(0x0378), 1);
   const QString hinweis = ZeichenHinweis(b);
   EXPECT_TRUE(hinweis.contains(QStringLiteral("„\u0378“ (U+0378)"))) << hinweis.toStdString();
-  EXPECT_TRUE(hinweis.startsWith(QStringLiteral("Diese Zeichen hat keine installierte Schrift"))) << hinweis.toStdString();
+  EXPECT_TRUE(hinweis.startsWith(QStringLiteral("Diese Zeichen hat keine installierte Schrift")))
+      << hinweis.toStdString();
   // A font may draw the clef or not: either way the note names it.
   EXPECT_TRUE(hinweis.contains(QStringLiteral("(U+1D11E)"))) << hinweis.toStdString();
 }

@@ -111,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, Gesamturteilsfall,
     testing::Values(
         Urteilsfall{"AlleBestanden", [](Pruefbericht&) {}, "bestanden"},
-        Urteilsfall{"EineNichtBestanden", [](Pruefbericht& b) { NichtBestanden(b.punkte[1]); }, "nicht bestanden"},
+        Urteilsfall{"EineNichtBestanden", [](Pruefbericht& b) { NichtBestanden(b.punkte[1]); },
+                    "nicht bestanden"},
         Urteilsfall{"EineOhneUrteil", [](Pruefbericht& b) { OhneUrteil(b.punkte[0]); }, "keine Prüfung"},
         Urteilsfall{"ZweiOhneUrteil",
                     [](Pruefbericht& b) {
@@ -131,12 +132,13 @@ INSTANTIATE_TEST_SUITE_P(
                       OhneUrteil(b.punkte[2]);
                     },
                     "nicht bestanden"},
-        Urteilsfall{"NochNichtBestimmbar",
-                    [](Pruefbericht& b) { NochNichtBestimmbar(b, b.punkte[1]); }, "keine Prüfung"},
+        Urteilsfall{"NochNichtBestimmbar", [](Pruefbericht& b) { NochNichtBestimmbar(b, b.punkte[1]); },
+                    "keine Prüfung"},
         Urteilsfall{"NochNichtBestimmbarUndNichtBestanden",
                     [](Pruefbericht& b) {
                       NochNichtBestimmbar(b, b.punkte[1]);
-                      b.punkte[2].reihe.eintraege = {"    1001.0 g            1.0 g", "    1001.2 g            1.2 g",
+                      b.punkte[2].reihe.eintraege = {"    1001.0 g            1.0 g",
+                                                     "    1001.2 g            1.2 g",
                                                      "    1000.9 g            0.9 g"};
                     },
                     "nicht bestanden"}),

@@ -92,7 +92,8 @@ TEST(Pruefberichtsdatei, AussagenAnOhneSchluesselAusMitNein) {
   const Pruefbericht wieder = Gelesen(text);
   EXPECT_TRUE(wieder.aussageGegenstand);
   EXPECT_FALSE(wieder.aussageAuszuege);
-  EXPECT_TRUE(Gelesen(Ersetzt(kDreiLasten, "Prüfpunkte: 3\n", "Aussage Gegenstand: ja\nPrüfpunkte: 3\n")).aussageGegenstand);
+  EXPECT_TRUE(Gelesen(Ersetzt(kDreiLasten, "Prüfpunkte: 3\n", "Aussage Gegenstand: ja\nPrüfpunkte: 3\n"))
+                  .aussageGegenstand);
 }
 
 TEST(Pruefberichtsdatei, UnbekannteSchluesselUndByteOrderMark) {
@@ -170,8 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fehlerfall{"UnbekannteArtDerPruefung", Ersetzt(kDreiLasten, "Prüfung: erst", "Prüfung: nach"), 11,
                    "„Prüfung: nach“ ist weder „erst“ noch „betrieb“"},
         Fehlerfall{"AussageWederJaNochNein",
-                   Ersetzt(kDreiLasten, "Prüfpunkte: 3\n", "Aussage Auszüge: vielleicht\nPrüfpunkte: 3\n"), 13,
-                   "„Aussage Auszüge: vielleicht“ ist weder „ja“ noch „nein“"},
+                   Ersetzt(kDreiLasten, "Prüfpunkte: 3\n", "Aussage Auszüge: vielleicht\nPrüfpunkte: 3\n"),
+                   13, "„Aussage Auszüge: vielleicht“ ist weder „ja“ noch „nein“"},
         Fehlerfall{"AbgeschnittenImKopf", OhneLetztes(kDreiLasten, "Prüfpunkte: 3"), 12,
                    "die Zeile „Prüfpunkte: …“ fehlt"},
         Fehlerfall{"PunkteKeineZahl", Ersetzt(kDreiLasten, "Prüfpunkte: 3", "Prüfpunkte: drei"), 13,
