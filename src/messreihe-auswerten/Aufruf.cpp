@@ -109,6 +109,7 @@ std::string Hilfetext() {
          "                              abgelehnt, dann wird nichts geschrieben\n"
          "  --pruefpunkt TEXT           Bezeichnung des Prüfpunkts, je Messreihe einmal in ihrer\n"
          "                              Reihenfolge (Vorgabe: der Dateiname ohne Endung)\n"
+         "  --berichtsnummer TEXT       Nummer des Prüfberichts, steht auf jeder Seite\n"
          "  --ohne-aussage-gegenstand   der Bericht ohne „Die Ergebnisse beziehen sich\n"
          "                              ausschließlich auf den geprüften Gegenstand.“\n"
          "  --ohne-aussage-auszuege     der Bericht ohne „Ohne schriftliche Genehmigung des\n"
@@ -203,6 +204,7 @@ AufrufErgebnis AufrufLesen(const std::vector<std::string>& argumente) {
       {"--pruefung", &aufruf.pruefart},
       {"--mindestzahl", &aufruf.mindestzahl},
       {"--bericht", &aufruf.berichtZiel},
+      {"--berichtsnummer", &aufruf.berichtsnummer},
   };
 
   for (std::size_t i = 0; i < argumente.size(); ++i) {
@@ -310,6 +312,10 @@ AufrufErgebnis AufrufLesen(const std::vector<std::string>& argumente) {
     return Aufruffehler{"--pruefung: " + InAnfuehrung(*aufruf.pruefart) + " ist weder erst noch betrieb"};
   if ((aufruf.ohneAussageGegenstand || aufruf.ohneAussageAuszuege) && !aufruf.berichtZiel)
     return Aufruffehler{"--ohne-aussage-… gilt nur mit --bericht"};
+  if (aufruf.berichtsnummer && !aufruf.berichtZiel) return Aufruffehler{"--berichtsnummer gilt nur mit --bericht"};
+  if (aufruf.berichtsnummer && (!GueltigesUtf8(*aufruf.berichtsnummer) || aufruf.berichtsnummer->size() > kKennungGrenze))
+    return Aufruffehler{"--berichtsnummer: die Nummer muss gültiges UTF-8 und höchstens " +
+                        NummerAlsText(kKennungGrenze) + " Bytes lang sein"};
   if (aufruf.berichtZiel) {
     if (aufruf.berichtZiel->empty()) return Aufruffehler{"--bericht: der Dateiname ist leer"};
     if (dateien.empty()) return Aufruffehler{"--bericht braucht mindestens eine Messreihen-Datei"};

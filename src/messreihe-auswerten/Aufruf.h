@@ -42,6 +42,7 @@ struct Aufruf {
   bool streng = false;  // --streng: a failed criterion gives exit status 3
   // --ohne-aussage-gegenstand, --ohne-aussage-auszuege: the report made by --bericht leaves the
   // statement out.
+  std::optional<std::string> berichtsnummer;  // --berichtsnummer: of the report made by --bericht
   bool ohneAussageGegenstand = false;
   bool ohneAussageAuszuege = false;
   std::string eingabe = "-";  // "-": standard input

@@ -42,6 +42,7 @@ std::string Pruefdatum(const Pruefbericht& bericht) {
 
 Berichtsdaten BerichtsdatenAus(const Pruefbericht& bericht, const std::string& pruefsumme, const QDateTime& zeitpunkt) {
   Berichtsdaten daten;
+  daten.nummer = bericht.nummer;
   daten.kennung = bericht.kennung;
   daten.pruefung = bericht.pruefung;
   for (const Pruefpunkt& punkt : bericht.punkte) {

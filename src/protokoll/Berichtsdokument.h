@@ -23,6 +23,7 @@ struct Berichtspunkt {
 };
 
 struct Berichtsdaten {
+  std::string nummer;  // in the head of every page; empty: a line to fill in
   Pruefkennung kennung;
   Pruefeinstellungen pruefung;  // without a class the report has no verdicts
   std::vector<Berichtspunkt> punkte;

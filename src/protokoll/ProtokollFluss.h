@@ -33,9 +33,9 @@ struct Wiederholung {
 };
 
 struct Flussplan {
-  std::vector<Stelle> stellen;  // where each piece is drawn
+  std::vector<Stelle> stellen;               // where each piece is drawn
   std::vector<Wiederholung> wiederholungen;  // heads drawn again at the top of a page
-  Stelle ende;                  // below the last piece
+  Stelle ende;                               // below the last piece
 };
 
 // Places the pieces on pages whose content runs from `oben` to `unten`.

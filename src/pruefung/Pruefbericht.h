@@ -29,6 +29,7 @@ inline constexpr std::string_view kAussageAuszuege =
     "werden.";
 
 struct Pruefbericht {
+  std::string nummer;  // the report's number on every page, e.g. "2027-0042"; free text
   Pruefkennung kennung;
   Pruefeinstellungen pruefung;  // without a class the report has no verdicts
   std::vector<Pruefpunkt> punkte;

@@ -213,6 +213,7 @@ std::string PruefberichtText(const Pruefbericht& bericht) {
   std::string text(kPruefberichtKennung);
   text += Zahl(kPruefberichtVersion);
   text += '\n';
+  if (!bericht.nummer.empty()) Feldzeile(text, K::nummer, bericht.nummer);
   for (const auto& [schluessel, feld] : PruefkennungFelder())
     if (!Nachgetragen(feld) || !(bericht.kennung.*feld).empty())
       Feldzeile(text, schluessel, bericht.kennung.*feld);
@@ -255,6 +256,7 @@ std::variant<Pruefbericht, Reihendateifehler> PruefberichtLesen(std::string_view
   bericht.pruefung.eichwert = std::string(*kopf.Feld(P::eichwert));
   bericht.pruefung.pruefart = *PruefartAusWort(*kopf.Feld(P::pruefart));
   bericht.pruefung.mindestzahl = std::string(*kopf.Feld(P::mindestzahl));
+  bericht.nummer = std::string(kopf.Feld(K::nummer).value_or(""));
   bericht.aussageGegenstand = kopf.Feld(K::aussageGegenstand) != "nein";
   bericht.aussageAuszuege = kopf.Feld(K::aussageAuszuege) != "nein";
   for (std::size_t i = 0; i < n; ++i) {

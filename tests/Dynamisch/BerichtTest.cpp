@@ -13,6 +13,9 @@
 #include <functional>
 #include <string>
 
+#include <ctime>
+
+#include "Dynamisch/Bericht/Berichtsnummer.h"
 #include "FensterTest.h"
 #include "messreihe-auswerten/Prozess.h"
 #include "protokoll/ProtokollDaten.h"
@@ -193,6 +196,55 @@ TEST_F(Bericht, AussageImMenueAusgeschaltet) {
   const std::string dokument = QString::fromUtf8(text.readAllStandardOutput()).simplified().toStdString();
   EXPECT_NE(dokument.find(kAussageGegenstand), std::string::npos) << dokument;
   EXPECT_EQ(dokument.find("auszugsweise"), std::string::npos) << dokument;
+}
+
+// The number offered goes on from the last one the lab gave, within the year.
+TEST(Berichtsnummer, FolgtDerLetztenImJahr) {
+  EXPECT_EQ(NaechsteBerichtsnummer("", 2027), "2027-0001");
+  EXPECT_EQ(NaechsteBerichtsnummer("2027-0041", 2027), "2027-0042");
+  EXPECT_EQ(NaechsteBerichtsnummer("2027-9999", 2027), "2027-10000");
+  EXPECT_EQ(NaechsteBerichtsnummer("2026-0117", 2027), "2027-0001");
+  EXPECT_EQ(NaechsteBerichtsnummer("2027-A7", 2027), "2027-0001");
+}
+
+// "Bericht > Berichtsnummer…" offers the next number; taken, it stands in the report and on every
+// page, and the next report is offered the one after.
+TEST_F(Bericht, NummerAusDemMenueAufJederSeite) {
+  TSettings().WriteString("Bericht/Letzte Nummer", "2027-0041");
+  WaehleMenue(F(), *Z().pruefung.Menu_Pruefung, *B().Menu_Pruefbericht);
+  ASSERT_NE(B().Fenster(), nullptr);
+  TippeReihe("500", {"500", "500.5", "499.5"});
+  ASSERT_TRUE(B().ReiheHinzufuegen("nahe Max/2"));
+  QString angeboten;
+  QTimer warten;
+  warten.setInterval(5);
+  QObject::connect(&warten, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog || dialog->objectName() != "Dialog_Berichtsnummer") return;
+    warten.stop();
+    auto* feld = dialog->findChild<QLineEdit*>("Edit_Berichtsnummer");
+    angeboten = feld->text();
+    QTest::keyClick(feld, Qt::Key_Return);
+  });
+  warten.start();
+  WaehleMenue(Fenster(), *Fenster().Menu_Bericht, *Fenster().Menu_Nummer);
+  const std::time_t jetzt = std::time(nullptr);
+  const std::string erwartet = NaechsteBerichtsnummer("2027-0041", std::localtime(&jetzt)->tm_year + 1900);
+  EXPECT_EQ(angeboten.toStdString(), erwartet);
+  EXPECT_EQ(TSettings().ReadString("Bericht/Letzte Nummer"), erwartet);
+
+  QTemporaryDir ordner;
+  ASSERT_TRUE(B().Speichern(ordner.filePath("bericht.pruefbericht").toStdString()));
+  const std::string pdf = ordner.filePath("bericht.pdf").toStdString();
+  ASSERT_TRUE(B().AlsPdfSpeichern(pdf));
+  QProcess text;
+  text.start("pdftotext", {QString::fromStdString(pdf), "-"});
+  ASSERT_TRUE(text.waitForFinished());
+  const QStringList seiten =
+      QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+  ASSERT_GE(seiten.size(), 2);
+  for (const QString& seite : seiten)
+    EXPECT_TRUE(seite.contains(QString::fromStdString("Bericht Nr. " + erwartet + " · Seite"))) << seite.toStdString();
 }
 
 // A character of the identification that the document shows as an empty box is named once the PDF

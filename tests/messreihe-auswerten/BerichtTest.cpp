@@ -271,20 +271,24 @@ TEST(BerichtAusReihen, GleichDerAuswertungDesBeispiels) {
   EXPECT_EQ(Ausfuehren(kProgramm, {ziel}).aus, lauf.aus);
 }
 
-// --ohne-aussage-… switches a statement off in the report made; without --bericht it is a wrong call.
-TEST(BerichtAusReihen, AussageAusgeschaltet) {
+// --ohne-aussage-… switches a statement off in the report made, --berichtsnummer gives its number;
+// without --bericht either is a wrong call.
+TEST(BerichtAusReihen, AussageAusgeschaltetUndNummer) {
   const TempVerzeichnis dir;
   const std::string ziel = dir.pfad() + "/bericht.pruefbericht";
   const std::string reihe = dir.Datei("a.messreihe", Reihe("nahe Min", kKennung));
-  const Lauf lauf = Ausfuehren(kProgramm, {"--bericht", ziel, "--ohne-aussage-gegenstand", reihe});
+  const Lauf lauf =
+      Ausfuehren(kProgramm, {"--bericht", ziel, "--ohne-aussage-gegenstand", "--berichtsnummer", "2027-0042", reihe});
   ASSERT_EQ(lauf.status, 0) << lauf.fehler;
   const std::string text = DateiInhalt(ziel);
+  EXPECT_NE(text.find("\nBerichtsnummer: 2027-0042\n"), std::string::npos) << text;
   EXPECT_NE(text.find("Aussage Gegenstand: nein\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("Aussage Auszüge"), std::string::npos) << text;
   const Lauf ohneBericht = Ausfuehren(kProgramm, {"--ohne-aussage-auszuege", reihe});
   EXPECT_EQ(ohneBericht.status, 1);
   EXPECT_NE(ohneBericht.fehler.find("--ohne-aussage-… gilt nur mit --bericht"), std::string::npos)
       << ohneBericht.fehler;
+  EXPECT_EQ(Ausfuehren(kProgramm, {"--berichtsnummer", "1", reihe}).status, 1);
 }
 
 TEST(BerichtAusReihen, BezeichnungenAusDenDateinamen) {

@@ -56,6 +56,7 @@ Berichtsdaten Bericht(const Fall& f) {
   b.gesamt = f.klasse ? "nicht bestanden" : "keine Prüfung";
   b.gruende = {f.klasse ? "Prüfpunkt 2 ist nicht bestanden." : "Der Bericht hat keine Genauigkeitsklasse."};
   if (f.klasse) b.aussagen = {std::string(kAussageGegenstand), std::string(kAussageAuszuege)};
+  if (f.klasse) b.nummer = "2027-0042";
   b.zeitpunkt = QDateTime(QDate(2026, 12, 15), QTime(14, 32));
   b.pruefsumme = kPruefsumme;
   return b;
@@ -82,12 +83,15 @@ TEST_P(Berichtsdokument, JederAbschnittAufEigenerSeiteMitKopfFussUndInnerhalbDer
   const QStringList layout = PdfSeiten(pfad);
   ASSERT_EQ(layout.size(), n);
 
-  // Every page: its number of the real count, the serial number in the head, the fingerprint below;
-  // the last one the end mark.
+  // Every page: the report's number (a line to fill in without one) and its own of the real count,
+  // the serial number in the head, the fingerprint below; the last one the end mark.
   for (int i = 0; i < n; ++i) {
     const QString text = Seitentext(seiten[static_cast<std::size_t>(i)]);
     EXPECT_TRUE(text.contains(QStringLiteral("Seite%1von%2").arg(i + 1).arg(n))) << "page " << i + 1;
     EXPECT_EQ(text.contains(QStringLiteral("EndedesPrüfberichts")), i + 1 == n) << "page " << i + 1;
+    EXPECT_TRUE(text.contains(f.klasse ? QStringLiteral("BerichtNr.2027-0042·Seite%1von%2").arg(i + 1).arg(n)
+                                       : QStringLiteral("BerichtNr.________________·Seite%1von%2").arg(i + 1).arg(n)))
+        << "page " << i + 1;
     EXPECT_TRUE(text.contains(QStringLiteral("Prüfbericht"))) << "page " << i + 1;
     EXPECT_TRUE(text.contains(QStringLiteral("Seriennummer:"))) << "page " << i + 1;
     EXPECT_TRUE(text.contains(QStringLiteral("PrüfsummederBerichtsdatei(SHA-256,erste16Stellen):") +

@@ -73,7 +73,10 @@ TEST(Pruefberichtsdatei, SpaeterHinzugekommeneAngabenNurWennGesetzt) {
   bericht.kennung.labor = "Prüflabor Süd\nD-PL-12345-01-00";
   bericht.kennung.verfahren = "Richtlinie 2014/32/EU, Anhang VIII";
   bericht.kennung.abweichungen = "keine";
+  EXPECT_EQ(bericht.nummer, "");
+  bericht.nummer = "2027-0042";
   const std::string text = PruefberichtText(bericht);
+  EXPECT_NE(text.find("\nBerichtsnummer: 2027-0042\n"), std::string::npos) << text;
   EXPECT_NE(text.find("Verfahren: Richtlinie 2014/32/EU, Anhang VIII\n"), std::string::npos) << text;
   ErwarteGleich(Gelesen(text), bericht);
   bericht.kennung.labor.clear();

@@ -49,6 +49,7 @@ TForm_Bericht::TForm_Bericht() : TForm("Form_Bericht") {
   Menu_Drucken = Menu_Bericht->Add("Menu_Drucken", "&Drucken…");
   Menu_Pdf = Menu_Bericht->Add("Menu_Pdf", "Als &PDF speichern…");
   Menu_Bericht->Add("Menu_Trenner3", "-");
+  Menu_Nummer = Menu_Bericht->Add("Menu_Nummer", "Berichts&nummer…");
   Menu_AussageGegenstand =
       Menu_Bericht->Add("Menu_AussageGegenstand", "Ergebnisse nur für den geprüften &Gegenstand");
   Menu_AussageAuszuege = Menu_Bericht->Add("Menu_AussageAuszuege", "&Auszüge nur mit Genehmigung");

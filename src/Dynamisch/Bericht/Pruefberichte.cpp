@@ -3,10 +3,12 @@
 
 #include "Dynamisch/Bericht/Pruefberichte.h"
 
+#include <ctime>
 #include <filesystem>
 #include <utility>
 #include <variant>
 
+#include "Dynamisch/Bericht/Berichtsnummer.h"
 #include "Dynamisch/Datei/Dateiablage.h"
 #include "dateien/Pruefsumme.h"
 #include "protokoll/BerichtsdatenAus.h"
@@ -15,6 +17,8 @@
 #include "pruefung/Pruefberichtsdatei.h"
 
 namespace {
+
+constexpr std::string_view kNummerSchluessel = "Bericht/Letzte Nummer";
 
 constexpr const char* kFilterBericht = "Prüfberichte (*.pruefbericht)";
 constexpr const char* kFilterReihen = "Messreihen (*.messreihe)";
@@ -161,6 +165,7 @@ void Pruefberichte::KnoepfeBinden() {
     if (auto daten = Dokument(bericht_, dateiname_, geaendert_))
       if (auto fehler = BerichtDrucken(fenster_->Widget(), *daten)) Melden(fehler->toStdString());
   };
+  b.Menu_Nummer->OnClick = [this](TObject*) { NummerErfragen(); };
   b.Menu_AussageGegenstand->OnClick = [this](TObject*) {
     bericht_.aussageGegenstand = fenster_->Menu_AussageGegenstand->Checked();
     Veraendert();
@@ -332,6 +337,21 @@ bool Pruefberichte::AlsPdfSpeichern(const std::string& pfad) {
   }
   ZeichenNennen(*daten);
   return true;
+}
+
+// The report's number, offered as the one after the last the lab gave; taking the offer counts it.
+void Pruefberichte::NummerErfragen() {
+  TSettings einstellungen;
+  const std::time_t jetzt = std::time(nullptr);
+  const int jahr = std::localtime(&jetzt)->tm_year + 1900;
+  const std::string angebot = NaechsteBerichtsnummer(einstellungen.ReadString(kNummerSchluessel), jahr);
+  TFormularDialog dialog("Dialog_Berichtsnummer", "Berichtsnummer");
+  dialog.AddText("Edit_Berichtsnummer", "Nummer des Prüfberichts (steht auf jeder Seite):",
+                 bericht_.nummer.empty() ? angebot : bericht_.nummer);
+  if (!dialog.Execute()) return;
+  bericht_.nummer = dialog.Text("Edit_Berichtsnummer");
+  if (bericht_.nummer == angebot) einstellungen.WriteString(kNummerSchluessel, angebot);
+  Veraendert();
 }
 
 // Characters of the report's texts that the document shows as an empty box or leaves out of its

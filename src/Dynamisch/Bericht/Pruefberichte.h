@@ -71,6 +71,7 @@ class Pruefberichte : public Begleiter {
   std::string Sicherungsdatei() const;
 
  private:
+  void NummerErfragen();
   void ZeichenNennen(const Berichtsdaten& daten);
   bool Aufnehmen(Pruefpunkt punkt, std::size_t stelle);
   void Veraendert();
