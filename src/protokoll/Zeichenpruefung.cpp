@@ -42,8 +42,10 @@ Zeichenbefund ZeichenPruefen(const QStringList& texte, const QList<QFont>& schri
   QSet<char32_t> gesehen;
   for (const QString& text : texte)
     for (const char32_t zeichen : text.toUcs4()) {
-      if (gesehen.contains(zeichen) || QChar::isSpace(zeichen) ||
-          QChar::category(zeichen) == QChar::Other_Control)
+      // Blanks, control and format characters (a joiner in an emoji sequence) draw no glyph of their own.
+      const QChar::Category art = QChar::category(zeichen);
+      if (gesehen.contains(zeichen) || QChar::isSpace(zeichen) || art == QChar::Other_Control ||
+          art == QChar::Other_Format)
         continue;
       gesehen.insert(zeichen);
       if (!std::ranges::all_of(schriften, [zeichen](const QFont& f) { return HatGlyphe(zeichen, f); }))
