@@ -8,6 +8,14 @@
 #include "protokoll/ProtokollDaten.h"
 #include "pruefung/Pruefberichtsdatei.h"
 
+namespace {
+#ifdef _WIN32
+constexpr const char* kOrdnertrenner = "/\\";
+#else
+constexpr const char* kOrdnertrenner = "/";
+#endif
+}  // namespace
+
 Zusaetze ZusaetzeAnhaengen(TForm_Haupt& fenster) {
   // Each wraps the click handlers as the ones before left them: undo records what the handler
   // changed, the keyboard flow follows a take-over, and a request to the instrument stands before both.
@@ -40,6 +48,9 @@ Zusaetze ZusaetzeAnhaengen(TForm_Haupt& fenster) {
     daten.kennung = dokument.Zustand().Kennung;
     daten.pruefung = pruefung.Einstellungen;
     daten.pruefsumme = dokument.Pruefsumme();
+    // The head names the series file as the batch program's does: by its name, without the folder.
+    const std::string& pfad = dokument.Dateiname();
+    daten.reihendatei = pfad.substr(pfad.find_last_of(kOrdnertrenner) + 1);
   };
   fenster.KennungBearbeitet = [&dokument](const Pruefkennung& kennung) {
     dokument.Zustand().Kennung = kennung;

@@ -75,6 +75,16 @@ std::string Hilfetext() {
          "  --pruefer TEXT              Prüfer\n"
          "  --pruefgewichte TEXT        Prüfgewichte (Gewichte, Klasse, Zertifikat)\n"
          "  --umgebung TEXT             Umgebung (Temperatur, Luftfeuchte)\n"
+         "  --auftraggeber TEXT         Auftraggeber der Prüfung\n"
+         "  --labor TEXT                Prüflaboratorium (Name, Anschrift, Akkreditierung)\n"
+         "  --verfahren TEXT            angewandtes Verfahren oder Regelwerk, z. B.\n"
+         "                              „Richtlinie 2014/32/EU, Anhang VIII“\n"
+         "  --abweichungen TEXT         Abweichungen vom Verfahren\n"
+         "  --freigabe TEXT             Name und Funktion der Person, die den Prüfbericht\n"
+         "                              freigibt (unter der Unterschriftslinie)\n"
+         "  --min TEXT                  Mindestlast (Min) des Messgeräts, z. B. 20 g\n"
+         "  --geschwindigkeit TEXT      Betriebsgeschwindigkeit oder Bandgeschwindigkeit\n"
+         "  --produkt TEXT              Produkt oder Beschreibung der Prüflast\n"
          "  --bemerkung TEXT            Bemerkung (auch mehrzeilig)\n"
          "  --klasse KLASSE             Genauigkeitsklasse für das Prüfergebnis: XI(x), XII(x),\n"
          "                              XIII(x), XIIII(x), X(1), X(2), Y(I), Y(II), Y(a) oder\n"
@@ -99,6 +109,12 @@ std::string Hilfetext() {
          "                              abgelehnt, dann wird nichts geschrieben\n"
          "  --pruefpunkt TEXT           Bezeichnung des Prüfpunkts, je Messreihe einmal in ihrer\n"
          "                              Reihenfolge (Vorgabe: der Dateiname ohne Endung)\n"
+         "  --berichtsnummer TEXT       Nummer des Prüfberichts, steht auf jeder Seite\n"
+         "  --ohne-aussage-gegenstand   der Bericht ohne „Die Ergebnisse beziehen sich\n"
+         "                              ausschließlich auf den geprüften Gegenstand.“\n"
+         "  --ohne-aussage-auszuege     der Bericht ohne „Ohne schriftliche Genehmigung des\n"
+         "                              Prüflaboratoriums darf der Bericht nicht auszugsweise\n"
+         "                              vervielfältigt werden.“\n"
          "  --pruefsumme DATEI          gibt die Prüfsumme der Datei aus: die ersten 16 Hex-Ziffern\n"
          "                              ihres SHA-256\n"
          "  --help                      diese Hilfe\n"
@@ -167,7 +183,15 @@ AufrufErgebnis AufrufLesen(const std::vector<std::string>& argumente) {
       {"--pruefer", &aufruf.kennung[3]},
       {"--pruefgewichte", &aufruf.kennung[4]},
       {"--umgebung", &aufruf.kennung[5]},
-      {"--bemerkung", &aufruf.kennung[6]},
+      {"--auftraggeber", &aufruf.kennung[6]},
+      {"--labor", &aufruf.kennung[7]},
+      {"--verfahren", &aufruf.kennung[8]},
+      {"--abweichungen", &aufruf.kennung[9]},
+      {"--freigabe", &aufruf.kennung[10]},
+      {"--min", &aufruf.kennung[11]},
+      {"--geschwindigkeit", &aufruf.kennung[12]},
+      {"--produkt", &aufruf.kennung[13]},
+      {"--bemerkung", &aufruf.kennung[14]},
       {"--last", &last},
       {"--hoechstlast", &hoechstlast},
       {"--nachkommastellen", &nachkommastellen},
@@ -180,6 +204,7 @@ AufrufErgebnis AufrufLesen(const std::vector<std::string>& argumente) {
       {"--pruefung", &aufruf.pruefart},
       {"--mindestzahl", &aufruf.mindestzahl},
       {"--bericht", &aufruf.berichtZiel},
+      {"--berichtsnummer", &aufruf.berichtsnummer},
   };
 
   for (std::size_t i = 0; i < argumente.size(); ++i) {
@@ -194,6 +219,10 @@ AufrufErgebnis AufrufLesen(const std::vector<std::string>& argumente) {
     }
     if (arg == "--help" || arg == "-h") return HilfeGewuenscht{};
     if (arg == "--version") return VersionGewuenscht{};
+    if (arg == "--ohne-aussage-gegenstand" || arg == "--ohne-aussage-auszuege") {
+      (arg == "--ohne-aussage-gegenstand" ? aufruf.ohneAussageGegenstand : aufruf.ohneAussageAuszuege) = true;
+      continue;
+    }
     if (arg == "--streng") {
       aufruf.streng = true;
       continue;
@@ -281,6 +310,12 @@ AufrufErgebnis AufrufLesen(const std::vector<std::string>& argumente) {
   }
   if (aufruf.pruefart && !PruefartAusWort(*aufruf.pruefart))
     return Aufruffehler{"--pruefung: " + InAnfuehrung(*aufruf.pruefart) + " ist weder erst noch betrieb"};
+  if ((aufruf.ohneAussageGegenstand || aufruf.ohneAussageAuszuege) && !aufruf.berichtZiel)
+    return Aufruffehler{"--ohne-aussage-… gilt nur mit --bericht"};
+  if (aufruf.berichtsnummer && !aufruf.berichtZiel) return Aufruffehler{"--berichtsnummer gilt nur mit --bericht"};
+  if (aufruf.berichtsnummer && (!GueltigesUtf8(*aufruf.berichtsnummer) || aufruf.berichtsnummer->size() > kKennungGrenze))
+    return Aufruffehler{"--berichtsnummer: die Nummer muss gültiges UTF-8 und höchstens " +
+                        NummerAlsText(kKennungGrenze) + " Bytes lang sein"};
   if (aufruf.berichtZiel) {
     if (aufruf.berichtZiel->empty()) return Aufruffehler{"--bericht: der Dateiname ist leer"};
     if (dateien.empty()) return Aufruffehler{"--bericht braucht mindestens eine Messreihen-Datei"};

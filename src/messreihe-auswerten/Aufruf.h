@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "messreihe/Pruefkennung.h"
+
 // Longest identification field taken, in bytes.
 inline constexpr std::size_t kKennungGrenze = 10'000;
 // Longest unit taken, in bytes.
@@ -33,11 +35,16 @@ struct Aufruf {
   std::optional<std::string> pdfDatei;
   // The identification of the test for the protocol, in the order of PruefkennungFelder(); a field
   // not given is taken from a series file's header, or stays empty.
-  std::array<std::optional<std::string>, 7> kennung;
+  std::array<std::optional<std::string>, kKennungsfelder> kennung;
   // The verdict against the legal limits of an accuracy class (--klasse, --eichwert, --pruefung erst
   // or betrieb, --mindestzahl); a setting not given is taken from a series file's header.
   std::optional<std::string> klasse, eichwert, pruefart, mindestzahl;
   bool streng = false;  // --streng: a failed criterion gives exit status 3
+  // --ohne-aussage-gegenstand, --ohne-aussage-auszuege: the report made by --bericht leaves the
+  // statement out.
+  std::optional<std::string> berichtsnummer;  // --berichtsnummer: of the report made by --bericht
+  bool ohneAussageGegenstand = false;
+  bool ohneAussageAuszuege = false;
   std::string eingabe = "-";  // "-": standard input
   // --bericht ZIEL: the series files (the first one is `eingabe`) are put into a test report, which
   // is written to ZIEL and evaluated; their captions are the --pruefpunkt texts, in order.

@@ -113,8 +113,10 @@ std::string BerichtTextAusgabe(const Pruefbericht& bericht, const Berichtsergebn
 std::string BerichtJsonAusgabe(const Pruefbericht& bericht, const Berichtsergebnis& ergebnis,
                                std::string_view pruefsumme) {
   // The keys of the identification are the names of its options.
-  static constexpr std::string_view kKennungsnamen[] = {"pruefling", "seriennummer",  "ort",      "pruefer",
-                                                        "pruefgewichte", "umgebung", "bemerkung"};
+  static constexpr std::string_view kKennungsnamen[kKennungsfelder] = {
+      "pruefling",       "seriennummer", "ort",       "pruefer",      "pruefgewichte", "umgebung",
+      "auftraggeber",    "labor",        "verfahren", "abweichungen", "freigabe",      "min",
+      "geschwindigkeit", "produkt",      "bemerkung"};
   std::string aus = "{\n  \"kennung\": {\n";
   const auto felder = PruefkennungFelder();
   for (std::size_t i = 0; i < felder.size(); ++i)

@@ -38,6 +38,9 @@ std::variant<Pruefbericht, std::string> BerichtAusReihen(const Aufruf& aufruf, s
   pfade.insert(pfade.end(), aufruf.weitereReihen.begin(), aufruf.weitereReihen.end());
 
   Pruefbericht bericht;
+  bericht.nummer = aufruf.berichtsnummer.value_or("");
+  bericht.aussageGegenstand = !aufruf.ohneAussageGegenstand;
+  bericht.aussageAuszuege = !aufruf.ohneAussageAuszuege;
   for (std::size_t i = 0; i < pfade.size(); ++i) {
     auto gelesen = ReiheLesen(pfade[i]);
     if (const auto* fehler = std::get_if<std::string>(&gelesen)) return *fehler;

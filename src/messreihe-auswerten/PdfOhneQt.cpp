@@ -2,9 +2,9 @@
 
 // A build without Qt (a board beside the instrument, a cross build) evaluates as usual but cannot
 // draw the protocol.
-std::optional<std::string> PdfProtokoll(const Aufruf&, const std::vector<std::string>&, const std::string&,
+std::optional<PdfDokument> PdfProtokoll(const Aufruf&, const std::vector<std::string>&, const std::string&,
                                         const std::string&) {
   return std::nullopt;
 }
 
-std::optional<std::string> PdfBericht(const Pruefbericht&, const std::string&) { return std::nullopt; }
+std::optional<PdfDokument> PdfBericht(const Pruefbericht&, const std::string&) { return std::nullopt; }

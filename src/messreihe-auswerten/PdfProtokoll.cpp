@@ -7,6 +7,7 @@
 #include "messreihe-auswerten/PruefAufruf.h"
 #include "protokoll/BerichtsdatenAus.h"
 #include "protokoll/ProtokollSpeichern.h"
+#include "protokoll/Zeichenpruefung.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ std::unique_ptr<QGuiApplication> QtStarten() {
 
 }  // namespace
 
-std::optional<std::string> PdfProtokoll(const Aufruf& aufruf, const std::vector<std::string>& zeilen,
+std::optional<PdfDokument> PdfProtokoll(const Aufruf& aufruf, const std::vector<std::string>& zeilen,
                                         const std::string& reihendatei, const std::string& pruefsumme) {
   const auto anwendung = QtStarten();
 
@@ -50,12 +51,13 @@ std::optional<std::string> PdfProtokoll(const Aufruf& aufruf, const std::vector<
 
   const auto pdf = ProtokollAlsPdf(daten);
   if (!pdf) return std::nullopt;
-  return pdf->toStdString();
+  return PdfDokument{pdf->toStdString(), ZeichenHinweis(daten).toStdString()};
 }
 
-std::optional<std::string> PdfBericht(const Pruefbericht& bericht, const std::string& pruefsumme) {
+std::optional<PdfDokument> PdfBericht(const Pruefbericht& bericht, const std::string& pruefsumme) {
   const auto anwendung = QtStarten();
-  const auto pdf = BerichtAlsPdf(BerichtsdatenAus(bericht, pruefsumme, QDateTime::currentDateTime()));
+  const Berichtsdaten daten = BerichtsdatenAus(bericht, pruefsumme, QDateTime::currentDateTime());
+  const auto pdf = BerichtAlsPdf(daten);
   if (!pdf) return std::nullopt;
-  return pdf->toStdString();
+  return PdfDokument{pdf->toStdString(), ZeichenHinweis(daten).toStdString()};
 }

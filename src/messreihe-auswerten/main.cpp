@@ -90,7 +90,8 @@ std::optional<std::string> BerichtsPdfVorbereiten(AtomareDatei& ziel, const Aufr
   std::optional<Speicherfehler> speicherfehler = ziel.Oeffnen();
   const auto pdf = speicherfehler ? std::nullopt : PdfBericht(bericht, pruefsumme);
   if (!speicherfehler && !pdf) speicherfehler = Speicherfehler{"Das Dokument konnte nicht erzeugt werden."};
-  if (!speicherfehler) speicherfehler = ziel.Schreiben(*pdf);
+  if (!speicherfehler) speicherfehler = ziel.Schreiben(pdf->bytes);
+  if (!speicherfehler && !pdf->zeichenhinweis.empty()) Melden("Hinweis: " + pdf->zeichenhinweis);
   if (!speicherfehler) speicherfehler = ziel.Fertigstellen();
   if (speicherfehler) return PdfFehler(aufruf, speicherfehler->grund);
   return std::nullopt;
@@ -290,7 +291,8 @@ int Auswerten(const Aufruf& aufrufGegeben) {
     const auto pdf = PdfProtokoll(aufruf, reihe.Zeilen(), reihendatei, pruefsumme);
     std::optional<Speicherfehler> fehler;
     if (!pdf) fehler = Speicherfehler{"Das Protokoll konnte nicht erzeugt werden."};
-    if (!fehler) fehler = ziel->Schreiben(*pdf);
+    if (!fehler) fehler = ziel->Schreiben(pdf->bytes);
+    if (!fehler && !pdf->zeichenhinweis.empty()) Melden("Hinweis: " + pdf->zeichenhinweis);
     if (!fehler) fehler = ziel->Fertigstellen();
     if (fehler) {
       Melden(PdfFehler(aufruf, fehler->grund));

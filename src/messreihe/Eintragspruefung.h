@@ -14,7 +14,9 @@ struct AndereEinstellungen {
 };
 
 // Compares the line with what a take-over under these settings would have written. The deviation
-// counts as taken against another load when it differs from value minus load by more than the two
-// roundings to d decimals (of the value text and of the deviation) can explain.
+// counts as taken against another load unless some typed value gives exactly the line's value text
+// and deviation text against this load, at the decimals the line was written with: a value typed
+// with more decimals than shown has its deviation rounded from the unrounded difference, so on a
+// rounding tie the two texts may round in opposite directions and still belong to this load.
 AndereEinstellungen EintragPruefen(std::string_view zeile, std::string_view lastText, std::int32_t d,
                                    std::string_view einheit);

@@ -8,5 +8,6 @@ Pruefkennung PruefkennungAusKopf(const Reihendatei& datei) {
 }
 
 void PruefkennungInKopf(const Pruefkennung& kennung, Reihendatei& datei) {
-  for (const auto& [schluessel, feld] : PruefkennungFelder()) datei.Setzen(schluessel, kennung.*feld);
+  for (const auto& [schluessel, feld] : PruefkennungFelder())
+    if (!Nachgetragen(feld) || !(kennung.*feld).empty()) datei.Setzen(schluessel, kennung.*feld);
 }

@@ -36,8 +36,13 @@ QString Kennzeile(const Satz& s, const Pruefkennung& k, double breite) {
 void KopfZeichnen(QPainter& p, const Satz& s, const Berichtsdaten& d, int seite, int seiten) {
   const QRectF zeile1(0, 0, s.breite, s.fmBanner.height());
   Text(p, s.banner, zeile1, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Prüfbericht"));
+  // The report's number beside the page's, a line to fill in without one; the last page says that
+  // nothing follows, so that a missing page shows.
+  const QString nummer = d.nummer.empty() ? QStringLiteral("________________")
+                                          : s.fmKlein.elidedText(Q(d.nummer).simplified(), Qt::ElideMiddle, s.mm(60));
   Text(p, s.klein, zeile1, Qt::AlignRight | Qt::AlignVCenter,
-       QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten));
+       QStringLiteral("Bericht Nr. %1 · Seite %2 von %3").arg(nummer).arg(seite).arg(seiten) +
+           (seite == seiten ? QStringLiteral(" – Ende des Prüfberichts") : QString()));
   const QRectF zeile2(0, zeile1.bottom() + s.mm(0.6), s.breite, s.fmTitel.height());
   Text(p, s.titel, zeile2, Qt::AlignLeft | Qt::AlignVCenter, Kennzeile(s, d.kennung, s.breite));
   const double y = zeile2.bottom() + s.mm(2.5);
@@ -100,8 +105,7 @@ bool BerichtZeichnen(QPagedPaintDevice& geraet, const Berichtsdaten& d) {
   };
   for (int i = 0; i <= fluss.ende.seite && ok; ++i) {
     ok = neueSeite();
-    for (std::size_t k = 0; ok && k < uebersicht.size(); ++k)
-      if (fluss.stellen[k].seite == i) uebersicht[k].zeichnen(p, fluss.stellen[k].y);
+    if (ok) SeiteZeichnen(p, uebersicht, fluss, i);
   }
   for (const auto& abschnitt : abschnitte)
     for (int i = 0; i < abschnitt->seiten() && ok; ++i) {

@@ -23,13 +23,16 @@ struct Berichtspunkt {
 };
 
 struct Berichtsdaten {
+  std::string nummer;  // in the head of every page; empty: a line to fill in
   Pruefkennung kennung;
   Pruefeinstellungen pruefung;  // without a class the report has no verdicts
   std::vector<Berichtspunkt> punkte;
   Gesamturteil gesamturteil = Gesamturteil::keinePruefung;  // colours the overall verdict
   std::string gesamt;                                       // its text
   std::vector<std::string> gruende;                         // one German sentence each
+  std::vector<std::string> aussagen;                        // the statements below the verdict
   QDateTime zeitpunkt;                                      // when the report was made
+  std::string pruefdatum;  // the days the series were recorded, "15.12.2026 bis 17.12.2026"; empty: unknown
   std::string pruefsumme;  // the first 16 hex digits of the report file's SHA-256
 };
 

@@ -345,8 +345,7 @@ int Protokollabschnitt::seiten() const {
 
 void Protokollabschnitt::seiteZeichnen(QPainter& p, int i) const {
   const Plan& plan = *plan_;
-  for (std::size_t k = 0; k < plan.stuecke.size(); ++k)
-    if (plan.fluss.stellen[k].seite == i) plan.stuecke[k].zeichnen(p, plan.fluss.stellen[k].y);
+  SeiteZeichnen(p, plan.stuecke, plan.fluss, i);
   const int tabelleAb = plan.fluss.ende.seite;
   if (i < tabelleAb) return;
   const Seitenplan& seite = plan.tabelle[static_cast<std::size_t>(i - tabelleAb)];

@@ -25,6 +25,7 @@
 #include "dateien/Benutzerordner.h"
 #include "protokoll/ProtokollSpeichern.h"
 #include "protokoll/ProtokollZeichnen.h"
+#include "protokoll/Zeichenpruefung.h"
 
 ProtokollDialog::ProtokollDialog(ProtokollDaten daten, QWidget* parent)
     : QDialog(parent),
@@ -66,6 +67,11 @@ ProtokollDialog::ProtokollDialog(ProtokollDaten daten, QWidget* parent)
     hinweis->setWordWrap(true);
     layout->addWidget(hinweis);
   }
+  zeichenHinweis_ = new QLabel(this);
+  zeichenHinweis_->setObjectName(QStringLiteral("Hinweis_Zeichen"));
+  zeichenHinweis_->setWordWrap(true);
+  layout->addWidget(zeichenHinweis_);
+  zeichenPruefen();
   auto* mitte = new QHBoxLayout;
   mitte->addWidget(kennungsFormular());
   mitte->addWidget(vorschau_, 1);
@@ -109,6 +115,7 @@ QWidget* ProtokollDialog::kennungsFormular() {
     // Each edit goes into the protocol's data and the preview follows.
     const auto uebernehmen = [this, feld = feld](const QString& neu) {
       daten_.kennung.*feld = neu.toStdString();
+      zeichenPruefen();
       vorschau_->updatePreview();
     };
     QWidget* eingabe = nullptr;
@@ -132,10 +139,17 @@ QWidget* ProtokollDialog::kennungsFormular() {
   return formular;
 }
 
+void ProtokollDialog::zeichenPruefen() {
+  const QString hinweis = ZeichenHinweis(daten_);
+  zeichenHinweis_->setText(hinweis);
+  zeichenHinweis_->setVisible(!hinweis.isEmpty());
+}
+
 void ProtokollDialog::vorgabenLaden() {
   const QSettings einstellungen = Einstellungen();
   for (std::string Pruefkennung::*feld :
-       {&Pruefkennung::pruefer, &Pruefkennung::ort, &Pruefkennung::pruefgewichte}) {
+       {&Pruefkennung::pruefer, &Pruefkennung::ort, &Pruefkennung::pruefgewichte, &Pruefkennung::labor,
+        &Pruefkennung::verfahren, &Pruefkennung::freigabe}) {
     const QString schluessel = VorgabeSchluessel(feld);
     if ((daten_.kennung.*feld).empty() && einstellungen.contains(schluessel))
       daten_.kennung.*feld = einstellungen.value(schluessel).toString().toStdString();
@@ -145,7 +159,8 @@ void ProtokollDialog::vorgabenLaden() {
 void ProtokollDialog::vorgabenMerken() const {
   QSettings einstellungen = Einstellungen();
   for (std::string Pruefkennung::*feld :
-       {&Pruefkennung::pruefer, &Pruefkennung::ort, &Pruefkennung::pruefgewichte})
+       {&Pruefkennung::pruefer, &Pruefkennung::ort, &Pruefkennung::pruefgewichte, &Pruefkennung::labor,
+        &Pruefkennung::verfahren, &Pruefkennung::freigabe})
     einstellungen.setValue(VorgabeSchluessel(feld), QString::fromStdString(daten_.kennung.*feld));
 }
 

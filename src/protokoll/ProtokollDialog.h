@@ -13,6 +13,7 @@
 #include "protokoll/ProtokollDaten.h"
 
 class QFormLayout;
+class QLabel;
 class QPrintPreviewWidget;
 class QPushButton;
 
@@ -46,13 +47,16 @@ class ProtokollDialog : public QDialog {
   void fehlerZeigen(const QString& titel, const QString& text);
   // The form of the identification fields beside the preview; each edit redraws the preview.
   QWidget* kennungsFormular();
-  // Prüfer, Ort and Prüfgewichte carry over from one series to the next.
+  // Prüfer, Ort, Prüfgewichte, the laboratory and the method carry over from one series to the next.
+  // Names the characters of the identification the document cannot carry as typed; hidden when none.
+  void zeichenPruefen();
   void vorgabenLaden();
   void vorgabenMerken() const;
 
   ProtokollDaten daten_;
   QPrinter vorschauDrucker_;
   QPrintPreviewWidget* vorschau_ = nullptr;
+  QLabel* zeichenHinweis_ = nullptr;
   PfadFrage pfadFrage_;
   DruckerFrage druckerFrage_;
 };

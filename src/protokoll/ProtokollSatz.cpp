@@ -56,18 +56,20 @@ void ZeilenLinie(QPainter& p, const Satz& s, double x, double breite, double y) 
 // The block that identifies the test: the short fields in pairs side by side while each fits in one
 // line of half the page, else one below the other across the page; the remark across the page. A
 // long text goes line by line, so that it may continue on the next page; an empty field gets a line
-// to fill in by hand.
-void KennungStuecke(std::vector<Stueck>& stuecke, const Satz& s, const Pruefkennung& kennung) {
+// to fill in by hand. The fields added to the record later stand only when filled or `alleFelder`.
+void KennungStuecke(std::vector<Stueck>& stuecke, const Satz& s, const Pruefkennung& kennung,
+                    bool alleFelder) {
   stuecke.push_back(AbschnittStueck(s, 0, {{0, QStringLiteral("Prüfling und Prüfung")}}, s.breite));
   const double abstand = s.mm(8);
   const double halb = (s.breite - abstand) / 2;
   const double zeile = s.ergebnisZeile();
   const double zeilenHoehe = s.fmBeschriftung.height();
   const double rand = (zeile - zeilenHoehe) / 2;
-  const auto felder = PruefkennungFelder();
   std::vector<QString> beschriftungen, werte;
   double beschriftungBreite = s.mm(kKennungBeschriftungMm);
-  for (const auto& [beschriftung, feld] : felder) {
+  for (const auto& [beschriftung, feld] : PruefkennungFelder()) {
+    if (feld == &Pruefkennung::freigabe || (!alleFelder && Nachgetragen(feld) && (kennung.*feld).empty()))
+      continue;
     beschriftungen.push_back(
         QString::fromUtf8(beschriftung.data(), static_cast<qsizetype>(beschriftung.size())) +
         QLatin1Char(':'));
@@ -108,8 +110,14 @@ void KennungStuecke(std::vector<Stueck>& stuecke, const Satz& s, const Pruefkenn
     }
   };
   bool paarweise = true;
-  for (std::size_t i = 0; i + 1 < felder.size(); ++i) paarweise = paarweise && zeilenVon(i, halb).size() == 1;
-  for (std::size_t i = 0; i + 1 < felder.size(); i += paarweise ? 2 : 1) {
+  // The remark comes last, across the page; the others in pairs, so an odd field stands alone.
+  const std::size_t anzahl = werte.size();
+  for (std::size_t i = 0; i + 1 < anzahl; ++i) paarweise = paarweise && zeilenVon(i, halb).size() == 1;
+  for (std::size_t i = 0; i + 1 < anzahl; i += paarweise ? 2 : 1) {
+    if (paarweise && i + 2 == anzahl) {
+      ganzeBreite(i);
+      break;
+    }
     if (paarweise) {
       const QStringList links = zeilenVon(i, halb), rechts = zeilenVon(i + 1, halb);
       stuecke.push_back({0, zeile, false, [=](QPainter& p, double oben) {
@@ -120,7 +128,7 @@ void KennungStuecke(std::vector<Stueck>& stuecke, const Satz& s, const Pruefkenn
       ganzeBreite(i);
     }
   }
-  ganzeBreite(felder.size() - 1);
+  ganzeBreite(anzahl - 1);
 }
 
 QColor UrteilFarbe(Urteil urteil) {

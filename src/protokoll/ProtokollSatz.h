@@ -85,8 +85,10 @@ Stueck AbschnittStueck(const Satz& s, double abstand, std::vector<std::pair<doub
 Tabellenzeile Wertzeile(const Satz& s, double x, double breite, const QString& beschriftung,
                         const QString& wert, bool fett = false);
 void ZeilenLinie(QPainter& p, const Satz& s, double x, double breite, double y);
-// The block that identifies the test, as pieces of the flow.
-void KennungStuecke(std::vector<Stueck>& stuecke, const Satz& s, const Pruefkennung& kennung);
+// The block that identifies the test, as pieces of the flow: every field with `alleFelder` (the
+// report), else the fields added later only when filled (the protocol prints as it did before them).
+void KennungStuecke(std::vector<Stueck>& stuecke, const Satz& s, const Pruefkennung& kennung,
+                    bool alleFelder);
 QColor UrteilFarbe(Urteil urteil);
 Stueck ZeilenStueck(const Satz& s, Tabellenzeile zeile, bool mitNaechstem, bool linie, double abstand = 0);
 // A text across the page in the small font, line by line.

@@ -14,7 +14,9 @@ namespace {
 // Head of every page; the content begins at InhaltOben below it.
 void KopfZeichnen(QPainter& p, const Satz& s, const ProtokollDaten& d, int seite, int seiten) {
   const QRectF zeile1(0, 0, s.breite, s.fmBanner.height());
-  Text(p, s.banner, zeile1, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Dynamisches Wägen"));
+  // The title names what the document is.
+  Text(p, s.banner, zeile1, Qt::AlignLeft | Qt::AlignVCenter,
+       QStringLiteral("Prüfprotokoll – Dynamisches Wägen"));
   Text(p, s.klein, zeile1, Qt::AlignRight | Qt::AlignVCenter,
        QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten));
   const QRectF zeile2(0, zeile1.bottom() + s.mm(0.6), s.breite, s.fmTitel.height());
@@ -48,7 +50,7 @@ bool ProtokollZeichnen(QPagedPaintDevice& geraet, const ProtokollDaten& d) {
   if (const auto* drucker = dynamic_cast<const QPrinter*>(&geraet))
     s.gedruckt = drucker->outputFileName().isEmpty();
   std::vector<Stueck> kennung;
-  KennungStuecke(kennung, s, d.kennung);
+  KennungStuecke(kennung, s, d.kennung, false);
   const bool fuss = !d.pruefsumme.empty();
   const double unten = fuss ? s.hoehe - FussHoehe(s) : s.hoehe;
   const Protokollabschnitt abschnitt(s, d, std::move(kennung), InhaltOben(s), unten, true);

@@ -80,9 +80,10 @@ Berichtsergebnis BerichtAuswerten(const Pruefbericht& bericht) {
           name + " ist nicht bestanden: " + Verbunden(NichtBestandeneKriterien(p), ", ") + ".");
     }
   }
-  ergebnis.gesamt = ohneUrteil       ? Gesamturteil::keinePruefung
-                    : nichtBestanden ? Gesamturteil::nichtBestanden
-                                     : Gesamturteil::bestanden;
+  // A definite failure decides the whole, even beside a series that could not be judged.
+  ergebnis.gesamt = nichtBestanden ? Gesamturteil::nichtBestanden
+                    : ohneUrteil   ? Gesamturteil::keinePruefung
+                                   : Gesamturteil::bestanden;
   return ergebnis;
 }
 

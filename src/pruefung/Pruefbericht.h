@@ -21,10 +21,20 @@ struct Pruefpunkt {
   Reihendatei reihe;
 };
 
+// The statements a report makes below its verdict, each on unless switched off.
+inline constexpr std::string_view kAussageGegenstand =
+    "Die Ergebnisse beziehen sich ausschließlich auf den geprüften Gegenstand.";
+inline constexpr std::string_view kAussageAuszuege =
+    "Ohne schriftliche Genehmigung des Prüflaboratoriums darf der Bericht nicht auszugsweise vervielfältigt "
+    "werden.";
+
 struct Pruefbericht {
+  std::string nummer;  // the report's number on every page, e.g. "2027-0042"; free text
   Pruefkennung kennung;
   Pruefeinstellungen pruefung;  // without a class the report has no verdicts
   std::vector<Pruefpunkt> punkte;
+  bool aussageGegenstand = true;
+  bool aussageAuszuege = true;
 };
 
 // One series evaluated with its own settings (unit, decimals, loads) and judged by the report's class.

@@ -35,7 +35,8 @@ void Feldzeile(std::string& text, std::string_view schluessel, std::string_view 
 // The keys the writer always puts into the header: a report without one of them is damaged.
 std::vector<std::string_view> Pflichtschluessel() {
   std::vector<std::string_view> schluessel;
-  for (const auto& [name, feld] : PruefkennungFelder()) schluessel.push_back(name);
+  for (const auto& [name, feld] : PruefkennungFelder())
+    if (!Nachgetragen(feld)) schluessel.push_back(name);
   schluessel.insert(schluessel.end(), {P::klasse, P::eichwert, P::pruefart, P::mindestzahl});
   return schluessel;
 }
@@ -148,6 +149,10 @@ std::variant<std::size_t, Reihendateifehler> KopfLesen(Zeilenleser& leser, Reihe
     Feld& feld = std::get<Feld>(gelesen);
     if (kopf.Feld(feld.schluessel))
       return Fehler(leser.Nummer(), Angabe(feld.schluessel) + " steht doppelt in der Datei.");
+    if ((feld.schluessel == K::aussageGegenstand || feld.schluessel == K::aussageAuszuege) &&
+        feld.wert != "ja" && feld.wert != "nein")
+      return Fehler(leser.Nummer(), "„" + std::string(feld.schluessel) + ": " + Zitat(feld.wert) +
+                                        "“ ist weder „ja“ noch „nein“.");
     if (feld.schluessel == P::pruefart && !PruefartAusWort(feld.wert))
       return Fehler(leser.Nummer(), "„" + std::string(P::pruefart) + ": " + Zitat(feld.wert) +
                                         "“ ist weder „erst“ noch „betrieb“.");
@@ -208,13 +213,18 @@ std::string PruefberichtText(const Pruefbericht& bericht) {
   std::string text(kPruefberichtKennung);
   text += Zahl(kPruefberichtVersion);
   text += '\n';
+  if (!bericht.nummer.empty()) Feldzeile(text, K::nummer, bericht.nummer);
   for (const auto& [schluessel, feld] : PruefkennungFelder())
-    Feldzeile(text, schluessel, bericht.kennung.*feld);
+    if (!Nachgetragen(feld) || !(bericht.kennung.*feld).empty())
+      Feldzeile(text, schluessel, bericht.kennung.*feld);
   const Pruefeinstellungen& e = bericht.pruefung;
   Feldzeile(text, P::klasse, e.klasse);
   Feldzeile(text, P::eichwert, e.eichwert);
   Feldzeile(text, P::pruefart, PruefartWort(e.pruefart));
   Feldzeile(text, P::mindestzahl, e.mindestzahl);
+  // Written only when switched off, so that a report as before is written as before.
+  if (!bericht.aussageGegenstand) Feldzeile(text, K::aussageGegenstand, "nein");
+  if (!bericht.aussageAuszuege) Feldzeile(text, K::aussageAuszuege, "nein");
   Feldzeile(text, K::punkte, Zahl(bericht.punkte.size()));
   for (const Pruefpunkt& punkt : bericht.punkte) {
     const std::string reihe = ReihendateiText(punkt.reihe);
@@ -246,6 +256,9 @@ std::variant<Pruefbericht, Reihendateifehler> PruefberichtLesen(std::string_view
   bericht.pruefung.eichwert = std::string(*kopf.Feld(P::eichwert));
   bericht.pruefung.pruefart = *PruefartAusWort(*kopf.Feld(P::pruefart));
   bericht.pruefung.mindestzahl = std::string(*kopf.Feld(P::mindestzahl));
+  bericht.nummer = std::string(kopf.Feld(K::nummer).value_or(""));
+  bericht.aussageGegenstand = kopf.Feld(K::aussageGegenstand) != "nein";
+  bericht.aussageAuszuege = kopf.Feld(K::aussageAuszuege) != "nein";
   for (std::size_t i = 0; i < n; ++i) {
     if (leser.Ende())
       return Fehler(leser.Nummer(), "Die Datei ist unvollständig: " + Zahl(n) + " Prüfpunkte angegeben, " +

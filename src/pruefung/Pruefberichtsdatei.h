@@ -52,6 +52,10 @@ namespace Berichtsschluessel {
 inline constexpr std::string_view punkte = "Prüfpunkte";
 inline constexpr std::string_view punkt = "Prüfpunkt";
 inline constexpr std::string_view zeilen = "Zeilen";
+inline constexpr std::string_view nummer = "Berichtsnummer";  // only when set
+// "nein" when the statement is switched off; absent (as in the files before them) or "ja" when on.
+inline constexpr std::string_view aussageGegenstand = "Aussage Gegenstand";
+inline constexpr std::string_view aussageAuszuege = "Aussage Auszüge";
 }  // namespace Berichtsschluessel
 
 // Whether the text begins like a report file (of any version).

@@ -13,6 +13,9 @@
 #include <functional>
 #include <string>
 
+#include <ctime>
+
+#include "Dynamisch/Bericht/Berichtsnummer.h"
 #include "FensterTest.h"
 #include "messreihe-auswerten/Prozess.h"
 #include "protokoll/ProtokollDaten.h"
@@ -165,6 +168,98 @@ TEST_F(Bericht, DasDokumentTraegtDiePruefsummeDerGespeichertenDatei) {
   EXPECT_NE(inhalt.find(sha), std::string::npos) << inhalt;
   EXPECT_NE(inhalt.find("nahe Max/2"), std::string::npos);
   EXPECT_NE(inhalt.find("Kontrollwaage KW-3"), std::string::npos);
+}
+
+// A statement switched off in the menu "Bericht" is kept in the report file and left out of the
+// document; the other stays.
+TEST_F(Bericht, AussageImMenueAusgeschaltet) {
+  WaehleMenue(F(), *Z().pruefung.Menu_Pruefung, *B().Menu_Pruefbericht);
+  ASSERT_NE(B().Fenster(), nullptr);
+  TippeReihe("500", {"500", "500.5", "499.5"});
+  ASSERT_TRUE(B().ReiheHinzufuegen("nahe Max/2"));
+  ASSERT_TRUE(Fenster().Menu_AussageAuszuege->Checked());
+  WaehleMenue(Fenster(), *Fenster().Menu_Bericht, *Fenster().Menu_AussageAuszuege);
+  EXPECT_FALSE(Fenster().Menu_AussageAuszuege->Checked());
+  EXPECT_TRUE(B().Geaendert());
+  QTemporaryDir ordner;
+  const std::string pfad = ordner.filePath("bericht.pruefbericht").toStdString();
+  ASSERT_TRUE(B().Speichern(pfad));
+  QFile datei(QString::fromStdString(pfad));
+  ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+  const std::string inhalt = datei.readAll().toStdString();
+  EXPECT_NE(inhalt.find("Aussage Auszüge: nein\n"), std::string::npos) << inhalt;
+  const std::string pdf = ordner.filePath("bericht.pdf").toStdString();
+  ASSERT_TRUE(B().AlsPdfSpeichern(pdf));
+  QProcess text;
+  text.start("pdftotext", {QString::fromStdString(pdf), "-"});
+  ASSERT_TRUE(text.waitForFinished());
+  const std::string dokument = QString::fromUtf8(text.readAllStandardOutput()).simplified().toStdString();
+  EXPECT_NE(dokument.find(kAussageGegenstand), std::string::npos) << dokument;
+  EXPECT_EQ(dokument.find("auszugsweise"), std::string::npos) << dokument;
+}
+
+// The number offered goes on from the last one the lab gave, within the year.
+TEST(Berichtsnummer, FolgtDerLetztenImJahr) {
+  EXPECT_EQ(NaechsteBerichtsnummer("", 2027), "2027-0001");
+  EXPECT_EQ(NaechsteBerichtsnummer("2027-0041", 2027), "2027-0042");
+  EXPECT_EQ(NaechsteBerichtsnummer("2027-9999", 2027), "2027-10000");
+  EXPECT_EQ(NaechsteBerichtsnummer("2026-0117", 2027), "2027-0001");
+  EXPECT_EQ(NaechsteBerichtsnummer("2027-A7", 2027), "2027-0001");
+}
+
+// "Bericht > Berichtsnummer…" offers the next number; taken, it stands in the report and on every
+// page, and the next report is offered the one after.
+TEST_F(Bericht, NummerAusDemMenueAufJederSeite) {
+  TSettings().WriteString("Bericht/Letzte Nummer", "2027-0041");
+  WaehleMenue(F(), *Z().pruefung.Menu_Pruefung, *B().Menu_Pruefbericht);
+  ASSERT_NE(B().Fenster(), nullptr);
+  TippeReihe("500", {"500", "500.5", "499.5"});
+  ASSERT_TRUE(B().ReiheHinzufuegen("nahe Max/2"));
+  QString angeboten;
+  QTimer warten;
+  warten.setInterval(5);
+  QObject::connect(&warten, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog || dialog->objectName() != "Dialog_Berichtsnummer") return;
+    warten.stop();
+    auto* feld = dialog->findChild<QLineEdit*>("Edit_Berichtsnummer");
+    angeboten = feld->text();
+    QTest::keyClick(feld, Qt::Key_Return);
+  });
+  warten.start();
+  WaehleMenue(Fenster(), *Fenster().Menu_Bericht, *Fenster().Menu_Nummer);
+  const std::time_t jetzt = std::time(nullptr);
+  const std::string erwartet = NaechsteBerichtsnummer("2027-0041", std::localtime(&jetzt)->tm_year + 1900);
+  EXPECT_EQ(angeboten.toStdString(), erwartet);
+  EXPECT_EQ(TSettings().ReadString("Bericht/Letzte Nummer"), erwartet);
+
+  QTemporaryDir ordner;
+  ASSERT_TRUE(B().Speichern(ordner.filePath("bericht.pruefbericht").toStdString()));
+  const std::string pdf = ordner.filePath("bericht.pdf").toStdString();
+  ASSERT_TRUE(B().AlsPdfSpeichern(pdf));
+  QProcess text;
+  text.start("pdftotext", {QString::fromStdString(pdf), "-"});
+  ASSERT_TRUE(text.waitForFinished());
+  const QStringList seiten =
+      QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+  ASSERT_GE(seiten.size(), 2);
+  for (const QString& seite : seiten)
+    EXPECT_TRUE(seite.contains(QString::fromStdString("Bericht Nr. " + erwartet + " · Seite"))) << seite.toStdString();
+}
+
+// A character of the identification that the document shows as an empty box is named once the PDF
+// is saved.
+TEST_F(Bericht, PdfNenntZeichenOhneSchrift) {
+  Z().dokument.Zustand().Kennung.ort = "Halle \u0378";
+  TippeReihe("500", {"500", "500.5", "499.5"});
+  ASSERT_TRUE(B().ReiheHinzufuegen("nahe Max/2"));
+  QTemporaryDir ordner;
+  ASSERT_TRUE(B().Speichern(ordner.filePath("bericht.pruefbericht").toStdString()));
+  dialoge.Antworte("OK");
+  ASSERT_TRUE(B().AlsPdfSpeichern(ordner.filePath("bericht.pdf").toStdString()));
+  ASSERT_EQ(dialoge.Gesehen().size(), 1u);
+  EXPECT_NE(dialoge.Gesehen()[0].text.find("„\u0378“ (U+0378)"), std::string::npos)
+      << dialoge.Gesehen()[0].text;
 }
 
 // The same series, once put into a report in the window and once saved as files and put together by

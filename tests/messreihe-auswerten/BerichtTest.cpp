@@ -193,6 +193,35 @@ TEST(Bericht, PdfMitPruefsummeUndJedemPruefpunkt) {
   for (const char* punkt : {"Prüfpunkt 1 von 3: nahe Min", "Prüfpunkt 2 von 3: zwischen", "Prüfpunkt 3 von 3: nahe Max"})
     EXPECT_NE(text.find(punkt), std::string::npos) << punkt;
 }
+
+// Customer, laboratory, method, deviations and who authorises the report (under the signature) stand
+// on the report's first page: as the report file holds them, and as captions with a line to fill in
+// by hand for a report of today without them.
+TEST(Bericht, PdfMitAuftraggeberLaborVerfahrenUndFreigabe) {
+  if (!std::filesystem::exists("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) fehlt";
+  const std::string angaben =
+      "Auftraggeber: Molkerei Nord eG\nPrüflaboratorium: Prüflabor Süd, Hamburg\n"
+      "Verfahren: Richtlinie 2014/32/EU, Anhang VIII\nAbweichungen: keine\n"
+      "Freigabe: Dr. A. Muster, Leiterin des Prüflabors\n";
+  std::string mit = kDreiLasten;
+  mit.insert(mit.find("Genauigkeitsklasse: "), angaben);
+  for (const std::string& bericht : {mit, kDreiLasten}) {
+    const TempVerzeichnis dir;
+    const std::string pdf = dir.pfad() + "/b.pdf";
+    const Lauf lauf = Ausfuehren(kProgramm, {"--pdf", pdf, dir.Datei("b.pruefbericht", bericht)});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    const std::string text = Ausfuehren("/usr/bin/pdftotext", {"-raw", pdf, "-"}).aus;
+    const std::string seite1 = text.substr(0, text.find('\f'));
+    const bool gefuellt = &bericht == &mit;
+    for (const char* erwartet : {"Auftraggeber: Molkerei Nord eG", "Prüflaboratorium: Prüflabor Süd, Hamburg",
+                                 "Verfahren: Richtlinie 2014/32/EU, Anhang VIII", "Abweichungen: keine",
+                                 "Name und Funktion: Dr. A. Muster, Leiterin des Prüflabors"}) {
+      const std::string beschriftung(erwartet, std::string_view(erwartet).find(':') + 1);
+      EXPECT_NE(seite1.find(gefuellt ? erwartet : beschriftung), std::string::npos) << erwartet << "\n"
+                                                                                    << seite1;
+    }
+  }
+}
 #endif
 
 TEST(Bericht, OptionenEinerMessreiheGeltenNicht) {
@@ -240,6 +269,26 @@ TEST(BerichtAusReihen, GleichDerAuswertungDesBeispiels) {
   // The fingerprint is that of the file written, which the report file then evaluates to as well.
   EXPECT_EQ(lauf.aus, kAuswertung + "Prüfsumme: " + Sha256Anfang(ziel) + "\n");
   EXPECT_EQ(Ausfuehren(kProgramm, {ziel}).aus, lauf.aus);
+}
+
+// --ohne-aussage-… switches a statement off in the report made, --berichtsnummer gives its number;
+// without --bericht either is a wrong call.
+TEST(BerichtAusReihen, AussageAusgeschaltetUndNummer) {
+  const TempVerzeichnis dir;
+  const std::string ziel = dir.pfad() + "/bericht.pruefbericht";
+  const std::string reihe = dir.Datei("a.messreihe", Reihe("nahe Min", kKennung));
+  const Lauf lauf =
+      Ausfuehren(kProgramm, {"--bericht", ziel, "--ohne-aussage-gegenstand", "--berichtsnummer", "2027-0042", reihe});
+  ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+  const std::string text = DateiInhalt(ziel);
+  EXPECT_NE(text.find("\nBerichtsnummer: 2027-0042\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Aussage Gegenstand: nein\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Aussage Auszüge"), std::string::npos) << text;
+  const Lauf ohneBericht = Ausfuehren(kProgramm, {"--ohne-aussage-auszuege", reihe});
+  EXPECT_EQ(ohneBericht.status, 1);
+  EXPECT_NE(ohneBericht.fehler.find("--ohne-aussage-… gilt nur mit --bericht"), std::string::npos)
+      << ohneBericht.fehler;
+  EXPECT_EQ(Ausfuehren(kProgramm, {"--berichtsnummer", "1", reihe}).status, 1);
 }
 
 TEST(BerichtAusReihen, BezeichnungenAusDenDateinamen) {

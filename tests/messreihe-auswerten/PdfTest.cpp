@@ -164,7 +164,85 @@ INSTANTIATE_TEST_SUITE_P(
                       "E2-Satz 2026-0815", "21,5 °C", "nach Reparatur"}},
         Kennungsfall{
             "AusDemKopf", {}, true, {"Prüfer:", "B. Kopf", "Halle 2", "Messreihe „reihe.messreihe“"}},
-        Kennungsfall{"AufrufErsetztKopf", {"--pruefer", "C. Aufruf"}, true, {"C. Aufruf", "Halle 2"}}),
+        Kennungsfall{"AufrufErsetztKopf", {"--pruefer", "C. Aufruf"}, true, {"C. Aufruf", "Halle 2"}},
+        Kennungsfall{
+            "AngabenDesBerichts",
+            {"--last", "1000", "--hoechstlast", "2000", "--auftraggeber", "Molkerei Nord eG", "--labor",
+             "Prüflabor Süd, Hamburg", "--verfahren", "Richtlinie 2014/32/EU, Anhang VIII", "--abweichungen",
+             "Förderband 0,4 m/s", "--min", "20 g", "--geschwindigkeit", "60 Packungen/min", "--produkt",
+             "Butter 250 g"},
+            false,
+            {"Auftraggeber:", "Molkerei Nord eG", "Prüflaboratorium:", "Prüflabor Süd, Hamburg",
+             "Verfahren:", "Richtlinie 2014/32/EU, Anhang VIII", "Abweichungen:", "Förderband 0,4 m/s",
+             "Min:", "20 g", "Geschwindigkeit:", "60 Packungen/min", "Produkt:", "Butter 250 g"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct Markenfall {
+  const char* name;
+  std::vector<std::string> optionen;
+  std::string eingabe;
+  bool markiert;
+};
+
+void PrintTo(const Markenfall& f, std::ostream* os) { *os << f.name; }
+
+class MarkenImProtokoll : public testing::TestWithParam<Markenfall> {};
+
+// A value typed with one decimal more than shown and lying on a rounding tie is taken over under the
+// stated load: its line carries no mark. A line of a series file taken against another load does.
+TEST_P(MarkenImProtokoll, NurEineAndereLastWirdMarkiert) {
+  if (!std::filesystem::exists("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) fehlt";
+  const Markenfall& f = GetParam();
+  const TempVerzeichnis dir;
+  const std::string pdf = dir.pfad() + "/p.pdf";
+  std::vector<std::string> argumente = f.optionen;
+  argumente.insert(argumente.end(), {"--pdf", pdf, dir.Datei("m.txt", f.eingabe)});
+  const Lauf lauf = Ausfuehren(kProgramm, argumente);
+  ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+  const std::string text = PdfText(pdf);
+  EXPECT_EQ(text.find("* mit anderer Last übernommen als oben angegeben") != std::string::npos, f.markiert)
+      << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, MarkenImProtokoll,
+    testing::Values(Markenfall{"Gleichstand50000",
+                               {"--last", "50000", "--hoechstlast", "100000", "--nachkommastellen", "3"},
+                               "50000\n49999.6875\n",
+                               false},
+                    Markenfall{"Gleichstand2000",
+                               {"--last", "2000", "--hoechstlast", "4000", "--nachkommastellen", "4"},
+                               "2000\n1999.96875\n",
+                               false},
+                    Markenfall{"Gleichstand10000",
+                               {"--last", "10000", "--hoechstlast", "20000", "--nachkommastellen", "4"},
+                               "10000\n10000.02945\n",
+                               false},
+                    Markenfall{"AndereLastInDerReihendatei",
+                               {},
+                               "Dynamisches Wägen: Messreihe, Formatversion 1\n"
+                               "Einheit: g\nNachkommastellen: 1\nHöhstlast: 2000\nLast: 1000\n"
+                               "statische Anzeige: 1000\n"
+                               "Messwerte: 2\n     999.5 g          -0.4 g\n    1000.5 g           0.5 g\n",
+                               true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A character that no font draws, and one that the PDF's text layer loses, are named on standard
+// error; the protocol is written all the same.
+TEST(ProtokollZeichen, NichtDarstellbareZeichenWerdenGenannt) {
+  const TempVerzeichnis dir;
+  const std::string pdf = dir.pfad() + "/p.pdf";
+  const Lauf lauf = Ausfuehren(kProgramm,
+                               {"--last", "1000", "--hoechstlast", "2000", "--pruefling",
+                                "Waage \u0378 \U0001F600", "--pdf", pdf, "-"},
+                               kDreiWerte);
+  ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+  EXPECT_TRUE(
+      lauf.fehler.starts_with("messreihe-auswerten: Hinweis: Diese Zeichen hat keine installierte Schrift"))
+      << lauf.fehler;
+  EXPECT_NE(lauf.fehler.find("„\u0378“ (U+0378)"), std::string::npos) << lauf.fehler;
+  EXPECT_NE(lauf.fehler.find("(U+1F600)"), std::string::npos) << lauf.fehler;
+  EXPECT_TRUE(std::filesystem::exists(pdf));
+}
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "messreihe/Pruefkennung.h"
 #include "messreihe/Reihendatei.h"
 
 namespace {
@@ -157,6 +158,35 @@ TEST(Reihendatei, ErkenntDieErsteZeile) {
   EXPECT_TRUE(IstReihendatei(kDreiWerte));
   EXPECT_TRUE(IstReihendatei("\xEF\xBB\xBF" + kDreiWerte));
   EXPECT_FALSE(IstReihendatei("999.5\n"));
+}
+
+// The identification in the header: the seven fields of the first format always, empty ones too;
+// customer, laboratory, method and its deviations only when filled, so that a series without them
+// is written as before, byte for byte, and a file of today reads them as empty.
+TEST(Reihendatei, SpaeterHinzugekommeneAngabenNurWennGesetzt) {
+  Reihendatei alt = Gelesen(kDreiWerte);
+  PruefkennungInKopf(Pruefkennung{}, alt);
+  const std::string ohne = ReihendateiText(alt);
+  for (const char* schluessel : {"Prüfling: \n", "Bemerkung: \n"})
+    EXPECT_NE(ohne.find(schluessel), std::string::npos);
+  for (const char* schluessel : {"Auftraggeber", "Prüflaboratorium", "Verfahren", "Abweichungen"})
+    EXPECT_EQ(ohne.find(schluessel), std::string::npos) << schluessel;
+  EXPECT_EQ(PruefkennungAusKopf(Gelesen(kDreiWerte)), Pruefkennung{});
+
+  Pruefkennung k;
+  k.pruefling = "KW 3000";
+  k.auftraggeber = "Molkerei Nord eG";
+  k.labor = "Prüflabor Süd, Hafenstraße 3, 20457 Hamburg\nD-PL-12345-01-00";
+  k.verfahren = "Richtlinie 2014/32/EU, Anhang VIII";
+  k.abweichungen = "Förderband 0,4 m/s statt 0,5 m/s";
+  Reihendatei neu = Gelesen(kDreiWerte);
+  PruefkennungInKopf(k, neu);
+  const std::string text = ReihendateiText(neu);
+  EXPECT_NE(text.find("Auftraggeber: Molkerei Nord eG\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Prüflaboratorium: Prüflabor Süd, Hafenstraße 3, 20457 Hamburg\\nD-PL-12345-01-00\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(PruefkennungAusKopf(Gelesen(text)), k);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <optional>
 
@@ -54,6 +55,8 @@ Berichtsdaten Bericht(const Fall& f) {
   b.gesamturteil = f.klasse ? Gesamturteil::nichtBestanden : Gesamturteil::keinePruefung;
   b.gesamt = f.klasse ? "nicht bestanden" : "keine Prüfung";
   b.gruende = {f.klasse ? "Prüfpunkt 2 ist nicht bestanden." : "Der Bericht hat keine Genauigkeitsklasse."};
+  if (f.klasse) b.aussagen = {std::string(kAussageGegenstand), std::string(kAussageAuszuege)};
+  if (f.klasse) b.nummer = "2027-0042";
   b.zeitpunkt = QDateTime(QDate(2026, 12, 15), QTime(14, 32));
   b.pruefsumme = kPruefsumme;
   return b;
@@ -80,10 +83,15 @@ TEST_P(Berichtsdokument, JederAbschnittAufEigenerSeiteMitKopfFussUndInnerhalbDer
   const QStringList layout = PdfSeiten(pfad);
   ASSERT_EQ(layout.size(), n);
 
-  // Every page: its number of the real count, the serial number in the head, the fingerprint below.
+  // Every page: the report's number (a line to fill in without one) and its own of the real count,
+  // the serial number in the head, the fingerprint below; the last one the end mark.
   for (int i = 0; i < n; ++i) {
     const QString text = Seitentext(seiten[static_cast<std::size_t>(i)]);
     EXPECT_TRUE(text.contains(QStringLiteral("Seite%1von%2").arg(i + 1).arg(n))) << "page " << i + 1;
+    EXPECT_EQ(text.contains(QStringLiteral("EndedesPrüfberichts")), i + 1 == n) << "page " << i + 1;
+    EXPECT_TRUE(text.contains(f.klasse ? QStringLiteral("BerichtNr.2027-0042·Seite%1von%2").arg(i + 1).arg(n)
+                                       : QStringLiteral("BerichtNr.________________·Seite%1von%2").arg(i + 1).arg(n)))
+        << "page " << i + 1;
     EXPECT_TRUE(text.contains(QStringLiteral("Prüfbericht"))) << "page " << i + 1;
     EXPECT_TRUE(text.contains(QStringLiteral("Seriennummer:"))) << "page " << i + 1;
     EXPECT_TRUE(text.contains(QStringLiteral("PrüfsummederBerichtsdatei(SHA-256,erste16Stellen):") +
@@ -102,7 +110,9 @@ TEST_P(Berichtsdokument, JederAbschnittAufEigenerSeiteMitKopfFussUndInnerhalbDer
     const QString fuss = QString::fromLatin1(kPruefsumme) + QStringLiteral("Erstelltam15.12.2026um14:32Uhr");
     const qsizetype stelle = text.indexOf(fuss);
     EXPECT_GE(stelle, 0) << "foot not whole";
-    if (stelle >= 0) alles += text.mid(stelle + fuss.size());
+    // A summary that goes on over a page has its column head again at the top.
+    static const QRegularExpression spaltenkopf(QStringLiteral("^Nr\\.Prüfpunkt.*?(Ergebnis|Mittelw\\.s)"));
+    if (stelle >= 0) alles += text.mid(stelle + fuss.size()).remove(spaltenkopf);
   }
   const int anzahl = static_cast<int>(f.bezeichnungen.size());
   for (int k = 0; k < anzahl; ++k) {
@@ -168,10 +178,15 @@ TEST_P(Berichtsdokument, JederAbschnittAufEigenerSeiteMitKopfFussUndInnerhalbDer
       for (int i = 0; i < gefunden; ++i) erste += Seitentext(seiten[static_cast<std::size_t>(i)]);
       for (const char* teil :
            {"PrüflingundPrüfung", "Genauigkeitsklasse", "ÜbersichtderPrüfpunkte", "Abw.desMittelw.",
-            "Gesamtergebnis:", "DatumdesBerichts:15.12.2026", "Ort", "UnterschriftdesPrüfers"})
+            "Gesamtergebnis:", "DatumdesBerichts:15.12.2026", "Ort", "Unterschrift", "NameundFunktion:"})
         EXPECT_TRUE(erste.contains(QString::fromUtf8(teil))) << "first part lacks " << teil;
       EXPECT_EQ(erste.contains(QStringLiteral("Ergebnis")), f.klasse);
       EXPECT_EQ(erste.contains(QStringLiteral("OhneGenauigkeitsklasse")), !f.klasse);
+      for (const std::string_view aussage : {kAussageGegenstand, kAussageAuszuege})
+        EXPECT_EQ(erste.contains(
+                      OhneBlanks(QString::fromUtf8(aussage.data(), static_cast<qsizetype>(aussage.size())))),
+                  f.klasse)
+            << aussage;
     }
     vorige = gefunden;
   }
@@ -203,8 +218,10 @@ INSTANTIATE_TEST_SUITE_P(
                     // identification long: the first part flows over onto further pages.
                     Fall{"LangeTexte",
                          [] {
-                           const std::string t = Prosa(700, "Feld");
-                           return Pruefkennung{t, t, t, t, t, t, t};
+                           Pruefkennung k;
+                           for (const auto& [beschriftung, feld] : PruefkennungFelder())
+                             k.*feld = Prosa(700, "Feld");
+                           return k;
                          }(),
                          {Prosa(400, "Punkt"), std::string(300, 'x'), Prosa(1500, "Lang")},
                          true}),

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -164,8 +167,8 @@ TEST_F(ProtokollDialogTest, FehlerImKnopfWirdGemeldet) {
   EXPECT_TRUE(dialog.isVisible());
 }
 
-// Prüfer, Ort and Prüfgewichte carry over to the next series once a protocol was made; the serial
-// number does not. Each edit reaches the protocol's data.
+// Prüfer, Ort, Prüfgewichte, the laboratory and the method carry over to the next series once a
+// protocol was made; the serial number and the customer do not. Each edit reaches the protocol's data.
 TEST_F(ProtokollDialogTest, KennungUndIhreVorgaben) {
   auto* pruefer = dialog.findChild<QLineEdit*>(QStringLiteral("Feld_Prüfer"));
   auto* seriennummer = dialog.findChild<QLineEdit*>(QStringLiteral("Feld_Seriennummer"));
@@ -173,6 +176,12 @@ TEST_F(ProtokollDialogTest, KennungUndIhreVorgaben) {
   ASSERT_NE(pruefer, nullptr);
   ASSERT_NE(seriennummer, nullptr);
   ASSERT_NE(bemerkung, nullptr);
+  auto* labor = dialog.findChild<QLineEdit*>(QStringLiteral("Feld_Prüflaboratorium"));
+  auto* auftraggeber = dialog.findChild<QLineEdit*>(QStringLiteral("Feld_Auftraggeber"));
+  ASSERT_NE(labor, nullptr);
+  ASSERT_NE(auftraggeber, nullptr);
+  QTest::keyClicks(labor, "Labor Nord, Hafenstr. 3, Hamburg");
+  QTest::keyClicks(auftraggeber, "Molkerei eG");
   QTest::keyClicks(pruefer, "A. Muster");
   QTest::keyClicks(seriennummer, "KW3-0147");
   QTest::keyClicks(bemerkung, "nach Reparatur");
@@ -186,6 +195,9 @@ TEST_F(ProtokollDialogTest, KennungUndIhreVorgaben) {
   ProtokollDialog naechster(DreiWerte());
   EXPECT_EQ(naechster.kennung().pruefer, "A. Muster");
   EXPECT_EQ(naechster.kennung().seriennummer, "");
+  // The laboratory belongs to the lab and is remembered; the customer belongs to the test.
+  EXPECT_EQ(naechster.kennung().labor, "Labor Nord, Hafenstr. 3, Hamburg");
+  EXPECT_EQ(naechster.kennung().auftraggeber, "");
   EXPECT_EQ(naechster.findChild<QLineEdit*>(QStringLiteral("Feld_Prüfer"))->text(),
             QStringLiteral("A. Muster"));
 }
@@ -290,6 +302,28 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, DialogGroesse,
 TEST(DialogGroesse, AufGrossemBildschirmWieVorgesehen) {
   // Room for the identification form beside the preview.
   EXPECT_EQ(ProtokollDialogGroesse(QRect(0, 0, 1920, 1040)), QSize(1060, 900));
+}
+
+}  // namespace
+
+namespace {
+
+// A character the document cannot draw is named above the preview as soon as it is entered, and the
+// note goes when it is deleted.
+TEST_F(ProtokollDialogTest, NenntZeichenDieDasDokumentNichtTraegt) {
+  auto* hinweis = dialog.findChild<QLabel*>(QStringLiteral("Hinweis_Zeichen"));
+  auto* pruefling = dialog.findChild<QLineEdit*>(QStringLiteral("Feld_Prüfling"));
+  ASSERT_NE(hinweis, nullptr);
+  ASSERT_NE(pruefling, nullptr);
+  EXPECT_FALSE(hinweis->isVisible());
+  QTest::keyClicks(pruefling, "Waage ");
+  // Pasted, as such a character rarely comes from a keyboard.
+  QGuiApplication::clipboard()->setText(QStringLiteral("\u0378"));
+  QTest::keyClick(pruefling, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_TRUE(hinweis->isVisible());
+  EXPECT_TRUE(hinweis->text().contains(QStringLiteral("„\u0378“ (U+0378)"))) << hinweis->text().toStdString();
+  QTest::keyClick(pruefling, Qt::Key_Backspace);
+  EXPECT_FALSE(hinweis->isVisible());
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 // Lines of the three-value protocol, blanks collapsed; settings and results stand side by side,
 // so each is looked for as a part of a line.
 const char* const kDreiWerteTexte[] = {
-    "Dynamisches Wägen",
+    "Prüfprotokoll – Dynamisches Wägen",
     "Erfassung und Auswertung von Messwerten",
     "Seite 1 von 1",
     "Erstellt am 15.12.2026 um 14:32 Uhr",

@@ -71,8 +71,9 @@ Pruefkennung MitPruefling(std::string pruefling) {
 }
 
 Pruefkennung AlleFelder(std::size_t bytes) {
-  const std::string t = Prosa(bytes);
-  return {t, t, t, t, t, t, t};
+  Pruefkennung k;
+  for (const auto& [beschriftung, feld] : PruefkennungFelder()) k.*feld = Prosa(bytes);
+  return k;
 }
 
 // A verdict as the protocol receives it; with `gesamt` unset there is no verdict, only a note.
@@ -129,10 +130,10 @@ QString TextOhneKoepfe(const QString& pfad, int seiten) {
   QStringList text = QString::fromUtf8(PdfToText({QStringLiteral("-raw"), pfad, QStringLiteral("-")}))
                          .split(QLatin1Char('\f'));
   for (int i = 0; i < text.size() && i < seiten; ++i) {
-    for (const QString& kopf :
-         {QStringLiteral("Dynamisches Wägen"), QStringLiteral("Seite %1 von %2").arg(i + 1).arg(seiten),
-          QStringLiteral("Erfassung und Auswertung von Messwerten"),
-          QStringLiteral("Erstellt am 15.12.2026 um 14:32 Uhr")}) {
+    for (const QString& kopf : {QStringLiteral("Prüfprotokoll – Dynamisches Wägen"),
+                                QStringLiteral("Seite %1 von %2").arg(i + 1).arg(seiten),
+                                QStringLiteral("Erfassung und Auswertung von Messwerten"),
+                                QStringLiteral("Erstellt am 15.12.2026 um 14:32 Uhr")}) {
       const qsizetype stelle = text[i].indexOf(kopf);
       if (stelle >= 0) text[i].remove(stelle, kopf.size());
     }
@@ -210,6 +211,15 @@ TEST_P(Satzspiegel, ProtokollIstVollstaendigUndInnerhalbDerRaender) {
 
   const QString text = TextOhneKoepfe(pfad, static_cast<int>(seiten.size()));
   for (const auto& [beschriftung, feld] : PruefkennungFelder()) {
+    // The fields added to the record later stand in the protocol only when filled; who authorises a
+    // report stands only under the report's signature.
+    if (feld == &Pruefkennung::freigabe || (Nachgetragen(feld) && (f.kennung.*feld).empty())) {
+      EXPECT_FALSE(
+          text.contains(QString::fromUtf8(beschriftung.data(), static_cast<qsizetype>(beschriftung.size())) +
+                        QLatin1Char(':')))
+          << beschriftung;
+      continue;
+    }
     const QString wert = OhneBlanks(QString::fromStdString(f.kennung.*feld));
     EXPECT_TRUE(
         text.contains(QString::fromUtf8(beschriftung.data(), static_cast<qsizetype>(beschriftung.size())) +

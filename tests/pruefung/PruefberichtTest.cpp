@@ -1,5 +1,6 @@
 // The report's verdict: every series judged with its own settings by the report's class, "bestanden"
-// only when all pass; a series without a verdict gives none for the whole. And which series belong.
+// only when all pass, "nicht bestanden" when one fails, else none for the whole when a series has no
+// verdict. And which series belong.
 
 #include <gtest/gtest.h>
 
@@ -65,21 +66,83 @@ TEST(BerichtAuswerten, EineReiheNichtBestanden) {
   EXPECT_EQ(e.gruende, Texte{"Prüfpunkt „nahe Max“ ist nicht bestanden: Abweichung des Mittelwerts."});
 }
 
-TEST(BerichtAuswerten, EineReiheOhneUrteilGibtKeinePruefung) {
-  // Failing at one load and without a verdict at another: no verdict for the whole, both named.
+TEST(BerichtAuswerten, NichtBestandenNebenEinerReiheOhneUrteil) {
+  // Failing at one load and without a verdict at another: the failure decides, both are named.
   Pruefbericht bericht = Gelesen(kDreiLasten);
   bericht.punkte[0].reihe.Setzen("Einheit", "lb");
   bericht.punkte[2].reihe.eintraege.resize(4);
   const Berichtsergebnis e = BerichtAuswerten(bericht);
   EXPECT_EQ(Punkte(e),
             (Texte{"keine Prüfung", "bestanden | ±0.50 g | 0.04 g", "nicht bestanden | ±0.50 g | 0.05 g"}));
-  EXPECT_EQ(GesamturteilText(e.gesamt), "keine Prüfung");
+  EXPECT_EQ(GesamturteilText(e.gesamt), "nicht bestanden");
   EXPECT_EQ(
       e.gruende,
       (Texte{"Prüfpunkt „nahe Min“ hat kein Urteil: Keine Prüfung: die Einheit „lb“ ist keine Masseneinheit "
              "(mg, g, kg, t).",
              "Prüfpunkt „nahe Max“ ist nicht bestanden: Zahl der Wägungen."}));
 }
+
+// The overall verdict from the verdicts of the series: a failure wins over a series that cannot be
+// judged, which wins over a pass.
+struct Urteilsfall {
+  const char* name;
+  void (*aendern)(Pruefbericht&);
+  const char* gesamt;
+};
+
+void PrintTo(const Urteilsfall& f, std::ostream* os) { *os << f.name; }
+
+void NichtBestanden(Pruefpunkt& p) { p.reihe.eintraege.resize(4); }  // below the least number, 5
+void OhneUrteil(Pruefpunkt& p) { p.reihe.Setzen("Einheit", "lb"); }
+void NochNichtBestimmbar(Pruefbericht& b, Pruefpunkt& p) {
+  b.pruefung.mindestzahl.clear();
+  p.reihe.eintraege.clear();
+}
+
+class Gesamturteilsfall : public testing::TestWithParam<Urteilsfall> {};
+
+TEST_P(Gesamturteilsfall, FolgtDenReihen) {
+  Pruefbericht bericht = Gelesen(kDreiLasten);
+  GetParam().aendern(bericht);
+  EXPECT_EQ(GesamturteilText(BerichtAuswerten(bericht).gesamt), GetParam().gesamt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Gesamturteilsfall,
+    testing::Values(
+        Urteilsfall{"AlleBestanden", [](Pruefbericht&) {}, "bestanden"},
+        Urteilsfall{"EineNichtBestanden", [](Pruefbericht& b) { NichtBestanden(b.punkte[1]); },
+                    "nicht bestanden"},
+        Urteilsfall{"EineOhneUrteil", [](Pruefbericht& b) { OhneUrteil(b.punkte[0]); }, "keine Prüfung"},
+        Urteilsfall{"ZweiOhneUrteil",
+                    [](Pruefbericht& b) {
+                      OhneUrteil(b.punkte[0]);
+                      OhneUrteil(b.punkte[2]);
+                    },
+                    "keine Prüfung"},
+        Urteilsfall{"OhneUrteilVorNichtBestanden",
+                    [](Pruefbericht& b) {
+                      OhneUrteil(b.punkte[0]);
+                      NichtBestanden(b.punkte[1]);
+                    },
+                    "nicht bestanden"},
+        Urteilsfall{"NichtBestandenVorOhneUrteil",
+                    [](Pruefbericht& b) {
+                      NichtBestanden(b.punkte[0]);
+                      OhneUrteil(b.punkte[2]);
+                    },
+                    "nicht bestanden"},
+        Urteilsfall{"NochNichtBestimmbar", [](Pruefbericht& b) { NochNichtBestimmbar(b, b.punkte[1]); },
+                    "keine Prüfung"},
+        Urteilsfall{"NochNichtBestimmbarUndNichtBestanden",
+                    [](Pruefbericht& b) {
+                      NochNichtBestimmbar(b, b.punkte[1]);
+                      b.punkte[2].reihe.eintraege = {"    1001.0 g            1.0 g",
+                                                     "    1001.2 g            1.2 g",
+                                                     "    1000.9 g            0.9 g"};
+                    },
+                    "nicht bestanden"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BerichtAuswerten, ReiheOhneWaegungenIstNochNichtBestimmbar) {
   Pruefbericht bericht = Gelesen(kDreiLasten);

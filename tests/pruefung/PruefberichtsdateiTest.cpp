@@ -63,6 +63,42 @@ TEST(Pruefberichtsdatei, RundreiseMitSonderzeichenLeerenFeldernUndLeererReihe) {
   ErwarteGleich(Gelesen(PruefberichtText(leer)), leer);
 }
 
+// A report of today has no customer, laboratory or method and reads them as empty; filled they are
+// kept, and a report without them is written as before.
+TEST(Pruefberichtsdatei, SpaeterHinzugekommeneAngabenNurWennGesetzt) {
+  Pruefbericht bericht = Gelesen(kDreiLasten);
+  EXPECT_EQ(bericht.kennung.auftraggeber, "");
+  EXPECT_EQ(bericht.kennung.labor, "");
+  bericht.kennung.auftraggeber = "Molkerei Nord eG";
+  bericht.kennung.labor = "Prüflabor Süd\nD-PL-12345-01-00";
+  bericht.kennung.verfahren = "Richtlinie 2014/32/EU, Anhang VIII";
+  bericht.kennung.abweichungen = "keine";
+  EXPECT_EQ(bericht.nummer, "");
+  bericht.nummer = "2027-0042";
+  const std::string text = PruefberichtText(bericht);
+  EXPECT_NE(text.find("\nBerichtsnummer: 2027-0042\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Verfahren: Richtlinie 2014/32/EU, Anhang VIII\n"), std::string::npos) << text;
+  ErwarteGleich(Gelesen(text), bericht);
+  bericht.kennung.labor.clear();
+  EXPECT_EQ(PruefberichtText(bericht).find("Prüflaboratorium"), std::string::npos);
+}
+
+// Both statements are made unless switched off; only a switched-off one is written.
+TEST(Pruefberichtsdatei, AussagenAnOhneSchluesselAusMitNein) {
+  Pruefbericht bericht = Gelesen(kDreiLasten);
+  EXPECT_TRUE(bericht.aussageGegenstand);
+  EXPECT_TRUE(bericht.aussageAuszuege);
+  bericht.aussageAuszuege = false;
+  const std::string text = PruefberichtText(bericht);
+  EXPECT_NE(text.find("Aussage Auszüge: nein\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Aussage Gegenstand"), std::string::npos) << text;
+  const Pruefbericht wieder = Gelesen(text);
+  EXPECT_TRUE(wieder.aussageGegenstand);
+  EXPECT_FALSE(wieder.aussageAuszuege);
+  EXPECT_TRUE(Gelesen(Ersetzt(kDreiLasten, "Prüfpunkte: 3\n", "Aussage Gegenstand: ja\nPrüfpunkte: 3\n"))
+                  .aussageGegenstand);
+}
+
 TEST(Pruefberichtsdatei, UnbekannteSchluesselUndByteOrderMark) {
   const std::string text =
       "\xEF\xBB\xBF" + Ersetzt(kDreiLasten, "Prüfpunkte: 3\n", "Waagenart: selbsttätig\nPrüfpunkte: 3\n");
@@ -137,6 +173,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "Im Kopf der Datei fehlt „Eichwert e“"},
         Fehlerfall{"UnbekannteArtDerPruefung", Ersetzt(kDreiLasten, "Prüfung: erst", "Prüfung: nach"), 11,
                    "„Prüfung: nach“ ist weder „erst“ noch „betrieb“"},
+        Fehlerfall{"AussageWederJaNochNein",
+                   Ersetzt(kDreiLasten, "Prüfpunkte: 3\n", "Aussage Auszüge: vielleicht\nPrüfpunkte: 3\n"),
+                   13, "„Aussage Auszüge: vielleicht“ ist weder „ja“ noch „nein“"},
         Fehlerfall{"AbgeschnittenImKopf", OhneLetztes(kDreiLasten, "Prüfpunkte: 3"), 12,
                    "die Zeile „Prüfpunkte: …“ fehlt"},
         Fehlerfall{"PunkteKeineZahl", Ersetzt(kDreiLasten, "Prüfpunkte: 3", "Prüfpunkte: drei"), 13,

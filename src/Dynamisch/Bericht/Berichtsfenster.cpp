@@ -48,6 +48,12 @@ TForm_Bericht::TForm_Bericht() : TForm("Form_Bericht") {
   Menu_Drucken = Menu_Bericht->Add("Menu_Drucken", "&Drucken…");
   Menu_Pdf = Menu_Bericht->Add("Menu_Pdf", "Als &PDF speichern…");
   Menu_Bericht->Add("Menu_Trenner3", "-");
+  Menu_Nummer = Menu_Bericht->Add("Menu_Nummer", "Berichts&nummer…");
+  Menu_AussageGegenstand =
+      Menu_Bericht->Add("Menu_AussageGegenstand", "Ergebnisse nur für den geprüften &Gegenstand");
+  Menu_AussageAuszuege = Menu_Bericht->Add("Menu_AussageAuszuege", "&Auszüge nur mit Genehmigung");
+  for (TMenuItem* aussage : {Menu_AussageGegenstand, Menu_AussageAuszuege}) aussage->SetAutoCheck(true);
+  Menu_Bericht->Add("Menu_Trenner4", "-");
   Menu_Schliessen = Menu_Bericht->Add("Menu_Schliessen", "S&chließen");
 
   Label_Kennung = Platziert<TLabel>("Label_Kennung", 16, 12, 0, 0, kFett);
@@ -81,6 +87,8 @@ void TForm_Bericht::Anzeigen(const Pruefbericht& bericht, const Berichtsergebnis
   SetCaption("Prüfbericht – " + titel);
   Label_Kennung->SetCaption(KennungText(bericht.kennung));
   Label_Klasse->SetCaption(KlasseText(bericht.pruefung));
+  Menu_AussageGegenstand->SetChecked(bericht.aussageGegenstand);
+  Menu_AussageAuszuege->SetChecked(bericht.aussageAuszuege);
   const int gewaehlt = Grid_Reihen->Row();
   const std::vector<Berichtszeile> zeilen = Berichtszeilen(bericht, ergebnis);
   Grid_Reihen->SetRowCount(static_cast<int>(zeilen.size()));

@@ -34,6 +34,10 @@ class TForm_Bericht : public TForm {
   TMenuItem* Menu_SpeichernUnter;
   TMenuItem* Menu_Drucken;
   TMenuItem* Menu_Pdf;
+  TMenuItem* Menu_Nummer;
+  // The statements below the verdict, each checked while the document makes it.
+  TMenuItem* Menu_AussageGegenstand;
+  TMenuItem* Menu_AussageAuszuege;
   TMenuItem* Menu_Schliessen;
 
   // Shows the report and its evaluation; `titel` names its file, or says that it has none.

@@ -3,17 +3,22 @@
 
 #include "Dynamisch/Bericht/Pruefberichte.h"
 
+#include <ctime>
 #include <filesystem>
 #include <utility>
 #include <variant>
 
+#include "Dynamisch/Bericht/Berichtsnummer.h"
 #include "Dynamisch/Datei/Dateiablage.h"
 #include "dateien/Pruefsumme.h"
 #include "protokoll/BerichtsdatenAus.h"
 #include "protokoll/Berichtsdruck.h"
+#include "protokoll/Zeichenpruefung.h"
 #include "pruefung/Pruefberichtsdatei.h"
 
 namespace {
+
+constexpr std::string_view kNummerSchluessel = "Bericht/Letzte Nummer";
 
 constexpr const char* kFilterBericht = "Prüfberichte (*.pruefbericht)";
 constexpr const char* kFilterReihen = "Messreihen (*.messreihe)";
@@ -161,6 +166,15 @@ void Pruefberichte::KnoepfeBinden() {
   b.Menu_Drucken->OnClick = [this](TObject*) {
     if (auto daten = Dokument(bericht_, dateiname_, geaendert_))
       if (auto fehler = BerichtDrucken(fenster_->Widget(), *daten)) Melden(fehler->toStdString());
+  };
+  b.Menu_Nummer->OnClick = [this](TObject*) { NummerErfragen(); };
+  b.Menu_AussageGegenstand->OnClick = [this](TObject*) {
+    bericht_.aussageGegenstand = fenster_->Menu_AussageGegenstand->Checked();
+    Veraendert();
+  };
+  b.Menu_AussageAuszuege->OnClick = [this](TObject*) {
+    bericht_.aussageAuszuege = fenster_->Menu_AussageAuszuege->Checked();
+    Veraendert();
   };
   b.Menu_Schliessen->OnClick = [this](TObject*) { fenster_->Close(); };
 }
@@ -323,7 +337,30 @@ bool Pruefberichte::AlsPdfSpeichern(const std::string& pfad) {
     Melden(fehler->toStdString());
     return false;
   }
+  ZeichenNennen(*daten);
   return true;
+}
+
+// The report's number, offered as the one after the last the lab gave; taking the offer counts it.
+void Pruefberichte::NummerErfragen() {
+  TSettings einstellungen;
+  const std::time_t jetzt = std::time(nullptr);
+  const int jahr = std::localtime(&jetzt)->tm_year + 1900;
+  const std::string angebot = NaechsteBerichtsnummer(einstellungen.ReadString(kNummerSchluessel), jahr);
+  TFormularDialog dialog("Dialog_Berichtsnummer", "Berichtsnummer");
+  dialog.AddText("Edit_Berichtsnummer", "Nummer des Prüfberichts (steht auf jeder Seite):",
+                 bericht_.nummer.empty() ? angebot : bericht_.nummer);
+  if (!dialog.Execute()) return;
+  bericht_.nummer = dialog.Text("Edit_Berichtsnummer");
+  if (bericht_.nummer == angebot) einstellungen.WriteString(kNummerSchluessel, angebot);
+  Veraendert();
+}
+
+// Characters of the report's texts that the document shows as an empty box or leaves out of its
+// text: said once the PDF is made, so that the operator can correct them before it is signed.
+void Pruefberichte::ZeichenNennen(const Berichtsdaten& daten) {
+  const QString hinweis = ZeichenHinweis(daten);
+  if (!hinweis.isEmpty()) MessageDlg(hinweis.toStdString(), mtInformation, {mbOK}, 0);
 }
 
 void Pruefberichte::Veraendert() {

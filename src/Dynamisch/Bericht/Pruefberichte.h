@@ -18,6 +18,7 @@
 
 #include "Dynamisch/Bericht/Berichtsfenster.h"
 #include "Dynamisch/Hauptfenster/TForm_Haupt.h"
+#include "protokoll/Berichtsdokument.h"
 #include "pruefung/Berichtsjournal.h"
 #include "pruefung/Pruefbericht.h"
 
@@ -70,6 +71,8 @@ class Pruefberichte : public Begleiter {
   std::string Sicherungsdatei() const;
 
  private:
+  void NummerErfragen();
+  void ZeichenNennen(const Berichtsdaten& daten);
   bool Aufnehmen(Pruefpunkt punkt, std::size_t stelle);
   void Veraendert();
   void InDatei(const std::string& pfad);
