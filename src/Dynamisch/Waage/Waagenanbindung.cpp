@@ -128,9 +128,9 @@ void Waagenanbindung::Melden(const std::string& text) {
 void Waagenanbindung::VorgemerkteAnzeigenEintragen() {
   // A value taken over here may open a message of its own; the values behind it wait for that one.
   while (!meldungOffen_ && !vorgemerkteAnzeigen_.empty()) {
-    const auto [anzeige, antwort] = std::move(vorgemerkteAnzeigen_.front());
+    const std::pair<Waagenanzeige, bool> vorgemerkt = std::move(vorgemerkteAnzeigen_.front());
     vorgemerkteAnzeigen_.pop_front();
-    f_.AlsEreignis(&f_, [this, &anzeige, antwort] { AnzeigeEintragen(anzeige, antwort); });
+    f_.AlsEreignis(&f_, [this, &vorgemerkt] { AnzeigeEintragen(vorgemerkt.first, vorgemerkt.second); });
   }
   if (!meldungOffen_ && verworfeneAnzeigen_ > 0)
     Melden(
