@@ -245,7 +245,8 @@ TEST(AblehnungMitZeile, GrosseDuenneDateiBeimErstenNul) {
   const auto anfang = std::chrono::steady_clock::now();
   std::vector<std::string> argumente = kWerteEinstellungen;
   argumente.push_back(datei);
-  const Lauf lauf = AusfuehrenNach("ulimit -v 400000", kProgramm, argumente);
+  const Lauf lauf = kMitSpeichergrenze ? AusfuehrenNach("ulimit -v 400000", kProgramm, argumente)
+                                       : Ausfuehren(kProgramm, argumente);
   const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
   EXPECT_EQ(lauf.fehler, "messreihe-auswerten: Die Datei „" + datei + "“ " + kNul + "3" + kKeinText + "\n");
   EXPECT_EQ(lauf.status, 1);

@@ -16,23 +16,6 @@ namespace {
 const std::string kProgramm = MESSREIHE_AUSWERTEN;
 const std::vector<std::string> kEinstellungen{"--last", "1000", "--hoechstlast", "2000"};
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kMitSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kMitSanitizer = true;
-#else
-constexpr bool kMitSanitizer = false;
-#endif
-#else
-constexpr bool kMitSanitizer = false;
-#endif
-// The memory limit is set by the shell's ulimit, which Windows does not have.
-#ifdef _WIN32
-constexpr bool kMitSpeichergrenze = false;
-#else
-constexpr bool kMitSpeichergrenze = !kMitSanitizer;
-#endif
 
 std::string ZeilenMitUngueltigemWert(std::size_t anzahl) {
   std::string text;
@@ -181,8 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, UnendlicheEinstellung,
 
 // Under a memory limit too small for the series, the program ends with a German message, not an abort.
 TEST(Arbeitsspeicher, ErschoepftGibtMeldungUndStatusEins) {
-  if (kMitSanitizer) GTEST_SKIP() << "AddressSanitizer cannot run under a memory limit";
-  if (!kMitSpeichergrenze) GTEST_SKIP() << "no ulimit on Windows";
+  if (!kMitSpeichergrenze) GTEST_SKIP() << "no memory limit here (Windows, or AddressSanitizer)";
 #ifdef PROGRAMMSTARTER
   GTEST_SKIP() << "the emulator of the cross build alone needs more address space than the limit";
 #endif

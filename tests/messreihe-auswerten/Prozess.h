@@ -20,6 +20,22 @@ Lauf Ausfuehren(const std::string& programm, const std::vector<std::string>& arg
 Lauf AusfuehrenNach(const std::string& vorspann, const std::string& programm,
                     const std::vector<std::string>& argumente, const std::string& eingabe = "");
 
+// Whether AusfuehrenNach can bound a program's address space with "ulimit -v": not on Windows (no such
+// shell), nor under AddressSanitizer, whose shadow memory alone is terabytes of address space.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kMitSpeichergrenze = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kMitSpeichergrenze = false;
+#else
+inline constexpr bool kMitSpeichergrenze = true;
+#endif
+#elif defined(_WIN32)
+inline constexpr bool kMitSpeichergrenze = false;
+#else
+inline constexpr bool kMitSpeichergrenze = true;
+#endif
+
 // The standard output of a command of the host's shell (sha256sum, python3, cat), never under a cross
 // build's emulator. Paths of a TempVerzeichnis in it are the host's paths too.
 std::string Befehlsausgabe(const std::string& befehl);
