@@ -1,8 +1,13 @@
 #include "archiv/SqliteVerbindung.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <thread>
@@ -15,7 +20,9 @@ constexpr int kWartezeitMs = 10'000;
 
 const Libsqlite& Sqlite() { return LibsqliteGeladen(); }
 
-std::string Grund(int code, const std::string& pfad, const char* meldung) {
+constexpr std::string_view kKopf{"SQLite format 3\0", 16};
+
+std::string Grund(int code, const std::string& pfad, const char* meldung, int systemfehler) {
   const std::string datei = "Das Archiv „" + pfad + "“ ";
   std::string grund;
   switch (code & 0xFF) {
@@ -24,11 +31,15 @@ std::string Grund(int code, const std::string& pfad, const char* meldung) {
     case SQLITE_READONLY: grund = datei + "ist schreibgeschützt; es kann nur gelesen werden."; break;
     case SQLITE_BUSY:
     case SQLITE_LOCKED: grund = datei + "ist zu lange von einem anderen Programm gesperrt."; break;
-    case SQLITE_FULL: grund = "Der Datenträger des Archivs „" + pfad + "“ ist voll."; break;
+    case SQLITE_FULL: grund = "Auf dem Datenträger ist kein Platz mehr: das Archiv „" + pfad + "“ kann nichts aufnehmen."; break;
     case SQLITE_CANTOPEN: grund = datei + "kann nicht geöffnet werden."; break;
     case SQLITE_PERM:
     case SQLITE_AUTH: grund = datei + "darf nicht beschrieben werden."; break;
-    case SQLITE_IOERR: grund = "Das Archiv „" + pfad + "“ kann nicht gelesen oder geschrieben werden."; break;
+    case SQLITE_IOERR:
+      grund = systemfehler == ENOSPC
+                  ? "Auf dem Datenträger ist kein Platz mehr: das Archiv „" + pfad + "“ kann nichts aufnehmen."
+                  : "Das Archiv „" + pfad + "“ kann nicht gelesen oder geschrieben werden.";
+      break;
     default: grund = "Das Archiv „" + pfad + "“ meldet einen Fehler."; break;
   }
   return grund + " (SQLite: " + meldung + ")";
@@ -108,7 +119,8 @@ class SqliteVerbindung : public Verbindung {
   void SchreibendBeginnen() override { Ausfuehren("BEGIN IMMEDIATE", {}, {}); }
 
   [[noreturn]] void Fehler(int code) const {
-    throw Sqlfehler{Grund(code, pfad_, Sqlite().errmsg(db_)), Beschaedigt(code), Gesperrt(code)};
+    throw Sqlfehler{Grund(code, pfad_, Sqlite().errmsg(db_), Sqlite().system_errno(db_)), Beschaedigt(code),
+                    Gesperrt(code)};
   }
 
  private:
@@ -150,7 +162,8 @@ std::unique_ptr<Verbindung> Verbinden(const std::string& pfad, const std::string
   const int code =
       Sqlite().open_v2(name.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE, nullptr);
   if (code != SQLITE_OK) {
-    Sqlfehler f{Grund(code, pfad, db ? Sqlite().errmsg(db) : Sqlite().errstr(code)), Beschaedigt(code)};
+    Sqlfehler f{Grund(code, pfad, db ? Sqlite().errmsg(db) : Sqlite().errstr(code), db ? Sqlite().system_errno(db) : 0),
+                Beschaedigt(code)};
     Sqlite().close_v2(db);
     throw f;
   }
@@ -169,43 +182,107 @@ void Untersuchen(Verbindung& verbindung, const std::string& pfad) {
                     true};
 }
 
+// What lies where an archive is expected must be an SQLite database before anything opens it: a
+// file of 0 bytes, a folder or a file of anything else is no archive and stays as it is.
+void Vorpruefen(const std::string& pfad) {
+  struct stat info {};
+  if (::stat(pfad.c_str(), &info) != 0)
+    throw Sqlfehler{"Das Archiv „" + pfad + "“ kann nicht geöffnet werden: " + std::strerror(errno) + "."};
+  if (!S_ISREG(info.st_mode))
+    throw Sqlfehler{"„" + pfad + "“ ist keine Datei und kein Archiv; es wird nicht beschrieben.", true};
+  if (info.st_size == 0)
+    throw Sqlfehler{"Die Datei „" + pfad + "“ ist leer (0 Bytes) und kein Archiv; sie wird nicht beschrieben. "
+                    "Ein neues Archiv entsteht nur, wo noch keine Datei liegt.",
+                    true};
+  const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;  // SQLite says why it cannot read it
+  char kopf[16] = {};
+  const ssize_t gelesen = ::read(fd, kopf, sizeof kopf);
+  ::close(fd);
+  if (gelesen != static_cast<ssize_t>(sizeof kopf) || std::string_view(kopf, sizeof kopf) != kKopf)
+    throw Sqlfehler{"Die Datei „" + pfad + "“ ist keine Archivdatenbank; sie wird nicht beschrieben.", true};
+}
+
+std::unique_ptr<Verbindung> Schreibend(const std::string& pfad, const std::string& name) {
+  // Two programs that meet a new archive both turn it to WAL at once; SQLite refuses one of them
+  // without waiting (each would wait for the other), so opening is tried again within the wait time.
+  const auto bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWartezeitMs);
+  for (;;) {
+    try {
+      auto verbindung = Verbinden(pfad, name, SQLITE_OPEN_READWRITE);
+      Untersuchen(*verbindung, pfad);
+      verbindung->Ausfuehren("PRAGMA journal_mode = WAL");
+      verbindung->Ausfuehren("PRAGMA synchronous = FULL");
+      verbindung->Ausfuehren("PRAGMA foreign_keys = ON");
+      return verbindung;
+    } catch (const Sqlfehler& f) {
+      if (!f.gesperrt || std::chrono::steady_clock::now() >= bis) throw;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+// A file that cannot change while it is read: nothing is made beside it.
+std::unique_ptr<Verbindung> Unveraenderlich(const std::string& pfad) {
+  auto verbindung = Verbinden(pfad, Uri(pfad, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  Untersuchen(*verbindung, pfad);
+  return verbindung;
+}
+
 }  // namespace
 
-std::unique_ptr<Verbindung> SqliteOeffnen(const std::string& pfad) {
+std::unique_ptr<Verbindung> SqliteOeffnen(const std::string& pfad, bool nurLesen) {
   namespace fs = std::filesystem;
+  Vorpruefen(pfad);
   std::error_code fehler;
-  const auto ordner = fs::path(pfad).parent_path();
-  if (!ordner.empty() && !fs::exists(pfad, fehler)) fs::create_directories(ordner, fehler);
-  // A file that exists but may not be written is read as it is.
-  const bool nurLesen = ::access(pfad.c_str(), F_OK) == 0 && ::access(pfad.c_str(), W_OK) != 0;
-  if (!nurLesen) {
-    // Two programs that meet a new archive both turn it to WAL at once; SQLite refuses one of them
-    // without waiting (each would wait for the other), so opening is tried again within the wait time.
-    const auto bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWartezeitMs);
-    for (;;) {
-      try {
-        auto verbindung = Verbinden(pfad, pfad, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        Untersuchen(*verbindung, pfad);
-        verbindung->Ausfuehren("PRAGMA journal_mode = WAL");
-        verbindung->Ausfuehren("PRAGMA synchronous = FULL");
-        verbindung->Ausfuehren("PRAGMA foreign_keys = ON");
-        return verbindung;
-      } catch (const Sqlfehler& f) {
-        if (!f.gesperrt || std::chrono::steady_clock::now() >= bis) throw;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-  }
+  const bool schreibbar = ::access(pfad.c_str(), W_OK) == 0;
+  if (schreibbar && !nurLesen) return Schreibend(pfad, pfad);
+  // Reading a WAL archive needs its shared-memory file beside it. Where no program is writing (no
+  // log beside the file) and the file may not be written, it is read as a file that cannot change,
+  // so that nothing is made beside it; likewise where the shared memory cannot be made (a full disk).
+  const bool log = fs::exists(pfad + "-wal", fehler);
+  if (!schreibbar && !log) return Unveraenderlich(pfad);
+  const bool gemeinsam = fs::exists(pfad + "-shm", fehler);
   try {
     auto verbindung = Verbinden(pfad, pfad, SQLITE_OPEN_READONLY);
     Untersuchen(*verbindung, pfad);
     return verbindung;
   } catch (const Sqlfehler& f) {
-    // Reading a WAL archive needs its shared-memory file beside it; where none exists and none may be
-    // made (a read-only folder), no program is writing it, and it is read as a file that cannot change.
-    if (f.beschaedigt || fs::exists(pfad + "-wal", fehler)) throw;
+    // What this reading made beside a file it could not read goes again (empty, as it was made).
+    for (const auto& [endung, vorher] : {std::pair{"-wal", log}, std::pair{"-shm", gemeinsam}})
+      if (!vorher && fs::file_size(pfad + endung, fehler) == 0) fs::remove(pfad + endung, fehler);
+    if (f.beschaedigt || log) throw;
   }
-  auto verbindung = Verbinden(pfad, Uri(pfad, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-  Untersuchen(*verbindung, pfad);
-  return verbindung;
+  return Unveraenderlich(pfad);
+}
+
+bool SqliteAnlegen(const std::string& pfad, const std::function<void(std::unique_ptr<Verbindung>)>& einrichten) {
+  namespace fs = std::filesystem;
+  std::error_code fehler;
+  const auto ordner = fs::path(pfad).parent_path();
+  if (!ordner.empty()) fs::create_directories(ordner, fehler);
+  std::string neu = pfad + ".neu-XXXXXX";
+  const int fd = ::mkstemp(neu.data());
+  if (fd < 0)
+    throw Sqlfehler{"Das Archiv „" + pfad + "“ kann nicht angelegt werden: " + std::strerror(errno) + "."};
+  ::fchmod(fd, 0644);  // as SQLite makes its files, not mkstemp's 0600
+  ::close(fd);
+  const auto wegraeumen = [&neu] {
+    for (const char* endung : {"", "-wal", "-shm", "-journal"}) ::unlink((neu + endung).c_str());
+  };
+  try {
+    einrichten(Schreibend(pfad, neu));  // closed when done: its log is written into the file
+  } catch (...) {
+    wegraeumen();
+    throw;
+  }
+  // Linked, never renamed over: when another program made the archive meanwhile, that one stays.
+  int ergebnis = ::link(neu.c_str(), pfad.c_str());
+  if (ergebnis != 0 && errno != EEXIST)
+    ergebnis = ::renameat2(AT_FDCWD, neu.c_str(), AT_FDCWD, pfad.c_str(), RENAME_NOREPLACE);
+  const int grund = errno;
+  wegraeumen();
+  if (ergebnis != 0 && grund != EEXIST)
+    throw Sqlfehler{"Das Archiv „" + pfad + "“ kann nicht angelegt werden: " + std::strerror(grund) + "."};
+  return ergebnis == 0;
 }

@@ -169,14 +169,20 @@ constexpr Befehlstext kBefehle[] = {
      "  --bis DATUM                 letzte Änderung an diesem Tag oder früher\n"
      "  --ergebnis bestanden|nicht  nur bestandene oder nur nicht bestandene\n"
      "  --format text|json|csv      Form der Ausgabe (Vorgabe text)\n"},
-    {"hole", "hole ID > DATEI", "schreibt die Bytes des Datensatzes unverändert auf die Standardausgabe.\n",
+    {"hole", "hole ID > DATEI",
+     "schreibt die Bytes des Datensatzes unverändert auf die Standardausgabe;\n"
+     "Bytes, die nicht mehr zu ihrer SHA-256 passen, nie.\n",
      ""},
     {"verlauf", "verlauf --seriennummer S [--format csv|json]",
      "Abweichung des Mittelwerts und Standardabweichung s je Prüflast über\n"
      "die Zeit, für genau diese Seriennummer, mit den Grenzen (Vorgabe csv).\n",
      "  --seriennummer S            genau diese Seriennummer\n"
      "  --format csv|json           Form der Ausgabe (Vorgabe csv)\n"},
-    {"pruefen", "pruefen", "liest jeden Datensatz und vergleicht seine Bytes mit ihrer SHA-256.\n", ""},
+    {"pruefen", "pruefen",
+     "liest jeden Datensatz, rechnet seine Suchfelder und Kennzahlen aus den\n"
+     "Bytes und die Kette nach, nennt jeden veränderten, eingefügten oder\n"
+     "entfernten Datensatz mit Nummer und zeigt den Kopf der Kette.\n",
+     ""},
     {"warteschlange", "warteschlange", "zeigt, was auf das Ablegen wartet.\n", ""},
 };
 
@@ -286,7 +292,8 @@ std::string Hilfetext(const std::string& befehl) {
          "Rückgabewert:\n"
          "  0  erledigt\n"
          "  1  Aufruffehler, eine Datei nicht lesbar oder kein Datensatz, kein Datensatz mit der ID,\n"
-         "     oder pruefen hat beschädigte Datensätze gefunden (sie werden genannt)\n"
+         "     pruefen hat Befunde (sie werden genannt), oder hole fand einen beschädigten\n"
+         "     Datensatz\n"
          "  2  das Archiv ist nicht erreichbar oder nimmt nichts an; beim Ablegen warten die\n"
          "     Datensätze in der Warteschlange\n"
          "\n"

@@ -35,13 +35,16 @@ int Ausgeben(std::string_view text) {
   return kFehler;
 }
 
+// For the commands that only read; what opening brought forward is said once, on standard error.
 std::unique_ptr<Archiv> Oeffnen() {
-  auto geoeffnet = ArchivOeffnen(GewaehlterArchivort());
+  auto geoeffnet = ArchivOeffnen(GewaehlterArchivort(), Zugriff::lesen);
   if (auto* f = std::get_if<Archivfehler>(&geoeffnet)) {
     Melden(f->grund);
     return nullptr;
   }
-  return std::move(std::get<std::unique_ptr<Archiv>>(geoeffnet));
+  auto archiv = std::move(std::get<std::unique_ptr<Archiv>>(geoeffnet));
+  if (!archiv->Umstellung().empty()) Melden(archiv->Umstellung());
+  return archiv;
 }
 
 std::time_t Aenderungszeit(const std::string& pfad) {
@@ -109,7 +112,7 @@ int HoleAusfuehren(const Hole& befehl) {
   auto geholt = archiv->Holen(befehl.id);
   if (auto* f = std::get_if<Archivfehler>(&geholt)) {
     Melden(f->grund);
-    return kArchivFehlt;
+    return f->beschaedigterSatz ? kFehler : kArchivFehlt;
   }
   const auto& eintrag = std::get<std::optional<Archiveintrag>>(geholt);
   if (!eintrag) {
@@ -130,6 +133,12 @@ int VerlaufAusfuehren(const VerlaufZeigen& befehl) {
   return Ausgeben(VerlaufAusgabe(befehl.format, std::get<std::vector<Verlaufspunkt>>(verlauf)));
 }
 
+// The head as a lab writes it into its log: the last number and its whole chain hash.
+std::string KopfText(const Kettenkopf& kopf) {
+  if (kopf.nr == 0) return "Kopf der Kette: das Archiv ist leer";
+  return "Kopf der Kette: Nr. " + std::to_string(kopf.nr) + ", " + kopf.kette;
+}
+
 int PruefenAusfuehren() {
   auto archiv = Oeffnen();
   if (!archiv) return kArchivFehlt;
@@ -140,12 +149,12 @@ int PruefenAusfuehren() {
   }
   const auto& b = std::get<Pruefbefund>(befund);
   std::string text;
-  for (const std::int64_t id : b.beschaedigt)
-    text += "Nr. " + std::to_string(id) + ": beschädigt, die Bytes passen nicht mehr zu ihrer SHA-256\n";
+  for (const Mangel& m : b.maengel) text += Zitat(m.was, 500) + "\n";
   text += archiv->Beschreibung() + ": " + std::to_string(b.geprueft) + " Datensätze geprüft, " +
-          std::to_string(b.beschaedigt.size()) + " beschädigt\n";
+          std::to_string(b.maengel.size()) + (b.maengel.size() == 1 ? " Befund\n" : " Befunde\n");
+  text += KopfText(b.kopf) + "\n";
   const int status = Ausgeben(text);
-  return b.beschaedigt.empty() ? status : kFehler;
+  return b.maengel.empty() ? status : kFehler;
 }
 
 int WarteschlangeAusfuehren() {

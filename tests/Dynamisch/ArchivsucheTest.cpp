@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <ctime>
 #include <map>
@@ -361,6 +363,31 @@ TEST_F(ImArchiv, EinArchivDasNichtAufgehtWirdImFensterGenannt) {
   QTest::qWait(2 * kSuchverzoegerungMs);
   EXPECT_EQ(W().Label_Archiv->Caption(), text);
   EXPECT_EQ(NeueDialoge(), 0u);
+}
+
+// The window names the head of the archive's chain, for the lab's log; a record whose bytes no longer
+// give their SHA-256 is not opened, and the operator is told why.
+TEST_F(ImArchiv, DerKopfDerKetteUndEinBeschaedigterDatensatz) {
+  VierInstrumente();
+  Oeffne();
+  const Kettenkopf kopf = std::get<Kettenkopf>(Archiv_().Kopf());
+  EXPECT_EQ(kopf.nr, 5);
+  EXPECT_EQ(W().Label_Kette->Caption(), "Kopf der Kette: Nr. 5, " + kopf.kette);
+
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(ordner_.filePath("archiv.sqlite").toLocal8Bit().constData(), &db), SQLITE_OK);
+  const std::string sql = "UPDATE satz SET inhalt = X'58' WHERE nr = " + std::to_string(fremde_.id);
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  const auto vorher = F().ListBox_Messr->Items();
+  dialoge.Antworte("OK");
+  Doppelklicke(ZeileVon(fremde_.id));
+  ASSERT_EQ(NeueDialoge(), 1u);
+  EXPECT_NE(dialoge.Gesehen().back().text.find("Nr. " + std::to_string(fremde_.id) + " ist beschädigt"),
+            std::string::npos)
+      << dialoge.Gesehen().back().text;
+  EXPECT_EQ(F().ListBox_Messr->Items(), vorher);
+  EXPECT_EQ(W().Label_Geoeffnet->Caption(), "");
 }
 
 // The course of one instrument: per load, the deviation and s of each series over time with their

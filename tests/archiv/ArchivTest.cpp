@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "Archivbeispiele.h"
@@ -214,12 +215,23 @@ TEST_P(ArchivTest, DiePruefungFindetVeraenderteBytes) {
   auto befund = archiv_->Pruefen();
   ASSERT_TRUE(std::holds_alternative<Pruefbefund>(befund));
   EXPECT_EQ(std::get<Pruefbefund>(befund).geprueft, 2u);
-  EXPECT_TRUE(std::get<Pruefbefund>(befund).beschaedigt.empty());
+  EXPECT_TRUE(std::get<Pruefbefund>(befund).maengel.empty());
 
   BytesVeraendern(ort_, a.id);
-  befund = Oeffnen()->Pruefen();
+  archiv_ = Oeffnen();
+  befund = archiv_->Pruefen();
   ASSERT_TRUE(std::holds_alternative<Pruefbefund>(befund));
-  EXPECT_EQ(std::get<Pruefbefund>(befund).beschaedigt, std::vector<std::int64_t>{a.id});
+  const auto& maengel = std::get<Pruefbefund>(befund).maengel;
+  ASSERT_FALSE(maengel.empty());
+  for (const Mangel& m : maengel) EXPECT_EQ(m.nr, a.id) << m.was;
+  EXPECT_TRUE(std::any_of(maengel.begin(), maengel.end(), [](const Mangel& m) {
+    return m.was == "Nr. 1: beschädigt, die Bytes passen nicht mehr zu ihrer SHA-256";
+  }));
+  // Never given out: the damaged bytes stay in the archive.
+  auto geholt = archiv_->Holen(a.id);
+  ASSERT_TRUE(std::holds_alternative<Archivfehler>(geholt));
+  EXPECT_TRUE(std::get<Archivfehler>(geholt).beschaedigterSatz);
+  EXPECT_NE(std::get<Archivfehler>(geholt).grund.find("Nr. 1 ist beschädigt"), std::string::npos);
 }
 
 TEST_P(ArchivTest, EinArchivEinerNeuerenSchemaversionWirdAbgelehntUndNichtVeraendert) {

@@ -93,11 +93,18 @@ TEST_P(MessreiheArchiv, AblegenListeHoleVerlaufPruefen) {
 
   l = Archiv({"pruefen"});
   EXPECT_EQ(l.status, 0) << l.fehler;
-  EXPECT_NE(l.aus.find("1 Datensätze geprüft, 0 beschädigt"), std::string::npos) << l.aus;
+  EXPECT_NE(l.aus.find("1 Datensätze geprüft, 0 Befunde\nKopf der Kette: Nr. 1, "), std::string::npos) << l.aus;
   BytesVeraendern(ort_, 1);
   l = Archiv({"pruefen"});
   EXPECT_EQ(l.status, 1);
-  EXPECT_NE(l.aus.find("Nr. 1: beschädigt"), std::string::npos) << l.aus;
+  EXPECT_TRUE(l.aus.starts_with("Nr. 1: beschädigt, die Bytes passen nicht mehr zu ihrer SHA-256\nSQLite-") ||
+              l.aus.starts_with("Nr. 1: beschädigt, die Bytes passen nicht mehr zu ihrer SHA-256\nPostgreSQL-"))
+      << l.aus;
+  // Damaged bytes are never given out.
+  l = Archiv({"hole", "1"});
+  EXPECT_EQ(l.status, 1);
+  EXPECT_EQ(l.aus, "");
+  EXPECT_NE(l.fehler.find("Nr. 1 ist beschädigt"), std::string::npos) << l.fehler;
 }
 
 // The conventions of the other programs: a wrong call is named on standard error with where to read

@@ -80,13 +80,14 @@ Archiv* Archivsuche::Verbunden() {
   if (archiv_ && GleicherOrt(ort, ort_)) return archiv_.get();
   archiv_.reset();
   ort_ = ort;
-  auto geoeffnet = ArchivOeffnen(ort);
+  auto geoeffnet = ArchivOeffnen(ort, Zugriff::lesen);
   if (auto* fehler = std::get_if<Archivfehler>(&geoeffnet)) {
     Fehlgeschlagen("Das Archiv kann nicht geöffnet werden", *fehler);
     return nullptr;
   }
   archiv_ = std::move(std::get<std::unique_ptr<Archiv>>(geoeffnet));
-  if (fenster_) fenster_->ArchivNennen("Durchsucht wird: " + archiv_->Beschreibung(), false);
+  const std::string umstellung = archiv_->Umstellung().empty() ? "" : " " + archiv_->Umstellung();
+  if (fenster_) fenster_->ArchivNennen("Durchsucht wird: " + archiv_->Beschreibung() + "." + umstellung, false);
   return archiv_.get();
 }
 
@@ -96,6 +97,7 @@ void Archivsuche::Fehlgeschlagen(const std::string& was, const Archivfehler& feh
   treffer_.clear();
   if (!fenster_) return;
   fenster_->Anzeigen({}, 0, false);
+  fenster_->KopfZeigen(std::nullopt);
   fenster_->ArchivNennen(was + ": " + fehler.grund, true);
 }
 
@@ -147,6 +149,8 @@ void Archivsuche::Seite(std::size_t ab) {
   if (weitere) treffer_.resize(kTrefferJeSeite);
   ab_ = ab;
   fenster_->Anzeigen(treffer_, ab_, weitere);
+  auto kopf = archiv->Kopf();
+  fenster_->KopfZeigen(std::holds_alternative<Kettenkopf>(kopf) ? std::optional(std::get<Kettenkopf>(kopf)) : std::nullopt);
 }
 
 std::int64_t Archivsuche::GewaehlteId() const {
