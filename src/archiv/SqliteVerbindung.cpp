@@ -203,15 +203,17 @@ void Vorpruefen(const std::string& pfad) {
     throw Sqlfehler{"Die Datei „" + pfad + "“ ist keine Archivdatenbank; sie wird nicht beschrieben.", true};
 }
 
-std::unique_ptr<Verbindung> Schreibend(const std::string& pfad, const std::string& name) {
-  // Two programs that meet a new archive both turn it to WAL at once; SQLite refuses one of them
-  // without waiting (each would wait for the other), so opening is tried again within the wait time.
+// `neu`: the file that becomes a new archive, turned to WAL once; an archive made so is WAL already,
+// and a file that is none is not changed before it is refused.
+std::unique_ptr<Verbindung> Schreibend(const std::string& pfad, const std::string& name, bool neu) {
+  // SQLite refuses some locks without waiting (where each program would wait for the other, as while
+  // another one recovers the log), so opening is tried again within the wait time.
   const auto bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWartezeitMs);
   for (;;) {
     try {
       auto verbindung = Verbinden(pfad, name, SQLITE_OPEN_READWRITE);
       Untersuchen(*verbindung, pfad);
-      verbindung->Ausfuehren("PRAGMA journal_mode = WAL");
+      if (neu) verbindung->Ausfuehren("PRAGMA journal_mode = WAL");
       verbindung->Ausfuehren("PRAGMA synchronous = FULL");
       verbindung->Ausfuehren("PRAGMA foreign_keys = ON");
       return verbindung;
@@ -236,7 +238,7 @@ std::unique_ptr<Verbindung> SqliteOeffnen(const std::string& pfad, bool nurLesen
   Vorpruefen(pfad);
   std::error_code fehler;
   const bool schreibbar = ::access(pfad.c_str(), W_OK) == 0;
-  if (schreibbar && !nurLesen) return Schreibend(pfad, pfad);
+  if (schreibbar && !nurLesen) return Schreibend(pfad, pfad, false);
   // Reading a WAL archive needs its shared-memory file beside it. Where no program is writing (no
   // log beside the file) and the file may not be written, it is read as a file that cannot change,
   // so that nothing is made beside it; likewise where the shared memory cannot be made (a full disk).
@@ -271,7 +273,7 @@ bool SqliteAnlegen(const std::string& pfad, const std::function<void(std::unique
     for (const char* endung : {"", "-wal", "-shm", "-journal"}) ::unlink((neu + endung).c_str());
   };
   try {
-    einrichten(Schreibend(pfad, neu));  // closed when done: its log is written into the file
+    einrichten(Schreibend(pfad, neu, true));  // closed when done: its log is written into the file
   } catch (...) {
     wegraeumen();
     throw;

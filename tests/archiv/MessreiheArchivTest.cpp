@@ -2,6 +2,7 @@
 // two programs archiving at once, a server that goes away in the middle, and damaged files.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -266,11 +267,22 @@ void Abschneiden(const std::string& pfad) {
   std::filesystem::resize_file(pfad, std::filesystem::file_size(pfad) / 2 + 100);
 }
 void KeineDatenbank(const std::string& pfad) { std::ofstream(pfad, std::ios::binary) << std::string(50'000, 'x'); }
+void Leer(const std::string& pfad) { std::filesystem::resize_file(pfad, 0); }
+void FremdeDatenbank(const std::string& pfad) {
+  std::filesystem::remove(pfad);
+  sqlite3* db = nullptr;
+  sqlite3_open(pfad.c_str(), &db);
+  sqlite3_exec(db, "CREATE TABLE kunden (name TEXT); INSERT INTO kunden VALUES ('Muster')", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+}
 TEST(SqliteArchivdatei, JederSchadenWirdAufDeutschGemeldetUndNieBeschrieben) {
   const Dateischaden faelle[] = {
       {"Mitte überschrieben", MitteUeberschreiben, "ist beschädigt", false},
       {"abgeschnitten", Abschneiden, "ist beschädigt", false},
       {"keine Datenbank", KeineDatenbank, "keine Archivdatenbank", false},
+      // Never started anew: the records that were in it may be found again on a backup.
+      {"0 Bytes", Leer, "ist leer (0 Bytes) und kein Archiv; sie wird nicht beschrieben", false},
+      {"eine Datenbank von etwas anderem", FremdeDatenbank, "aber kein Archiv dieses Programms", false},
   };
   for (const Dateischaden& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -297,7 +309,7 @@ TEST(SqliteArchivdatei, JederSchadenWirdAufDeutschGemeldetUndNieBeschrieben) {
       EXPECT_EQ(l.status, 2) << befehl;
       EXPECT_NE(l.fehler.find(fall.meldung), std::string::npos) << l.fehler;
     }
-    EXPECT_EQ(DateiInhalt(archiv), vorher);
+    EXPECT_TRUE(DateiInhalt(archiv) == vorher);
     EXPECT_FALSE(std::filesystem::exists(archiv + "-wal"));
   }
 }
@@ -345,6 +357,75 @@ TEST(SqliteArchivdatei, EinSchreibgeschuetztesArchivWirdGelesenUndNichtBeschrieb
   EXPECT_NE(alsBenutzer({"warteschlange"}).aus.find("1 Datensatz wartet"), std::string::npos);
   EXPECT_EQ(DateiInhalt(archiv), vorher);
   fs::permissions(archivordner, fs::perms::owner_all, fs::perm_options::add);  // so that it can be removed
+}
+
+// A read-only file in a folder that may be written: read as a file that cannot change, with nothing
+// made beside it.
+TEST(SqliteArchivdatei, BeimLesenEntstehtNichtsNebenEinemSchreibgeschuetztenArchiv) {
+  namespace fs = std::filesystem;
+  TempVerzeichnis ordner;
+  const std::string archiv = ordner.pfad() + "/archiv.sqlite";
+  const std::vector<std::string> umgebung{"DYNAMISCH_ARCHIV=" + archiv, "HOME=" + ordner.pfad(), "XDG_DATA_HOME="};
+  const std::string reihe = ordner.pfad() + "/reihe.messreihe";
+  std::ofstream(reihe, std::ios::binary) << Reihentext({});
+  ASSERT_EQ(Ausfuehren(MESSREIHE_ARCHIV, {"ablegen", reihe}, "", umgebung).status, 0);
+  fs::permissions(ordner.pfad(), fs::perms::all);
+  fs::permissions(archiv, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  for (const char* befehl : {"liste", "pruefen"}) {
+    std::vector<std::string> aufruf{befehl};
+    if (geteuid() == 0) aufruf.insert(aufruf.begin(), {"--reuid=nobody", "--regid=nogroup", "--clear-groups", MESSREIHE_ARCHIV});
+    const Lauf l = Ausfuehren(geteuid() == 0 ? "/usr/bin/setpriv" : MESSREIHE_ARCHIV, aufruf, "", umgebung);
+    EXPECT_EQ(l.status, 0) << befehl << ": " << l.fehler;
+    EXPECT_FALSE(fs::exists(archiv + "-wal")) << befehl;
+    EXPECT_FALSE(fs::exists(archiv + "-shm")) << befehl;
+  }
+}
+
+// A real full disk: a small tmpfs of its own (only root may make one). Reading goes on; a record that
+// finds no room says so and waits, and comes in once there is room again.
+TEST(SqliteArchivdatei, AufEinemVollenDatentraegerWirdGelesenUndDasAblegenWartet) {
+  if (geteuid() != 0) GTEST_SKIP() << "a tmpfs of its own needs root";
+  TempVerzeichnis ordner;
+  const std::string platte = ordner.pfad() + "/platte";
+  std::filesystem::create_directories(platte);
+  ASSERT_EQ(Ausfuehren("/bin/mount", {"-t", "tmpfs", "-o", "size=2m", "tmpfs", platte}).status, 0);
+  struct Aushaengen {
+    std::string pfad;
+    ~Aushaengen() { Ausfuehren("/bin/umount", {"-l", pfad}); }
+  } aushaengen{platte};
+  const std::string archiv = platte + "/archiv.sqlite";
+  const std::vector<std::string> umgebung{"DYNAMISCH_ARCHIV=" + archiv, "HOME=" + ordner.pfad(), "XDG_DATA_HOME="};
+  auto datei = [&](const std::string& seriennummer) {
+    Beispielreihe r;
+    r.seriennummer = seriennummer;
+    const std::string pfad = ordner.pfad() + "/" + seriennummer + ".messreihe";
+    std::ofstream(pfad, std::ios::binary) << Reihentext(r);
+    return pfad;
+  };
+  ASSERT_EQ(Ausfuehren(MESSREIHE_ARCHIV, {"ablegen", datei("1"), datei("2")}, "", umgebung).status, 0);
+  {
+    std::ofstream fuellung(platte + "/fuellung", std::ios::binary);
+    const std::string block(4096, 'f');
+    while (fuellung.write(block.data(), static_cast<std::streamsize>(block.size())) && fuellung.flush()) {
+    }
+  }
+  const Lauf liste = Ausfuehren(MESSREIHE_ARCHIV, {"liste"}, "", umgebung);
+  EXPECT_EQ(liste.status, 0) << liste.fehler;
+  EXPECT_NE(liste.aus.find("2 Datensätze"), std::string::npos) << liste.aus;
+  EXPECT_EQ(Ausfuehren(MESSREIHE_ARCHIV, {"hole", "1"}, "", umgebung).aus, DateiInhalt(ordner.pfad() + "/1.messreihe"));
+  const Lauf pruefen = Ausfuehren(MESSREIHE_ARCHIV, {"pruefen"}, "", umgebung);
+  EXPECT_EQ(pruefen.status, 0) << pruefen.fehler;
+
+  const Lauf voll = Ausfuehren(MESSREIHE_ARCHIV, {"ablegen", datei("3")}, "", umgebung);
+  EXPECT_EQ(voll.status, 2);
+  EXPECT_NE(voll.fehler.find("Auf dem Datenträger ist kein Platz mehr"), std::string::npos) << voll.fehler;
+  EXPECT_NE(voll.fehler.find("wartet in der Warteschlange"), std::string::npos) << voll.fehler;
+
+  std::filesystem::remove(platte + "/fuellung");
+  const Lauf wieder = Ausfuehren(MESSREIHE_ARCHIV, {"ablegen", datei("4")}, "", umgebung);
+  EXPECT_EQ(wieder.status, 0) << wieder.fehler;
+  EXPECT_NE(wieder.aus.find("Aus der Warteschlange abgelegt: 1"), std::string::npos) << wieder.aus;
+  EXPECT_EQ(Ausfuehren(MESSREIHE_ARCHIV, {"pruefen"}, "", umgebung).status, 0);
 }
 
 }  // namespace
