@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "archiv/Libpq.h"
+#include "archiv/Passwort.h"
 
 namespace {
 
@@ -117,6 +118,8 @@ std::unique_ptr<Verbindung> PostgresOeffnen(const std::string& verbindung) {
 }
 
 std::optional<std::string> PostgresWahlPruefen(std::string_view verbindung) {
+  // Before libpq reads it: its complaint about a text it cannot read may quote the password.
+  if (HaeltPasswort(verbindung)) return PasswortAbgelehnt("Die Verbindungsangabe");
   try {
     LibpqGeladen();
   } catch (const Sqlfehler& fehler) {
@@ -137,9 +140,6 @@ std::optional<std::string> PostgresWahlPruefen(std::string_view verbindung) {
   for (const PQconninfoOption* o = optionen; o->keyword; ++o)
     if (std::string_view(o->keyword) == "password" && o->val && *o->val) passwort = true;
   LibpqGeladen().conninfoFree(optionen);
-  if (passwort)
-    return std::string(
-        "Die Verbindungsangabe enthält ein Passwort. Es gehört nicht in die Einstellungen, "
-        "sondern in ~/.pgpass oder die Umgebungsvariable PGPASSWORD.");
+  if (passwort) return PasswortAbgelehnt("Die Verbindungsangabe");
   return std::nullopt;
 }
