@@ -3,6 +3,7 @@
 // with their identity, an archive that cannot be opened, and the course of an instrument drawn.
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTableWidget>
@@ -20,6 +21,7 @@
 #include "archiv/Archivdatum.h"
 #include "Dynamisch/Archiv/Verlaufsdiagramme.h"
 #include "FensterTest.h"
+#include "PostgresUmgebung.h"
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
 #include "archiv/Archivsatz.h"
 #include "archiv/Archivwahl.h"
@@ -120,7 +122,10 @@ class ImArchiv : public FensterTest {
     WaehleMenue(F(), *Z().dokument.Menu_Datei, *A().Menu_Archiv);
     ASSERT_NE(A().Fenster(), nullptr);
     ASSERT_TRUE(W().Visible());
+    Abwarten();
   }
+  // The search runs beside the window: until its page is shown.
+  void Abwarten() { ASSERT_TRUE(QTest::qWaitFor([&] { return !A().Sucht(); }, 10000)); }
 
   // The column of the list, top to bottom.
   std::vector<std::string> Spalte(int spalte) {
@@ -283,13 +288,16 @@ TEST_F(ImArchiv, SeitenEinesGrossenArchivs) {
   EXPECT_FALSE(W().Button_Zurueck->Enabled());
   ASSERT_TRUE(W().Button_Weiter->Enabled());
   Klicke(*W().Button_Weiter);
+  Abwarten();
   EXPECT_EQ(W().Grid_Treffer->Cell(3, 0), "S-1104");
   Klicke(*W().Button_Weiter);
+  Abwarten();
   ASSERT_EQ(W().Grid_Treffer->RowCount(), 5);
   EXPECT_EQ(W().Grid_Treffer->Cell(3, 4), "S-1000");
   EXPECT_EQ(W().Label_Seite->Caption(), "Treffer 201–205");
   EXPECT_FALSE(W().Button_Weiter->Enabled());
   Klicke(*W().Button_Zurueck);
+  Abwarten();
   EXPECT_EQ(W().Grid_Treffer->Cell(3, 0), "S-1104");
   // A new search begins on the first page.
   Tippe(*W().Edit_Seriennummer, "S-10");
@@ -388,6 +396,46 @@ TEST_F(ImArchiv, DerKopfDerKetteUndEinBeschaedigterDatensatz) {
       << dialoge.Gesehen().back().text;
   EXPECT_EQ(F().ListBox_Messr->Items(), vorher);
   EXPECT_EQ(W().Label_Geoeffnet->Caption(), "");
+}
+
+// The lab's server hangs (every process of it stopped) while the tester searches: the main window
+// still takes a value at once, the archive window says that it is searching, typing on sets the hung
+// search aside, and once the server goes on the list shows what was typed last.
+TEST_F(ImArchiv, EinHaengenderServerHaeltDieFensterNichtAuf) {
+  std::string verbindung;
+  try {
+    verbindung = PostgresUmgebung::FrischeDatenbank();
+  } catch (const PostgresServerFehler& fehler) {
+    GTEST_FAIL() << fehler.what();
+  }
+  qputenv(kArchivVariable, QByteArray::fromStdString(verbindung));
+  VierInstrumente();
+  Oeffne();
+  ASSERT_EQ(W().Grid_Treffer->RowCount(), 5);
+  PostgresServer& server = PostgresUmgebung::Server();
+  server.Einfrieren();
+  struct Auftauen {
+    PostgresServer& server;
+    ~Auftauen() { server.Auftauen(); }
+  } auftauen{server};
+
+  Tippe(*W().Edit_Seriennummer, "4");
+  QTest::qWait(kSuchverzoegerungMs + kSuchanzeigeMs + 200);
+  EXPECT_TRUE(A().Sucht());
+  EXPECT_EQ(W().Label_Seite->Caption(), "sucht …");
+  QElapsedTimer uhr;
+  uhr.start();
+  Ueberschreibe(*F().Edit_Messw, "500");
+  Klicke(*F().Button_uebern);
+  EXPECT_LT(uhr.elapsed(), 100);
+  EXPECT_EQ(F().ListBox_Messr->Count(), 1);
+
+  Tippe(*W().Edit_Seriennummer, "7");  // "47": the hung search for "4" is set aside
+  QTest::qWait(kSuchverzoegerungMs + 100);
+  server.Auftauen();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !A().Sucht(); }, 30000));
+  EXPECT_EQ(W().Grid_Treffer->RowCount(), 4);  // the four of 4711
+  EXPECT_NE(W().Label_Archiv->Caption().find("PostgreSQL"), std::string::npos) << W().Label_Archiv->Caption();
 }
 
 // The course of one instrument: per load, the deviation and s of each series over time with their

@@ -24,6 +24,22 @@ bool GleicherOrt(const Archivort& a, const Archivort& b) { return a.art == b.art
 
 }  // namespace
 
+// The archive the searches use, opened beside the window and kept while the choice stays.
+struct Archivsuche::Sitzung {
+  Archivort ort;
+  std::unique_ptr<Archiv> archiv;
+};
+
+// What one search brought back to the window.
+struct Archivsuche::Seitenergebnis {
+  std::uint64_t auftrag = 0;
+  std::size_t ab = 0;
+  std::string archivText;  // which archive was searched
+  std::optional<std::pair<std::string, Archivfehler>> fehler;  // what failed, and why
+  std::vector<Archiveintrag> treffer;
+  std::optional<Kettenkopf> kopf;
+};
+
 Archivsuche::Archivsuche(TForm& /*fenster: nothing of it is touched*/, TMenuItem& menue,
                          const TMenuItem& nach) {
   int stelle = menue.Count();
@@ -37,9 +53,19 @@ Archivsuche::Archivsuche(TForm& /*fenster: nothing of it is touched*/, TMenuItem
     verzoegerung_.SetEnabled(false);
     Suchen();
   };
+  suchanzeige_.SetInterval(kSuchanzeigeMs);
+  suchanzeige_.SetEnabled(false);
+  suchanzeige_.OnTimer = [this](TObject*) {
+    suchanzeige_.SetEnabled(false);
+    if (sucht_ && fenster_) fenster_->Label_Seite->SetCaption("sucht …");
+  };
+  sitzung_ = std::make_shared<Sitzung>();
 }
 
-Archivsuche::~Archivsuche() { verzoegerung_.SetEnabled(false); }
+Archivsuche::~Archivsuche() {
+  verzoegerung_.SetEnabled(false);
+  suchanzeige_.SetEnabled(false);
+}
 
 void Archivsuche::FensterZeigen() {
   if (!fenster_) {
@@ -86,8 +112,6 @@ Archiv* Archivsuche::Verbunden() {
     return nullptr;
   }
   archiv_ = std::move(std::get<std::unique_ptr<Archiv>>(geoeffnet));
-  const std::string umstellung = archiv_->Umstellung().empty() ? "" : " " + archiv_->Umstellung();
-  if (fenster_) fenster_->ArchivNennen("Durchsucht wird: " + archiv_->Beschreibung() + "." + umstellung, false);
   return archiv_.get();
 }
 
@@ -136,21 +160,68 @@ void Archivsuche::Suchen() {
 
 void Archivsuche::Seite(std::size_t ab) {
   if (!fenster_) return;
-  Archiv* archiv = Verbunden();
-  if (!archiv) return;
-  // One more than a page tells whether another follows.
-  auto gefunden = archiv->Suchen(suche_, ab, kTrefferJeSeite + 1);
-  if (auto* fehler = std::get_if<Archivfehler>(&gefunden)) {
-    Fehlgeschlagen("Die Suche im Archiv ist fehlgeschlagen", *fehler);
+  gewuenscht_ = ab;
+  ++auftrag_;
+  sucht_ = true;
+  suchanzeige_.SetEnabled(false);
+  suchanzeige_.SetEnabled(true);
+  if (!laeuft_) SeiteStarten();
+}
+
+// One search at a time beside the window: one that hangs on its server keeps no others waiting in a
+// row, only the newest asked meanwhile, which starts when it ends.
+void Archivsuche::SeiteStarten() {
+  laeuft_ = true;
+  hintergrund_.Ausfuehren(
+      [sitzung = sitzung_, ort = GewaehlterArchivort(), suche = suche_, ab = gewuenscht_, auftrag = auftrag_] {
+        Seitenergebnis e{auftrag, ab, {}, {}, {}, {}};
+        if (!sitzung->archiv || !GleicherOrt(ort, sitzung->ort)) {
+          sitzung->archiv.reset();
+          sitzung->ort = ort;
+          auto geoeffnet = ArchivOeffnen(ort, Zugriff::lesen);
+          if (auto* fehler = std::get_if<Archivfehler>(&geoeffnet)) {
+            e.fehler = {"Das Archiv kann nicht geöffnet werden", std::move(*fehler)};
+            return e;
+          }
+          sitzung->archiv = std::move(std::get<std::unique_ptr<Archiv>>(geoeffnet));
+        }
+        Archiv& archiv = *sitzung->archiv;
+        const std::string umstellung = archiv.Umstellung().empty() ? "" : " " + archiv.Umstellung();
+        e.archivText = "Durchsucht wird: " + archiv.Beschreibung() + "." + umstellung;
+        // One more than a page tells whether another follows.
+        auto gefunden = archiv.Suchen(suche, ab, kTrefferJeSeite + 1);
+        if (auto* fehler = std::get_if<Archivfehler>(&gefunden)) {
+          sitzung->archiv.reset();  // opened afresh next time
+          e.fehler = {"Die Suche im Archiv ist fehlgeschlagen", std::move(*fehler)};
+          return e;
+        }
+        e.treffer = std::move(std::get<std::vector<Archiveintrag>>(gefunden));
+        if (auto kopf = archiv.Kopf(); std::holds_alternative<Kettenkopf>(kopf)) e.kopf = std::get<Kettenkopf>(kopf);
+        return e;
+      },
+      [this](Seitenergebnis e) { SeiteZeigen(std::move(e)); });
+}
+
+void Archivsuche::SeiteZeigen(Seitenergebnis e) {
+  laeuft_ = false;
+  if (e.auftrag != auftrag_) {  // typed on meanwhile: the newer search follows
+    SeiteStarten();
     return;
   }
-  treffer_ = std::move(std::get<std::vector<Archiveintrag>>(gefunden));
+  sucht_ = false;
+  suchanzeige_.SetEnabled(false);
+  if (!fenster_) return;
+  if (e.fehler) {
+    Fehlgeschlagen(e.fehler->first, e.fehler->second);
+    return;
+  }
+  fenster_->ArchivNennen(e.archivText, false);
+  treffer_ = std::move(e.treffer);
   const bool weitere = treffer_.size() > kTrefferJeSeite;
   if (weitere) treffer_.resize(kTrefferJeSeite);
-  ab_ = ab;
+  ab_ = e.ab;
   fenster_->Anzeigen(treffer_, ab_, weitere);
-  auto kopf = archiv->Kopf();
-  fenster_->KopfZeigen(std::holds_alternative<Kettenkopf>(kopf) ? std::optional(std::get<Kettenkopf>(kopf)) : std::nullopt);
+  fenster_->KopfZeigen(e.kopf);
 }
 
 std::int64_t Archivsuche::GewaehlteId() const {
