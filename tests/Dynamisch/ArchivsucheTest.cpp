@@ -125,7 +125,7 @@ class ImArchiv : public FensterTest {
     Abwarten();
   }
   // The search runs beside the window: until its page is shown.
-  void Abwarten() { ASSERT_TRUE(QTest::qWaitFor([&] { return !A().Sucht(); }, 10000)); }
+  void Abwarten() { ASSERT_TRUE(QTest::qWaitFor([&] { return !A().Arbeitet(); }, 10000)); }
 
   // The column of the list, top to bottom.
   std::vector<std::string> Spalte(int spalte) {
@@ -147,6 +147,7 @@ class ImArchiv : public FensterTest {
     const QRect feld = tabelle->visualRect(tabelle->model()->index(zeile, 2));
     QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {}, feld.center());
     QTest::mouseDClick(tabelle->viewport(), Qt::LeftButton, {}, feld.center());
+    Abwarten();
   }
   void Waehle(int zeile) {
     auto* tabelle = qobject_cast<QTableWidget*>(W().Grid_Treffer->Widget());
@@ -326,10 +327,12 @@ TEST_F(ImArchiv, EineReiheKommtAlsKopieInsHauptfenster) {
   dialoge.Antworte("&Nein");
   Waehle(ZeileVon(ersteReihe_.id));
   Klicke(*W().Button_Oeffnen);
+  Abwarten();
   ASSERT_EQ(NeueDialoge(), 1u);
   EXPECT_EQ(F().ListBox_Messr->Items().size(), fremde_.reihe.eintraege.size() + 1);
   dialoge.Antworte("&Ja");
   Klicke(*W().Button_Oeffnen);
+  Abwarten();
   EXPECT_EQ(F().ListBox_Messr->Items(), ersteReihe_.reihe.eintraege);
 }
 
@@ -340,6 +343,7 @@ TEST_F(ImArchiv, EinBerichtKommtAlsKopieInsBerichtsfenster) {
   ASSERT_GE(zeile, 0);
   Waehle(zeile);
   Klicke(*W().Button_Oeffnen);
+  Abwarten();
   ASSERT_NE(Z().berichte.Fenster(), nullptr);
   EXPECT_TRUE(Z().berichte.Fenster()->Visible());
   ASSERT_EQ(Z().berichte.Bericht().punkte.size(), 1u);
@@ -450,6 +454,7 @@ TEST_F(ImArchiv, VerlaufZeichnetDieReihenEinesInstruments) {
   ASSERT_TRUE(W().Widget()->grab().save(bilder + "/archivfenster.png"));
   ASSERT_TRUE(W().Button_Verlauf->Enabled());
   Klicke(*W().Button_Verlauf);
+  Abwarten();
   ASSERT_NE(A().Verlaufsfenster(), nullptr);
   TForm_Verlauf& v = *A().Verlaufsfenster();
   EXPECT_EQ(v.Caption(), "Verlauf – Seriennummer 4711");

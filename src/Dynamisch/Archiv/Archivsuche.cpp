@@ -30,6 +30,13 @@ struct Archivsuche::Sitzung {
   std::unique_ptr<Archiv> archiv;
 };
 
+namespace {
+
+// The archive chosen now, opened once and kept while the choice stays; beside the window only.
+Archivergebnis<Archiv*> Geoeffnet(Archivsuche::Sitzung& sitzung, const Archivort& ort);
+
+}  // namespace
+
 // What one search brought back to the window.
 struct Archivsuche::Seitenergebnis {
   std::uint64_t auftrag = 0;
@@ -39,6 +46,20 @@ struct Archivsuche::Seitenergebnis {
   std::vector<Archiveintrag> treffer;
   std::optional<Kettenkopf> kopf;
 };
+
+namespace {
+
+Archivergebnis<Archiv*> Geoeffnet(Archivsuche::Sitzung& sitzung, const Archivort& ort) {
+  if (sitzung.archiv && GleicherOrt(ort, sitzung.ort)) return sitzung.archiv.get();
+  sitzung.archiv.reset();
+  sitzung.ort = ort;
+  auto geoeffnet = ArchivOeffnen(ort, Zugriff::lesen);
+  if (auto* fehler = std::get_if<Archivfehler>(&geoeffnet)) return std::move(*fehler);
+  sitzung.archiv = std::move(std::get<std::unique_ptr<Archiv>>(geoeffnet));
+  return sitzung.archiv.get();
+}
+
+}  // namespace
 
 Archivsuche::Archivsuche(TForm& /*fenster: nothing of it is touched*/, TMenuItem& menue,
                          const TMenuItem& nach) {
@@ -100,24 +121,8 @@ void Archivsuche::Binden() {
   a.Button_Weiter->OnClick = [this](TObject*) { Seite(ab_ + kTrefferJeSeite); };
 }
 
-// The archive chosen now, opened once and kept while the choice stays; nullptr after saying why not.
-Archiv* Archivsuche::Verbunden() {
-  const Archivort ort = GewaehlterArchivort();
-  if (archiv_ && GleicherOrt(ort, ort_)) return archiv_.get();
-  archiv_.reset();
-  ort_ = ort;
-  auto geoeffnet = ArchivOeffnen(ort, Zugriff::lesen);
-  if (auto* fehler = std::get_if<Archivfehler>(&geoeffnet)) {
-    Fehlgeschlagen("Das Archiv kann nicht geöffnet werden", *fehler);
-    return nullptr;
-  }
-  archiv_ = std::move(std::get<std::unique_ptr<Archiv>>(geoeffnet));
-  return archiv_.get();
-}
-
-// A failure of the archive: said in the window, and the archive opened afresh next time.
+// A failure of the archive: said in the window (the archive is opened afresh next time).
 void Archivsuche::Fehlgeschlagen(const std::string& was, const Archivfehler& fehler) {
-  archiv_.reset();
   treffer_.clear();
   if (!fenster_) return;
   fenster_->Anzeigen({}, 0, false);
@@ -175,17 +180,12 @@ void Archivsuche::SeiteStarten() {
   hintergrund_.Ausfuehren(
       [sitzung = sitzung_, ort = GewaehlterArchivort(), suche = suche_, ab = gewuenscht_, auftrag = auftrag_] {
         Seitenergebnis e{auftrag, ab, {}, {}, {}, {}};
-        if (!sitzung->archiv || !GleicherOrt(ort, sitzung->ort)) {
-          sitzung->archiv.reset();
-          sitzung->ort = ort;
-          auto geoeffnet = ArchivOeffnen(ort, Zugriff::lesen);
-          if (auto* fehler = std::get_if<Archivfehler>(&geoeffnet)) {
-            e.fehler = {"Das Archiv kann nicht geöffnet werden", std::move(*fehler)};
-            return e;
-          }
-          sitzung->archiv = std::move(std::get<std::unique_ptr<Archiv>>(geoeffnet));
+        auto geoeffnet = Geoeffnet(*sitzung, ort);
+        if (auto* fehler = std::get_if<Archivfehler>(&geoeffnet)) {
+          e.fehler = {"Das Archiv kann nicht geöffnet werden", std::move(*fehler)};
+          return e;
         }
-        Archiv& archiv = *sitzung->archiv;
+        Archiv& archiv = *std::get<Archiv*>(geoeffnet);
         const std::string umstellung = archiv.Umstellung().empty() ? "" : " " + archiv.Umstellung();
         e.archivText = "Durchsucht wird: " + archiv.Beschreibung() + "." + umstellung;
         // One more than a page tells whether another follows.
@@ -230,19 +230,27 @@ std::int64_t Archivsuche::GewaehlteId() const {
   return treffer_[static_cast<std::size_t>(zeile)].id;
 }
 
-bool Archivsuche::Oeffnen(std::int64_t id) {
-  Archiv* archiv = Verbunden();
-  if (!archiv) return false;
-  auto geholt = archiv->Holen(id);
+void Archivsuche::Oeffnen(std::int64_t id) {
+  hintergrund_.Ausfuehren(
+      [sitzung = sitzung_, ort = GewaehlterArchivort(), id]() -> Archivergebnis<std::optional<Archiveintrag>> {
+        auto geoeffnet = Geoeffnet(*sitzung, ort);
+        if (auto* fehler = std::get_if<Archivfehler>(&geoeffnet)) return std::move(*fehler);
+        auto geholt = std::get<Archiv*>(geoeffnet)->Holen(id);
+        if (auto* f = std::get_if<Archivfehler>(&geholt); f && !f->beschaedigterSatz) sitzung->archiv.reset();
+        return geholt;
+      },
+      [this, id](Archivergebnis<std::optional<Archiveintrag>> geholt) { Einsetzen(id, geholt); });
+}
+
+void Archivsuche::Einsetzen(std::int64_t id, const Archivergebnis<std::optional<Archiveintrag>>& geholt) {
   if (auto* fehler = std::get_if<Archivfehler>(&geholt)) {
     Melden("Der Datensatz Nr. " + std::to_string(id) + " kann nicht gelesen werden: " + fehler->grund);
-    archiv_.reset();
-    return false;
+    return;
   }
   const auto& eintrag = std::get<std::optional<Archiveintrag>>(geholt);
   if (!eintrag) {
     Melden("Im Archiv gibt es keinen Datensatz Nr. " + std::to_string(id) + ".");
-    return false;
+    return;
   }
   const std::string herkunft = Herkunft(*eintrag);
   bool uebernommen = false;
@@ -251,7 +259,7 @@ bool Archivsuche::Oeffnen(std::int64_t id) {
     if (const auto* fehler = std::get_if<Reihendateifehler>(&reihe)) {
       Melden("Die Messreihe Nr. " + std::to_string(id) + " im Archiv ist nicht lesbar. " +
              FehlerText(*fehler));
-      return false;
+      return;
     }
     uebernommen = ReiheEinsetzen && ReiheEinsetzen(std::get<Reihendatei>(reihe));
     if (uebernommen && fenster_) fenster_->Label_Geoeffnet->SetCaption("Im Hauptfenster: " + herkunft);
@@ -260,22 +268,30 @@ bool Archivsuche::Oeffnen(std::int64_t id) {
     if (const auto* fehler = std::get_if<Reihendateifehler>(&bericht)) {
       Melden("Der Prüfbericht Nr. " + std::to_string(id) + " im Archiv ist nicht lesbar. " +
              FehlerText(*fehler));
-      return false;
+      return;
     }
     uebernommen = BerichtEinsetzen && BerichtEinsetzen(std::get<Pruefbericht>(bericht), herkunft);
     if (uebernommen && fenster_) fenster_->Label_Geoeffnet->SetCaption("Im Prüfbericht: " + herkunft);
   }
-  return uebernommen;
 }
 
-bool Archivsuche::VerlaufZeigen(const std::string& seriennummer) {
-  Archiv* archiv = Verbunden();
-  if (!archiv) return false;
-  auto verlauf = archiv->Verlauf(seriennummer);
+void Archivsuche::VerlaufZeigen(const std::string& seriennummer) {
+  hintergrund_.Ausfuehren(
+      [sitzung = sitzung_, ort = GewaehlterArchivort(), seriennummer]() -> Archivergebnis<std::vector<Verlaufspunkt>> {
+        auto geoeffnet = Geoeffnet(*sitzung, ort);
+        if (auto* fehler = std::get_if<Archivfehler>(&geoeffnet)) return std::move(*fehler);
+        auto verlauf = std::get<Archiv*>(geoeffnet)->Verlauf(seriennummer);
+        if (std::holds_alternative<Archivfehler>(verlauf)) sitzung->archiv.reset();
+        return verlauf;
+      },
+      [this, seriennummer](Archivergebnis<std::vector<Verlaufspunkt>> verlauf) { VerlaufEinsetzen(seriennummer, verlauf); });
+}
+
+void Archivsuche::VerlaufEinsetzen(const std::string& seriennummer,
+                                   const Archivergebnis<std::vector<Verlaufspunkt>>& verlauf) {
   if (auto* fehler = std::get_if<Archivfehler>(&verlauf)) {
     Melden("Der Verlauf der Seriennummer „" + seriennummer + "“ kann nicht gelesen werden: " + fehler->grund);
-    archiv_.reset();
-    return false;
+    return;
   }
   std::string pruefling;  // as the newest record found of it names it
   for (const Archiveintrag& e : treffer_)
@@ -286,5 +302,4 @@ bool Archivsuche::VerlaufZeigen(const std::string& seriennummer) {
   verlauf_ =
       std::make_unique<TForm_Verlauf>(seriennummer, pruefling, std::get<std::vector<Verlaufspunkt>>(verlauf));
   verlauf_->Show();
-  return true;
 }

@@ -59,15 +59,19 @@ class Archivsuche : public Begleiter {
   void Suchen();
   // A search has been started and its page not shown yet.
   bool Sucht() const { return sucht_; }
-  // Opens the record; a failure is said to the operator, and false returned.
-  bool Oeffnen(std::int64_t id);
-  // Shows the course of the instrument with this Seriennummer.
-  bool VerlaufZeigen(const std::string& seriennummer);
+  // Opens the record once the archive gives it; a failure is said to the operator.
+  void Oeffnen(std::int64_t id);
+  // Shows the course of the instrument with this Seriennummer once the archive gives it.
+  void VerlaufZeigen(const std::string& seriennummer);
+  // Archive work started and not finished yet (a search, a record, a course).
+  bool Arbeitet() const { return hintergrund_.Offen() > 0; }
+
+  struct Sitzung;
 
  private:
-  struct Sitzung;
   struct Seitenergebnis;
-  Archiv* Verbunden();
+  void Einsetzen(std::int64_t id, const Archivergebnis<std::optional<Archiveintrag>>& geholt);
+  void VerlaufEinsetzen(const std::string& seriennummer, const Archivergebnis<std::vector<Verlaufspunkt>>& verlauf);
   void Seite(std::size_t ab);
   void SeiteStarten();
   void SeiteZeigen(Seitenergebnis ergebnis);
@@ -77,8 +81,6 @@ class Archivsuche : public Begleiter {
 
   std::unique_ptr<TForm_Archiv> fenster_;
   std::unique_ptr<TForm_Verlauf> verlauf_;
-  std::unique_ptr<Archiv> archiv_;  // for opening a record and the course, on the GUI thread
-  Archivort ort_;
   Suche suche_;
   std::size_t ab_ = 0;
   std::vector<Archiveintrag> treffer_;
