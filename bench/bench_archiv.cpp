@@ -61,7 +61,7 @@ void BM_SucheNachSeriennummer(benchmark::State& state) {
   Archiv& archiv = ArchivMit(100'000);
   int i = 0;
   for (auto _ : state) {
-    auto treffer = archiv.Suchen({.seriennummer = Seriennummer(i++ * 7919)}, 0, 100);
+    auto treffer = archiv.Suchen({.seriennummer = Seriennummer(i++ * 7919)}, 100);
     benchmark::DoNotOptimize(treffer);
   }
 }
@@ -70,7 +70,7 @@ BENCHMARK(BM_SucheNachSeriennummer)->Unit(benchmark::kMillisecond);
 void BM_ErsteSeite(benchmark::State& state) {
   Archiv& archiv = ArchivMit(100'000);
   for (auto _ : state) {
-    auto treffer = archiv.Suchen({}, 0, 100);
+    auto treffer = archiv.Suchen({}, 100);
     benchmark::DoNotOptimize(treffer);
   }
 }
@@ -80,7 +80,7 @@ BENCHMARK(BM_ErsteSeite)->Unit(benchmark::kMillisecond);
 void BM_ErsteSeiteNachPruefling(benchmark::State& state) {
   Archiv& archiv = ArchivMit(100'000);
   for (auto _ : state) {
-    auto treffer = archiv.Suchen({.pruefling = "KW-36"}, 0, 100);
+    auto treffer = archiv.Suchen({.pruefling = "KW-36"}, 100);
     benchmark::DoNotOptimize(treffer);
   }
 }

@@ -28,6 +28,12 @@ struct Ablage {
   bool neu = false;  // false: these bytes were in already, under `id`
 };
 
+// Where a page of a search ends: the last record's time of change and number, the order of the list.
+struct Seitenschluessel {
+  std::string geaendertUtc;
+  std::int64_t nr = 0;
+};
+
 // What a search asks; empty fields ask nothing.
 struct Suche {
   std::string seriennummer;  // beginning of the Seriennummer
@@ -37,12 +43,17 @@ struct Suche {
   std::string von, bis;  // "2026-12-17": the day of the last change, both days included
   std::optional<bool> bestanden;  // true: "bestanden", false: "nicht bestanden"
   bool mitKennzahlen = false;     // the figures of each series too (one more query per record)
+  // Only the records after this one in the list: the next page, found by its key (never by counting
+  // the records before it, so that every page costs the same).
+  std::optional<Seitenschluessel> nach = {};
 };
 
 struct Archiveintrag {
   std::int64_t id = 0;  // the record's number
   std::string archiviert;  // when it was put in, UTC ("2026-12-17T09:04:00Z")
   Archivsatz satz;         // without `inhalt` in a list
+
+  Seitenschluessel Schluessel() const { return {satz.geaendertUtc, id}; }
 };
 
 // One series of an instrument at one point in time, for its course over the years.
@@ -81,9 +92,8 @@ class Archiv {
   // Puts the record in, unless its bytes are in already (then the record there is named).
   virtual Archivergebnis<Ablage> Ablegen(const Archivsatz& satz) = 0;
   // Records that match, newest change first (the later put in first among equal times), without
-  // their bytes; `ab` records skipped, at most `hoechstens` given.
-  virtual Archivergebnis<std::vector<Archiveintrag>> Suchen(const Suche& suche, std::size_t ab,
-                                                           std::size_t hoechstens) = 0;
+  // their bytes; at most `hoechstens`.
+  virtual Archivergebnis<std::vector<Archiveintrag>> Suchen(const Suche& suche, std::size_t hoechstens) = 0;
   // One record with its bytes; nothing when there is no such number. Bytes that no longer give their
   // SHA-256 are never given out: the record is refused with `beschaedigterSatz` set.
   virtual Archivergebnis<std::optional<Archiveintrag>> Holen(std::int64_t id) = 0;

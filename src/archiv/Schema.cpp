@@ -63,6 +63,12 @@ std::vector<std::string> Schemaschritt(Dialekt dialekt, int version) {
           Typen(dialekt, "ALTER TABLE satz ADD COLUMN nr VERWEIS"),
           Typen(dialekt, "ALTER TABLE satz ADD COLUMN kette TEXT"),
           "CREATE UNIQUE INDEX satz_nr ON satz (nr)",
+          // The list's order is by the number now; each page begins where the last one ended.
+          "DROP INDEX satz_neueste",
+          "DROP INDEX satz_seriennummer",
+          "CREATE INDEX satz_neueste ON satz (geaendert_utc DESC, nr DESC)",
+          "CREATE INDEX satz_seriennummer ON satz (seriennummer, geaendert_utc DESC, nr DESC)",
+          "CREATE INDEX satz_tag ON satz (geaendert_tag)",
       };
     default:
       throw std::logic_error("Schemaschritt ohne Version");

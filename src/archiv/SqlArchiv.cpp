@@ -10,6 +10,7 @@
 #include "archiv/Nachrechnen.h"
 #include "archiv/Schema.h"
 #include "dateien/Pruefsumme.h"
+#include "dateien/Zitat.h"
 
 namespace {
 
@@ -57,6 +58,46 @@ class Parameter {
  private:
   std::vector<Sqlwert> werte_;
 };
+
+// The least text that sorts after every text beginning with `anfang`, in byte order: the beginning
+// with its last character counted up (U+10FFFF carries over to the one before it) and nothing after
+// it; empty when there is none. Still valid UTF-8, which PostgreSQL asks of a text; a byte that is no
+// UTF-8 is counted up as a byte.
+std::string NaechsterAnfang(std::string anfang) {
+  while (!anfang.empty()) {
+    std::size_t anfangDesZeichens = anfang.size() - 1;
+    while (anfangDesZeichens > 0 && (static_cast<unsigned char>(anfang[anfangDesZeichens]) & 0xC0) == 0x80)
+      --anfangDesZeichens;
+    const std::string_view zeichen = std::string_view(anfang).substr(anfangDesZeichens);
+    char32_t c = 0;
+    if (Utf8Folge(zeichen, &c) != zeichen.size()) {
+      const auto letztes = static_cast<unsigned char>(anfang.back());
+      anfang.pop_back();
+      if (letztes == 0xFF) continue;
+      return anfang + static_cast<char>(letztes + 1);
+    }
+    anfang.resize(anfangDesZeichens);
+    if (c == 0x10FFFF) continue;
+    c = c == 0xD7FF ? 0xE000 : c + 1;  // past the surrogates, which UTF-8 has not
+    if (c < 0x80) {
+      anfang += static_cast<char>(c);
+    } else if (c < 0x800) {
+      anfang += static_cast<char>(0xC0 | c >> 6);
+      anfang += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      anfang += static_cast<char>(0xE0 | c >> 12);
+      anfang += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+      anfang += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      anfang += static_cast<char>(0xF0 | c >> 18);
+      anfang += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+      anfang += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+      anfang += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return anfang;
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -268,16 +309,16 @@ Archivergebnis<Ablage> SqlArchiv::Ablegen(const Archivsatz& satz) {
   });
 }
 
-Archivergebnis<std::vector<Archiveintrag>> SqlArchiv::Suchen(const Suche& suche, std::size_t ab,
-                                                             std::size_t hoechstens) {
+Archivergebnis<std::vector<Archiveintrag>> SqlArchiv::Suchen(const Suche& suche, std::size_t hoechstens) {
   return Versuchen([&] {
     Parameter p;
     std::string sql = std::string("SELECT ") + kUebersichtSpalten + " FROM satz WHERE nr IS NOT NULL";
-    // Beyond every character that can follow the beginning (U+10FFFF, in byte order last).
-    const std::string bisSeriennummer = suche.seriennummer + "\xF4\x8F\xBF\xBF";
-    if (!suche.seriennummer.empty())
-      sql += " AND seriennummer >= " + p.Neu(std::string_view(suche.seriennummer)) + " AND seriennummer < " +
-             p.Neu(std::string_view(bisSeriennummer));
+    // The beginning as a range of bytes: up to the first text that no longer begins so.
+    const std::string bisSeriennummer = NaechsterAnfang(suche.seriennummer);
+    if (!suche.seriennummer.empty()) {
+      sql += " AND seriennummer >= " + p.Neu(std::string_view(suche.seriennummer));
+      if (!bisSeriennummer.empty()) sql += " AND seriennummer < " + p.Neu(std::string_view(bisSeriennummer));
+    }
     const char* enthaelt = db_->Art() == Dialekt::sqlite ? "instr" : "strpos";
     for (const auto& [spalte, text] : {std::pair{"pruefling", &suche.pruefling}, std::pair{"pruefer", &suche.pruefer},
                                        std::pair{"ort", &suche.ort}})
@@ -287,8 +328,12 @@ Archivergebnis<std::vector<Archiveintrag>> SqlArchiv::Suchen(const Suche& suche,
     if (!suche.bis.empty()) sql += " AND geaendert_tag <= " + p.Neu(std::string_view(suche.bis));
     if (suche.bestanden)
       sql += " AND ergebnis = " + p.Neu(*suche.bestanden ? kErgebnisBestanden : kErgebnisNichtBestanden);
-    sql += " ORDER BY geaendert_utc DESC, id DESC LIMIT " + p.Neu(static_cast<std::int64_t>(hoechstens)) +
-           " OFFSET " + p.Neu(static_cast<std::int64_t>(ab));
+    if (suche.nach) {
+      const std::string zeit = p.Neu(std::string_view(suche.nach->geaendertUtc));
+      sql += " AND (geaendert_utc < " + zeit + " OR (geaendert_utc = " + zeit +
+             " AND nr < " + p.Neu(suche.nach->nr) + "))";
+    }
+    sql += " ORDER BY geaendert_utc DESC, nr DESC LIMIT " + p.Neu(static_cast<std::int64_t>(hoechstens));
     std::vector<Archiveintrag> treffer;
     std::vector<std::int64_t> schluessel;
     db_->Ausfuehren(sql, p.Werte(), [&](const Sqlzeile& z) {

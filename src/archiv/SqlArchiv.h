@@ -20,8 +20,7 @@ class SqlArchiv : public Archiv {
 
   std::string Beschreibung() const override;
   Archivergebnis<Ablage> Ablegen(const Archivsatz& satz) override;
-  Archivergebnis<std::vector<Archiveintrag>> Suchen(const Suche& suche, std::size_t ab,
-                                                   std::size_t hoechstens) override;
+  Archivergebnis<std::vector<Archiveintrag>> Suchen(const Suche& suche, std::size_t hoechstens) override;
   Archivergebnis<std::optional<Archiveintrag>> Holen(std::int64_t id) override;
   Archivergebnis<std::vector<Verlaufspunkt>> Verlauf(const std::string& seriennummer) override;
   Archivergebnis<Pruefbefund> Pruefen() override;

@@ -91,17 +91,19 @@ int ListeAusfuehren(const Liste& befehl) {
   constexpr std::size_t kSeite = 1000;
   if (!Schreiben(stdout, ListenAnfang(befehl.format))) return Ausgeben("");
   std::size_t anzahl = 0;
+  Suche suche = befehl.suche;
   for (;;) {
-    auto seite = archiv->Suchen(befehl.suche, anzahl, kSeite);
+    auto seite = archiv->Suchen(suche, kSeite);
     if (auto* f = std::get_if<Archivfehler>(&seite)) {
       Melden(f->grund);
       return kArchivFehlt;
     }
+    const auto& eintraege = std::get<std::vector<Archiveintrag>>(seite);
     std::string text;
-    for (const auto& eintrag : std::get<std::vector<Archiveintrag>>(seite))
-      text += ListenEintrag(befehl.format, eintrag, anzahl++ == 0);
+    for (const auto& eintrag : eintraege) text += ListenEintrag(befehl.format, eintrag, anzahl++ == 0);
     if (!Schreiben(stdout, text)) return Ausgeben("");
-    if (std::get<std::vector<Archiveintrag>>(seite).size() < kSeite) break;
+    if (eintraege.size() < kSeite) break;
+    suche.nach = eintraege.back().Schluessel();
   }
   return Ausgeben(ListenEnde(befehl.format, anzahl));
 }

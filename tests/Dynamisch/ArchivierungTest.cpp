@@ -44,7 +44,7 @@ std::vector<Archiveintrag> Archivinhalt(const std::string& datei) {
     return {};
   }
   Archiv& archiv = *std::get<std::unique_ptr<Archiv>>(geoeffnet);
-  auto gefunden = archiv.Suchen({}, 0, 100);
+  auto gefunden = archiv.Suchen({}, 100);
   if (auto* fehler = std::get_if<Archivfehler>(&gefunden)) {
     ADD_FAILURE() << fehler->grund;
     return {};

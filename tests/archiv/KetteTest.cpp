@@ -211,7 +211,10 @@ TEST_P(Kette, EinArchivOhneKetteWirdEinmalUmgestellt) {
     }
   }
   // Back to version 1: the ledger's columns gone; PostgreSQL's keys with the gaps duplicates left.
-  SqlHinterRuecken(ort_, "DROP INDEX satz_nr; ALTER TABLE satz DROP COLUMN kette; ALTER TABLE satz DROP COLUMN nr;"
+  SqlHinterRuecken(ort_, "DROP INDEX satz_nr; DROP INDEX satz_neueste; DROP INDEX satz_seriennummer;"
+                         " DROP INDEX satz_tag; ALTER TABLE satz DROP COLUMN kette; ALTER TABLE satz DROP COLUMN nr;"
+                         " CREATE INDEX satz_neueste ON satz (geaendert_utc DESC, id DESC);"
+                         " CREATE INDEX satz_seriennummer ON satz (seriennummer, geaendert_utc DESC, id DESC);"
                          " UPDATE archiv_schema SET version = 1");
   const bool luecken = GetParam() == Maschine::postgresql;
   if (luecken)
@@ -232,7 +235,7 @@ TEST_P(Kette, EinArchivOhneKetteWirdEinmalUmgestellt) {
     EXPECT_EQ(eintrag->satz.inhalt, texte[static_cast<std::size_t>(nr - 1)]);
     EXPECT_FALSE(eintrag->satz.punkte.empty());
   }
-  EXPECT_EQ(std::get<std::vector<Archiveintrag>>(archiv->Suchen({}, 0, 10)).size(), 4u);
+  EXPECT_EQ(std::get<std::vector<Archiveintrag>>(archiv->Suchen({}, 10)).size(), 4u);
   const Pruefbefund befund = Geprueft();
   EXPECT_TRUE(befund.maengel.empty()) << befund.maengel[0].was;
   EXPECT_EQ(befund.kopf.nr, 4);

@@ -40,7 +40,7 @@ Archivergebnis<Archiv*> Geoeffnet(Archivsuche::Sitzung& sitzung, const Archivort
 // What one search brought back to the window.
 struct Archivsuche::Seitenergebnis {
   std::uint64_t auftrag = 0;
-  std::size_t ab = 0;
+  std::size_t seite = 0;
   std::string archivText;  // which archive was searched
   std::optional<std::pair<std::string, Archivfehler>> fehler;  // what failed, and why
   std::vector<Archiveintrag> treffer;
@@ -117,8 +117,15 @@ void Archivsuche::Binden() {
     if (zeile >= 0 && static_cast<std::size_t>(zeile) < treffer_.size())
       VerlaufZeigen(treffer_[static_cast<std::size_t>(zeile)].satz.seriennummer);
   };
-  a.Button_Zurueck->OnClick = [this](TObject*) { Seite(ab_ >= kTrefferJeSeite ? ab_ - kTrefferJeSeite : 0); };
-  a.Button_Weiter->OnClick = [this](TObject*) { Seite(ab_ + kTrefferJeSeite); };
+  a.Button_Zurueck->OnClick = [this](TObject*) {
+    if (seite_ > 0) Seite(seite_ - 1);
+  };
+  a.Button_Weiter->OnClick = [this](TObject*) {
+    if (treffer_.empty()) return;
+    anfaenge_.resize(seite_ + 1);
+    anfaenge_.push_back(treffer_.back().Schluessel());
+    Seite(seite_ + 1);
+  };
 }
 
 // A failure of the archive: said in the window (the archive is opened afresh next time).
@@ -160,12 +167,13 @@ void Archivsuche::Suchen() {
   }
   a.Hinweisen("");
   suche_ = std::move(suche);
+  anfaenge_ = {std::nullopt};
   Seite(0);
 }
 
-void Archivsuche::Seite(std::size_t ab) {
+void Archivsuche::Seite(std::size_t seite) {
   if (!fenster_) return;
-  gewuenscht_ = ab;
+  gewuenscht_ = seite;
   ++auftrag_;
   sucht_ = true;
   suchanzeige_.SetEnabled(false);
@@ -178,8 +186,9 @@ void Archivsuche::Seite(std::size_t ab) {
 void Archivsuche::SeiteStarten() {
   laeuft_ = true;
   hintergrund_.Ausfuehren(
-      [sitzung = sitzung_, ort = GewaehlterArchivort(), suche = suche_, ab = gewuenscht_, auftrag = auftrag_] {
-        Seitenergebnis e{auftrag, ab, {}, {}, {}, {}};
+      [sitzung = sitzung_, ort = GewaehlterArchivort(), suche = SucheDerSeite(gewuenscht_), seite = gewuenscht_,
+       auftrag = auftrag_] {
+        Seitenergebnis e{auftrag, seite, {}, {}, {}, {}};
         auto geoeffnet = Geoeffnet(*sitzung, ort);
         if (auto* fehler = std::get_if<Archivfehler>(&geoeffnet)) {
           e.fehler = {"Das Archiv kann nicht geöffnet werden", std::move(*fehler)};
@@ -189,7 +198,7 @@ void Archivsuche::SeiteStarten() {
         const std::string umstellung = archiv.Umstellung().empty() ? "" : " " + archiv.Umstellung();
         e.archivText = "Durchsucht wird: " + archiv.Beschreibung() + "." + umstellung;
         // One more than a page tells whether another follows.
-        auto gefunden = archiv.Suchen(suche, ab, kTrefferJeSeite + 1);
+        auto gefunden = archiv.Suchen(suche, kTrefferJeSeite + 1);
         if (auto* fehler = std::get_if<Archivfehler>(&gefunden)) {
           sitzung->archiv.reset();  // opened afresh next time
           e.fehler = {"Die Suche im Archiv ist fehlgeschlagen", std::move(*fehler)};
@@ -200,6 +209,12 @@ void Archivsuche::SeiteStarten() {
         return e;
       },
       [this](Seitenergebnis e) { SeiteZeigen(std::move(e)); });
+}
+
+Suche Archivsuche::SucheDerSeite(std::size_t seite) const {
+  Suche suche = suche_;
+  if (seite < anfaenge_.size()) suche.nach = anfaenge_[seite];
+  return suche;
 }
 
 void Archivsuche::SeiteZeigen(Seitenergebnis e) {
@@ -219,8 +234,8 @@ void Archivsuche::SeiteZeigen(Seitenergebnis e) {
   treffer_ = std::move(e.treffer);
   const bool weitere = treffer_.size() > kTrefferJeSeite;
   if (weitere) treffer_.resize(kTrefferJeSeite);
-  ab_ = e.ab;
-  fenster_->Anzeigen(treffer_, ab_, weitere);
+  seite_ = e.seite;
+  fenster_->Anzeigen(treffer_, seite_ * kTrefferJeSeite, weitere);
   fenster_->KopfZeigen(e.kopf);
 }
 

@@ -72,7 +72,8 @@ class Archivsuche : public Begleiter {
   struct Seitenergebnis;
   void Einsetzen(std::int64_t id, const Archivergebnis<std::optional<Archiveintrag>>& geholt);
   void VerlaufEinsetzen(const std::string& seriennummer, const Archivergebnis<std::vector<Verlaufspunkt>>& verlauf);
-  void Seite(std::size_t ab);
+  void Seite(std::size_t seite);
+  Suche SucheDerSeite(std::size_t seite) const;
   void SeiteStarten();
   void SeiteZeigen(Seitenergebnis ergebnis);
   void Fehlgeschlagen(const std::string& was, const Archivfehler& fehler);
@@ -82,7 +83,8 @@ class Archivsuche : public Begleiter {
   std::unique_ptr<TForm_Archiv> fenster_;
   std::unique_ptr<TForm_Verlauf> verlauf_;
   Suche suche_;
-  std::size_t ab_ = 0;
+  std::vector<std::optional<Seitenschluessel>> anfaenge_{std::nullopt};  // where each page begins
+  std::size_t seite_ = 0;  // the page shown, from 0
   std::vector<Archiveintrag> treffer_;
   TTimer verzoegerung_;
   TTimer suchanzeige_;
