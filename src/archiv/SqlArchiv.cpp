@@ -423,6 +423,13 @@ Archivergebnis<std::vector<Verlaufspunkt>> SqlArchiv::Verlauf(const std::string&
 // records after it are still checked.
 Archivergebnis<Pruefbefund> SqlArchiv::Pruefen() {
   return Versuchen([&] {
+    if (db_->Art() == Dialekt::sqlite) {
+      std::string struktur;
+      db_->Ausfuehren("PRAGMA quick_check(1)", {}, [&](const Sqlzeile& z) { struktur = z.Text(0); });
+      if (struktur != "ok")
+        throw Sqlfehler{"Das " + Beschreibung() + " ist beschädigt; es wird nicht beschrieben. (SQLite: " + struktur + ")",
+                        true};
+    }
     Pruefbefund befund;
     const auto mangel = [&](std::int64_t nr, std::string was) { befund.maengel.push_back({nr, std::move(was)}); };
     std::string vorher;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -172,8 +173,8 @@ std::unique_ptr<Verbindung> Verbinden(const std::string& pfad, const std::string
   return std::make_unique<SqliteVerbindung>(db, pfad);
 }
 
-// Structural damage shows before anything is written; the bytes of each record are checked by the
-// archive's own check against their SHA-256.
+// Structural damage shows before anything is written (and in the archive's check, which also checks
+// the bytes of each record against their SHA-256); reading pays only for the pages it reads.
 void Untersuchen(Verbindung& verbindung, const std::string& pfad) {
   std::string befund;
   verbindung.Ausfuehren("PRAGMA quick_check(1)", {}, [&](const Sqlzeile& z) { befund = z.Text(0); });
@@ -196,11 +197,21 @@ void Vorpruefen(const std::string& pfad) {
                     true};
   const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return;  // SQLite says why it cannot read it
-  char kopf[16] = {};
+  unsigned char kopf[100] = {};
   const ssize_t gelesen = ::read(fd, kopf, sizeof kopf);
   ::close(fd);
-  if (gelesen != static_cast<ssize_t>(sizeof kopf) || std::string_view(kopf, sizeof kopf) != kKopf)
+  if (gelesen != static_cast<ssize_t>(sizeof kopf) ||
+      std::string_view(reinterpret_cast<const char*>(kopf), kKopf.size()) != kKopf)
     throw Sqlfehler{"Die Datei „" + pfad + "“ ist keine Archivdatenbank; sie wird nicht beschrieben.", true};
+  // A file cut short: the header names more pages than the file holds (where the count is valid,
+  // its change counter matching). What is damaged inside is found by pruefen and before a write.
+  const auto zahl = [&kopf](int stelle) {
+    return std::uint32_t{kopf[stelle]} << 24 | std::uint32_t{kopf[stelle + 1]} << 16 |
+           std::uint32_t{kopf[stelle + 2]} << 8 | kopf[stelle + 3];
+  };
+  const std::uint64_t seite = kopf[16] == 0 && kopf[17] == 1 ? 65536 : (kopf[16] << 8 | kopf[17]);
+  if (zahl(92) == zahl(24) && static_cast<std::uint64_t>(info.st_size) < zahl(28) * seite)
+    throw Sqlfehler{"Das Archiv „" + pfad + "“ ist beschädigt (abgeschnitten); es wird nicht beschrieben.", true};
 }
 
 // `neu`: the file that becomes a new archive, turned to WAL once; an archive made so is WAL already,
@@ -224,10 +235,13 @@ std::unique_ptr<Verbindung> Schreibend(const std::string& pfad, const std::strin
   }
 }
 
+// Reading the first page needs the log's shared memory: where it cannot be had, this fails at once.
+void Anfassen(Verbindung& verbindung) { verbindung.Ausfuehren("SELECT count(*) FROM sqlite_master"); }
+
 // A file that cannot change while it is read: nothing is made beside it.
 std::unique_ptr<Verbindung> Unveraenderlich(const std::string& pfad) {
   auto verbindung = Verbinden(pfad, Uri(pfad, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-  Untersuchen(*verbindung, pfad);
+  Anfassen(*verbindung);
   return verbindung;
 }
 
@@ -245,15 +259,23 @@ std::unique_ptr<Verbindung> SqliteOeffnen(const std::string& pfad, bool nurLesen
   const bool log = fs::exists(pfad + "-wal", fehler);
   if (!schreibbar && !log) return Unveraenderlich(pfad);
   const bool gemeinsam = fs::exists(pfad + "-shm", fehler);
-  try {
-    auto verbindung = Verbinden(pfad, pfad, SQLITE_OPEN_READONLY);
-    Untersuchen(*verbindung, pfad);
-    return verbindung;
-  } catch (const Sqlfehler& f) {
-    // What this reading made beside a file it could not read goes again (empty, as it was made).
-    for (const auto& [endung, vorher] : {std::pair{"-wal", log}, std::pair{"-shm", gemeinsam}})
-      if (!vorher && fs::file_size(pfad + endung, fehler) == 0) fs::remove(pfad + endung, fehler);
-    if (f.beschaedigt || log) throw;
+  // What a reading that failed made beside the file goes again (it was made empty or half).
+  const auto aufraeumen = [&] {
+    if (!log && fs::file_size(pfad + "-wal", fehler) == 0) fs::remove(pfad + "-wal", fehler);
+    if (!gemeinsam && fs::file_size(pfad + "-shm", fehler) < 32768) fs::remove(pfad + "-shm", fehler);
+  };
+  // A connection that may write, though it writes nothing, takes its log away when it closes, which
+  // a read-only one cannot.
+  for (const int art : {SQLITE_OPEN_READWRITE, SQLITE_OPEN_READONLY}) {
+    if (art == SQLITE_OPEN_READWRITE && !schreibbar) continue;
+    try {
+      auto verbindung = Verbinden(pfad, pfad, art);
+      Anfassen(*verbindung);
+      return verbindung;
+    } catch (const Sqlfehler& f) {
+      aufraeumen();
+      if (f.beschaedigt || f.gesperrt || log) throw;
+    }
   }
   return Unveraenderlich(pfad);
 }

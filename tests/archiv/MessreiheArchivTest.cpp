@@ -304,8 +304,13 @@ TEST(SqliteArchivdatei, JederSchadenWirdAufDeutschGemeldetUndNieBeschrieben) {
     EXPECT_EQ(ablegen.status, 2);
     EXPECT_NE(ablegen.fehler.find(fall.meldung), std::string::npos) << ablegen.fehler;
     EXPECT_NE(ablegen.fehler.find("wartet in der Warteschlange"), std::string::npos);
+    // Reading pays for the pages it reads; the check reads them all.
     for (const char* befehl : {"liste", "pruefen"}) {
       const Lauf l = Ausfuehren(MESSREIHE_ARCHIV, {befehl}, "", umgebung);
+      if (fall.lesbar && befehl == std::string("liste")) {
+        EXPECT_EQ(l.status, 0) << l.fehler;
+        continue;
+      }
       EXPECT_EQ(l.status, 2) << befehl;
       EXPECT_NE(l.fehler.find(fall.meldung), std::string::npos) << l.fehler;
     }
