@@ -3,8 +3,12 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <iostream>
+#include <iterator>
+#include <optional>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -52,12 +56,58 @@ std::time_t Aenderungszeit(const std::string& pfad) {
   return ::stat(pfad.c_str(), &info) == 0 ? info.st_mtime : std::time(nullptr);
 }
 
+// The files named: a folder by every record file below it (in the order of their names), the list's
+// paths after the arguments. Nothing else is taken from a folder, and a link in it is not followed.
+std::optional<std::vector<std::string>> Pfade(const Ablegen& befehl) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> pfade;
+  for (const std::string& pfad : befehl.dateien) {
+    std::error_code fehler;
+    if (!fs::is_directory(pfad, fehler)) {
+      pfade.push_back(pfad);
+      continue;
+    }
+    std::vector<std::string> darin;
+    for (auto it = fs::recursive_directory_iterator(pfad, fehler); !fehler && it != fs::recursive_directory_iterator();
+         it.increment(fehler))
+      if (it->is_regular_file(fehler) && !it->is_symlink(fehler) &&
+          (it->path().extension() == ".messreihe" || it->path().extension() == ".pruefbericht"))
+        darin.push_back(it->path().string());
+    if (fehler) {
+      Melden("„" + Zitat(pfad, 200) + "“: der Ordner kann nicht ganz gelesen werden (" + fehler.message() + ").");
+      return std::nullopt;
+    }
+    std::sort(darin.begin(), darin.end());
+    pfade.insert(pfade.end(), darin.begin(), darin.end());
+  }
+  if (befehl.aus.empty()) return pfade;
+  std::string liste;
+  if (befehl.aus == "-") {
+    liste.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  } else {
+    auto gelesen = DateiLesen(befehl.aus);
+    if (auto* f = std::get_if<Lesefehlschlag>(&gelesen)) {
+      Melden("„" + Zitat(befehl.aus, 200) + "“: " + f->grund);
+      return std::nullopt;
+    }
+    liste = std::move(std::get<std::string>(gelesen));
+  }
+  for (std::size_t anfang = 0; anfang < liste.size();) {
+    const std::size_t ende = std::min(liste.find(befehl.trenner, anfang), liste.size());
+    if (ende > anfang) pfade.push_back(liste.substr(anfang, ende - anfang));
+    anfang = ende + 1;
+  }
+  return pfade;
+}
+
 int AblegenAusfuehren(const Ablegen& befehl) {
+  const auto pfade = Pfade(befehl);
+  if (!pfade) return kFehler;
   Warteschlange schlange(Warteschlangenordner());
   Archivablage ablage(GewaehlterArchivort(), schlange);
   int status = kErledigt;
   bool nachgeholtGesagt = false;
-  for (const std::string& pfad : befehl.dateien) {
+  for (const std::string& pfad : *pfade) {
     const std::string name = "„" + Zitat(pfad, 200) + "“";
     auto gelesen = DateiLesen(pfad);
     if (auto* f = std::get_if<Lesefehlschlag>(&gelesen)) {
