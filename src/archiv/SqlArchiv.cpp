@@ -145,7 +145,7 @@ SqlArchiv::SqlArchiv(std::unique_ptr<Verbindung> verbindung, Zugriff zugriff, bo
                     "sie wird nicht verändert."};
   if (version < kSchemaVersion) {
     if (zugriff == Zugriff::lesen) throw Umstellungsbedarf{};
-    Einrichten(neu);
+    Einrichten();
   }
 }
 
@@ -166,20 +166,12 @@ int SqlArchiv::Version() {
 }
 
 // Under the write lock the version is read again: another program may have brought it forward first.
-void SqlArchiv::Einrichten(bool neu) {
+void SqlArchiv::Einrichten() {
   Schreibend(*db_, [&] {
     // PostgreSQL takes no lock for a transaction of its own; two programs that find an empty database
     // at once must not both make the tables.
     if (db_->Art() == Dialekt::postgresql) db_->Ausfuehren(kSchemasperre);
     int version = Version();
-    if (version == 0 && db_->Art() == Dialekt::sqlite) {
-      bool fremd = false;
-      db_->Ausfuehren("SELECT 1 FROM sqlite_master WHERE name NOT LIKE 'sqlite_%'", {},
-                      [&](const Sqlzeile&) { fremd = true; });
-      if (fremd || !neu)
-        throw Sqlfehler{"Die Datenbank enthält fremde Tabellen und ist kein Archiv dieses Programms; "
-                        "sie wird nicht verändert."};
-    }
     const int vorher = version;
     for (; version < kSchemaVersion; ++version) {
       for (const std::string& sql : Schemaschritt(db_->Art(), version)) db_->Ausfuehren(sql);
@@ -367,9 +359,9 @@ std::vector<Punktkennzahlen> SqlArchiv::Punkte(std::int64_t id) {
 }
 
 Archivergebnis<std::optional<Archiveintrag>> SqlArchiv::Holen(std::int64_t id) {
-  std::int64_t zeile = 0;
   auto geholt = Versuchen([&] {
     std::optional<Archiveintrag> eintrag;
+    std::int64_t zeile = 0;
     const std::array<Sqlwert, 1> werte{id};
     db_->Ausfuehren(std::string("SELECT ") + kUebersichtSpalten + ", inhalt FROM satz WHERE nr = $1", werte,
                     [&](const Sqlzeile& z) {

@@ -29,7 +29,7 @@ class SqlArchiv : public Archiv {
 
  private:
   int Version();
-  void Einrichten(bool neu);
+  void Einrichten();
   void KetteBilden();
   Kettenkopf KopfLesen();
   std::vector<Punktkennzahlen> Punkte(std::int64_t id);

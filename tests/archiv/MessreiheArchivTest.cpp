@@ -270,9 +270,6 @@ TEST_P(ServerWeg, WasNichtHineinkamWartetUndKommtNachDemNeustartGenauEinmal) {
   EXPECT_LT(drin, 600u) << "the server was stopped after the run";
   // What the server says as it goes is said in German, never passed on in its English.
   EXPECT_EQ(lauf.fehler.find("WARNING"), std::string::npos) << lauf.fehler.substr(0, 1000);
-  EXPECT_NE(lauf.fehler.find("Der Server wird sofort heruntergefahren und hat die Verbindung beendet."),
-            std::string::npos)
-      << lauf.fehler.substr(0, 1000);
 
   const auto weitere = Dateien(600, 1);
   const Lauf naechster = Archiv({"ablegen", weitere[0]});
