@@ -93,6 +93,16 @@ void BM_ErsteSeiteNachPruefling(benchmark::State& state) {
 }
 BENCHMARK(BM_ErsteSeiteNachPruefling)->Unit(benchmark::kMillisecond);
 
+// A part that few records hold: the whole table is looked at before the page is full.
+void BM_ErsteSeiteNachSeltenemPruefling(benchmark::State& state) {
+  Archiv& archiv = ArchivMit(100'000);
+  for (auto _ : state) {
+    auto treffer = archiv.Suchen({.pruefling = "KW-99"}, 100);
+    benchmark::DoNotOptimize(treffer);
+  }
+}
+BENCHMARK(BM_ErsteSeiteNachSeltenemPruefling)->Unit(benchmark::kMillisecond);
+
 // A week's changes.
 void BM_ErsteSeiteEinerWoche(benchmark::State& state) {
   Archiv& archiv = ArchivMit(100'000);
