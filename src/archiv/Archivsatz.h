@@ -60,6 +60,7 @@ inline constexpr std::string_view kErgebnisNichtBestanden = "nicht bestanden";
 
 struct Archivfehler {
   std::string grund;  // German, one or two sentences
+  bool beschaedigterSatz = false;  // the record asked for is damaged (the archive itself answers)
 };
 
 // The record of a file's bytes. A file without a time of change in its header (a report) takes

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "archiv/Passwort.h"
 #include "archiv/PostgresVerbindung.h"
 #include "dateien/AtomareDatei.h"
 
@@ -48,10 +49,21 @@ std::string GespeicherteWahl() {
   return std::string(OhneRand(text.str()));
 }
 
+namespace {
+
+// A choice with a password is never used, and what it holds is never shown.
+Archivort Geprueft(std::string_view wahl, std::string_view herkunft) {
+  Archivort ort = ArchivortAus(wahl);
+  if (ort.art == Archivort::Art::postgresql && HaeltPasswort(ort.ziel)) ort.abgelehnt = PasswortAbgelehnt(herkunft);
+  return ort;
+}
+
+}  // namespace
+
 Archivort GewaehlterArchivort() {
   if (const char* wert = std::getenv(kArchivVariable); wert && !OhneRand(wert).empty())
-    return ArchivortAus(wert);
-  return ArchivortAus(GespeicherteWahl());
+    return Geprueft(wert, std::string("Die Umgebungsvariable ") + kArchivVariable);
+  return Geprueft(GespeicherteWahl(), "Die gespeicherte Wahl des Archivs (" + Wahldatei() + ")");
 }
 
 std::optional<Archivfehler> WahlSpeichern(std::string_view wahl) {

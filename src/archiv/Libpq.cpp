@@ -26,6 +26,7 @@ Libpq Laden() {
   bibliothek.Holen(pq.clear, "PQclear");
   bibliothek.Holen(pq.conninfoParse, "PQconninfoParse");
   bibliothek.Holen(pq.conninfoFree, "PQconninfoFree");
+  bibliothek.Holen(pq.setNoticeReceiver, "PQsetNoticeReceiver");
   return pq;
 }
 

@@ -27,6 +27,7 @@ struct Libpq {
   decltype(&PQclear) clear;
   decltype(&PQconninfoParse) conninfoParse;
   decltype(&PQconninfoFree) conninfoFree;
+  decltype(&PQsetNoticeReceiver) setNoticeReceiver;
 };
 
 // The library, loaded by the first call; kept until the program ends. Throws Sqlfehler with a German

@@ -11,6 +11,7 @@ Libsqlite Laden() {
   bibliothek.Holen(sq.close_v2, "sqlite3_close_v2");
   bibliothek.Holen(sq.errmsg, "sqlite3_errmsg");
   bibliothek.Holen(sq.errstr, "sqlite3_errstr");
+  bibliothek.Holen(sq.system_errno, "sqlite3_system_errno");
   bibliothek.Holen(sq.busy_timeout, "sqlite3_busy_timeout");
   bibliothek.Holen(sq.extended_result_codes, "sqlite3_extended_result_codes");
   bibliothek.Holen(sq.prepare_v3, "sqlite3_prepare_v3");

@@ -9,6 +9,7 @@ struct Libsqlite {
   decltype(&sqlite3_close_v2) close_v2;
   decltype(&sqlite3_errmsg) errmsg;
   decltype(&sqlite3_errstr) errstr;
+  decltype(&sqlite3_system_errno) system_errno;
   decltype(&sqlite3_busy_timeout) busy_timeout;
   decltype(&sqlite3_extended_result_codes) extended_result_codes;
   decltype(&sqlite3_prepare_v3) prepare_v3;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "archiv/Libpq.h"
+#include "archiv/Passwort.h"
 
 namespace {
 
@@ -35,6 +36,26 @@ class Zeile : public Sqlzeile {
   int zeile_;
 };
 
+// What the server says as it goes (PostgreSQL's own English), said in German: the warnings that come
+// before it ends a connection. Anything else is named as the server said it.
+std::string AufDeutsch(std::string_view meldung) {
+  static constexpr std::pair<std::string_view, std::string_view> kBekannt[] = {
+      {"terminating connection due to immediate shutdown command",
+       "Der Server wird sofort heruntergefahren und hat die Verbindung beendet."},
+      {"terminating connection due to administrator command",
+       "Der Server wird heruntergefahren oder die Sitzung wurde vom Administrator beendet."},
+      {"terminating connection because of crash of another server process",
+       "Ein anderer Prozess des Servers ist abgestürzt; der Server hat die Verbindung beendet und startet neu."},
+      {"terminating connection due to idle-session timeout",
+       "Der Server hat die Verbindung nach zu langer Untätigkeit beendet."},
+      {"terminating connection due to idle-in-transaction timeout",
+       "Der Server hat die Verbindung nach zu langer Untätigkeit beendet."},
+  };
+  for (const auto& [englisch, deutsch] : kBekannt)
+    if (meldung.starts_with(englisch)) return std::string(deutsch);
+  return "Der Server meldet: " + std::string(meldung);
+}
+
 // What the description names of a connection: the database and the server, never a password.
 std::string Ziel(const PGconn* db) {
   std::string text = std::string("PostgreSQL-Archiv ") + LibpqGeladen().db(db);
@@ -45,7 +66,16 @@ std::string Ziel(const PGconn* db) {
 
 class PostgresVerbindung : public Verbindung {
  public:
-  explicit PostgresVerbindung(PGconn* db) : db_(db), beschreibung_(Ziel(db)) {}
+  explicit PostgresVerbindung(PGconn* db) : db_(db), beschreibung_(Ziel(db)) {
+    // Not on standard error, where libpq would put it: into the next failure's reason.
+    LibpqGeladen().setNoticeReceiver(
+        db_,
+        [](void* selbst, const PGresult* r) {
+          if (const char* text = LibpqGeladen().resultErrorField(r, PG_DIAG_MESSAGE_PRIMARY))
+            static_cast<PostgresVerbindung*>(selbst)->hinweis_ = AufDeutsch(text);
+        },
+        this);
+  }
   ~PostgresVerbindung() override { LibpqGeladen().finish(db_); }
 
   Dialekt Art() const override { return Dialekt::postgresql; }
@@ -78,7 +108,8 @@ class PostgresVerbindung : public Verbindung {
       if (code == "42501")
         throw Sqlfehler{beschreibung_ + ": keine Berechtigung dafür (" + Meldung(db_) + ")."};
       if (LibpqGeladen().status(db_) != CONNECTION_OK)
-        throw Sqlfehler{beschreibung_ + " ist nicht mehr erreichbar (" + Meldung(db_) + ")."};
+        throw Sqlfehler{beschreibung_ + " ist nicht mehr erreichbar" + (hinweis_.empty() ? "" : ": " + hinweis_) +
+                        " (" + Meldung(db_) + ")."};
       throw Sqlfehler{beschreibung_ + " meldet einen Fehler: " + Meldung(db_)};
     }
     try {
@@ -96,6 +127,7 @@ class PostgresVerbindung : public Verbindung {
  private:
   PGconn* db_;
   std::string beschreibung_;
+  std::string hinweis_;  // what the server said last, in German
 };
 
 }  // namespace
@@ -117,6 +149,8 @@ std::unique_ptr<Verbindung> PostgresOeffnen(const std::string& verbindung) {
 }
 
 std::optional<std::string> PostgresWahlPruefen(std::string_view verbindung) {
+  // Before libpq reads it: its complaint about a text it cannot read may quote the password.
+  if (HaeltPasswort(verbindung)) return PasswortAbgelehnt("Die Verbindungsangabe");
   try {
     LibpqGeladen();
   } catch (const Sqlfehler& fehler) {
@@ -137,9 +171,6 @@ std::optional<std::string> PostgresWahlPruefen(std::string_view verbindung) {
   for (const PQconninfoOption* o = optionen; o->keyword; ++o)
     if (std::string_view(o->keyword) == "password" && o->val && *o->val) passwort = true;
   LibpqGeladen().conninfoFree(optionen);
-  if (passwort)
-    return std::string(
-        "Die Verbindungsangabe enthält ein Passwort. Es gehört nicht in die Einstellungen, "
-        "sondern in ~/.pgpass oder die Umgebungsvariable PGPASSWORD.");
+  if (passwort) return PasswortAbgelehnt("Die Verbindungsangabe");
   return std::nullopt;
 }

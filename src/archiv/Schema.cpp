@@ -56,6 +56,20 @@ std::vector<std::string> Schemaschritt(Dialekt dialekt, int version) {
                 " PRIMARY KEY (satz_id, punkt_nr, nr),"
                 " FOREIGN KEY (satz_id, punkt_nr) REFERENCES punkt (satz_id, nr))"),
       };
+    case 1:
+      // The ledger: the number in the chain and the chain hash; the archive fills them for the
+      // records present (SqlArchiv), and every record put in afterwards gets both at once.
+      return {
+          Typen(dialekt, "ALTER TABLE satz ADD COLUMN nr VERWEIS"),
+          Typen(dialekt, "ALTER TABLE satz ADD COLUMN kette TEXT"),
+          "CREATE UNIQUE INDEX satz_nr ON satz (nr)",
+          // The list's order is by the number now; each page begins where the last one ended.
+          "DROP INDEX satz_neueste",
+          "DROP INDEX satz_seriennummer",
+          "CREATE INDEX satz_neueste ON satz (geaendert_utc DESC, nr DESC)",
+          "CREATE INDEX satz_seriennummer ON satz (seriennummer, geaendert_utc DESC, nr DESC)",
+          "CREATE INDEX satz_tag ON satz (geaendert_tag)",
+      };
     default:
       throw std::logic_error("Schemaschritt ohne Version");
   }

@@ -1,8 +1,14 @@
 #include "archiv/SqliteVerbindung.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <thread>
@@ -15,7 +21,9 @@ constexpr int kWartezeitMs = 10'000;
 
 const Libsqlite& Sqlite() { return LibsqliteGeladen(); }
 
-std::string Grund(int code, const std::string& pfad, const char* meldung) {
+constexpr std::string_view kKopf{"SQLite format 3\0", 16};
+
+std::string Grund(int code, const std::string& pfad, const char* meldung, int systemfehler) {
   const std::string datei = "Das Archiv „" + pfad + "“ ";
   std::string grund;
   switch (code & 0xFF) {
@@ -24,11 +32,15 @@ std::string Grund(int code, const std::string& pfad, const char* meldung) {
     case SQLITE_READONLY: grund = datei + "ist schreibgeschützt; es kann nur gelesen werden."; break;
     case SQLITE_BUSY:
     case SQLITE_LOCKED: grund = datei + "ist zu lange von einem anderen Programm gesperrt."; break;
-    case SQLITE_FULL: grund = "Der Datenträger des Archivs „" + pfad + "“ ist voll."; break;
+    case SQLITE_FULL: grund = "Auf dem Datenträger ist kein Platz mehr: das Archiv „" + pfad + "“ kann nichts aufnehmen."; break;
     case SQLITE_CANTOPEN: grund = datei + "kann nicht geöffnet werden."; break;
     case SQLITE_PERM:
     case SQLITE_AUTH: grund = datei + "darf nicht beschrieben werden."; break;
-    case SQLITE_IOERR: grund = "Das Archiv „" + pfad + "“ kann nicht gelesen oder geschrieben werden."; break;
+    case SQLITE_IOERR:
+      grund = systemfehler == ENOSPC
+                  ? "Auf dem Datenträger ist kein Platz mehr: das Archiv „" + pfad + "“ kann nichts aufnehmen."
+                  : "Das Archiv „" + pfad + "“ kann nicht gelesen oder geschrieben werden.";
+      break;
     default: grund = "Das Archiv „" + pfad + "“ meldet einen Fehler."; break;
   }
   return grund + " (SQLite: " + meldung + ")";
@@ -108,7 +120,8 @@ class SqliteVerbindung : public Verbindung {
   void SchreibendBeginnen() override { Ausfuehren("BEGIN IMMEDIATE", {}, {}); }
 
   [[noreturn]] void Fehler(int code) const {
-    throw Sqlfehler{Grund(code, pfad_, Sqlite().errmsg(db_)), Beschaedigt(code), Gesperrt(code)};
+    throw Sqlfehler{Grund(code, pfad_, Sqlite().errmsg(db_), Sqlite().system_errno(db_)), Beschaedigt(code),
+                    Gesperrt(code)};
   }
 
  private:
@@ -150,7 +163,8 @@ std::unique_ptr<Verbindung> Verbinden(const std::string& pfad, const std::string
   const int code =
       Sqlite().open_v2(name.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE, nullptr);
   if (code != SQLITE_OK) {
-    Sqlfehler f{Grund(code, pfad, db ? Sqlite().errmsg(db) : Sqlite().errstr(code)), Beschaedigt(code)};
+    Sqlfehler f{Grund(code, pfad, db ? Sqlite().errmsg(db) : Sqlite().errstr(code), db ? Sqlite().system_errno(db) : 0),
+                Beschaedigt(code)};
     Sqlite().close_v2(db);
     throw f;
   }
@@ -159,8 +173,8 @@ std::unique_ptr<Verbindung> Verbinden(const std::string& pfad, const std::string
   return std::make_unique<SqliteVerbindung>(db, pfad);
 }
 
-// Structural damage shows before anything is written; the bytes of each record are checked by the
-// archive's own check against their SHA-256.
+// Structural damage shows before anything is written (and in the archive's check, which also checks
+// the bytes of each record against their SHA-256); reading pays only for the pages it reads.
 void Untersuchen(Verbindung& verbindung, const std::string& pfad) {
   std::string befund;
   verbindung.Ausfuehren("PRAGMA quick_check(1)", {}, [&](const Sqlzeile& z) { befund = z.Text(0); });
@@ -169,43 +183,130 @@ void Untersuchen(Verbindung& verbindung, const std::string& pfad) {
                     true};
 }
 
+// What lies where an archive is expected must be an SQLite database before anything opens it: a
+// file of 0 bytes, a folder or a file of anything else is no archive and stays as it is.
+void Vorpruefen(const std::string& pfad) {
+  struct stat info {};
+  if (::stat(pfad.c_str(), &info) != 0)
+    throw Sqlfehler{"Das Archiv „" + pfad + "“ kann nicht geöffnet werden: " + std::strerror(errno) + "."};
+  if (!S_ISREG(info.st_mode))
+    throw Sqlfehler{"„" + pfad + "“ ist keine Datei und kein Archiv; es wird nicht beschrieben.", true};
+  if (info.st_size == 0)
+    throw Sqlfehler{"Die Datei „" + pfad + "“ ist leer (0 Bytes) und kein Archiv; sie wird nicht beschrieben. "
+                    "Ein neues Archiv entsteht nur, wo noch keine Datei liegt.",
+                    true};
+  const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;  // SQLite says why it cannot read it
+  unsigned char kopf[100] = {};
+  const ssize_t gelesen = ::read(fd, kopf, sizeof kopf);
+  ::close(fd);
+  if (gelesen != static_cast<ssize_t>(sizeof kopf) ||
+      std::string_view(reinterpret_cast<const char*>(kopf), kKopf.size()) != kKopf)
+    throw Sqlfehler{"Die Datei „" + pfad + "“ ist keine Archivdatenbank; sie wird nicht beschrieben.", true};
+  // A file cut short: the header names more pages than the file holds (where the count is valid,
+  // its change counter matching). What is damaged inside is found by pruefen and before a write.
+  const auto zahl = [&kopf](int stelle) {
+    return std::uint32_t{kopf[stelle]} << 24 | std::uint32_t{kopf[stelle + 1]} << 16 |
+           std::uint32_t{kopf[stelle + 2]} << 8 | kopf[stelle + 3];
+  };
+  const std::uint64_t seite = kopf[16] == 0 && kopf[17] == 1 ? 65536 : (kopf[16] << 8 | kopf[17]);
+  if (zahl(92) == zahl(24) && static_cast<std::uint64_t>(info.st_size) < zahl(28) * seite)
+    throw Sqlfehler{"Das Archiv „" + pfad + "“ ist beschädigt (abgeschnitten); es wird nicht beschrieben.", true};
+}
+
+// `neu`: the file that becomes a new archive, turned to WAL once; an archive made so is WAL already,
+// and a file that is none is not changed before it is refused.
+std::unique_ptr<Verbindung> Schreibend(const std::string& pfad, const std::string& name, bool neu) {
+  // SQLite refuses some locks without waiting (where each program would wait for the other, as while
+  // another one recovers the log), so opening is tried again within the wait time.
+  const auto bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWartezeitMs);
+  for (;;) {
+    try {
+      auto verbindung = Verbinden(pfad, name, SQLITE_OPEN_READWRITE);
+      Untersuchen(*verbindung, pfad);
+      if (neu) verbindung->Ausfuehren("PRAGMA journal_mode = WAL");
+      verbindung->Ausfuehren("PRAGMA synchronous = FULL");
+      verbindung->Ausfuehren("PRAGMA foreign_keys = ON");
+      return verbindung;
+    } catch (const Sqlfehler& f) {
+      if (!f.gesperrt || std::chrono::steady_clock::now() >= bis) throw;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+// Reading the first page needs the log's shared memory: where it cannot be had, this fails at once.
+void Anfassen(Verbindung& verbindung) { verbindung.Ausfuehren("SELECT count(*) FROM sqlite_master"); }
+
+// A file that cannot change while it is read: nothing is made beside it.
+std::unique_ptr<Verbindung> Unveraenderlich(const std::string& pfad) {
+  auto verbindung = Verbinden(pfad, Uri(pfad, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  Anfassen(*verbindung);
+  return verbindung;
+}
+
 }  // namespace
 
-std::unique_ptr<Verbindung> SqliteOeffnen(const std::string& pfad) {
+std::unique_ptr<Verbindung> SqliteOeffnen(const std::string& pfad, bool nurLesen) {
+  namespace fs = std::filesystem;
+  Vorpruefen(pfad);
+  std::error_code fehler;
+  const bool schreibbar = ::access(pfad.c_str(), W_OK) == 0;
+  if (schreibbar && !nurLesen) return Schreibend(pfad, pfad, false);
+  // Reading a WAL archive needs its shared-memory file beside it. Where no program is writing (no
+  // log beside the file) and the file may not be written, it is read as a file that cannot change,
+  // so that nothing is made beside it; likewise where the shared memory cannot be made (a full disk).
+  const bool log = fs::exists(pfad + "-wal", fehler);
+  if (!schreibbar && !log) return Unveraenderlich(pfad);
+  const bool gemeinsam = fs::exists(pfad + "-shm", fehler);
+  // What a reading that failed made beside the file goes again (it was made empty or half).
+  const auto aufraeumen = [&] {
+    if (!log && fs::file_size(pfad + "-wal", fehler) == 0) fs::remove(pfad + "-wal", fehler);
+    if (!gemeinsam && fs::file_size(pfad + "-shm", fehler) < 32768) fs::remove(pfad + "-shm", fehler);
+  };
+  // A connection that may write, though it writes nothing, takes its log away when it closes, which
+  // a read-only one cannot.
+  for (const int art : {SQLITE_OPEN_READWRITE, SQLITE_OPEN_READONLY}) {
+    if (art == SQLITE_OPEN_READWRITE && !schreibbar) continue;
+    try {
+      auto verbindung = Verbinden(pfad, pfad, art);
+      Anfassen(*verbindung);
+      return verbindung;
+    } catch (const Sqlfehler& f) {
+      aufraeumen();
+      if (f.beschaedigt || f.gesperrt || log) throw;
+    }
+  }
+  return Unveraenderlich(pfad);
+}
+
+bool SqliteAnlegen(const std::string& pfad, const std::function<void(std::unique_ptr<Verbindung>)>& einrichten) {
   namespace fs = std::filesystem;
   std::error_code fehler;
   const auto ordner = fs::path(pfad).parent_path();
-  if (!ordner.empty() && !fs::exists(pfad, fehler)) fs::create_directories(ordner, fehler);
-  // A file that exists but may not be written is read as it is.
-  const bool nurLesen = ::access(pfad.c_str(), F_OK) == 0 && ::access(pfad.c_str(), W_OK) != 0;
-  if (!nurLesen) {
-    // Two programs that meet a new archive both turn it to WAL at once; SQLite refuses one of them
-    // without waiting (each would wait for the other), so opening is tried again within the wait time.
-    const auto bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWartezeitMs);
-    for (;;) {
-      try {
-        auto verbindung = Verbinden(pfad, pfad, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        Untersuchen(*verbindung, pfad);
-        verbindung->Ausfuehren("PRAGMA journal_mode = WAL");
-        verbindung->Ausfuehren("PRAGMA synchronous = FULL");
-        verbindung->Ausfuehren("PRAGMA foreign_keys = ON");
-        return verbindung;
-      } catch (const Sqlfehler& f) {
-        if (!f.gesperrt || std::chrono::steady_clock::now() >= bis) throw;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-  }
+  if (!ordner.empty()) fs::create_directories(ordner, fehler);
+  std::string neu = pfad + ".neu-XXXXXX";
+  const int fd = ::mkstemp(neu.data());
+  if (fd < 0)
+    throw Sqlfehler{"Das Archiv „" + pfad + "“ kann nicht angelegt werden: " + std::strerror(errno) + "."};
+  ::fchmod(fd, 0644);  // as SQLite makes its files, not mkstemp's 0600
+  ::close(fd);
+  const auto wegraeumen = [&neu] {
+    for (const char* endung : {"", "-wal", "-shm", "-journal"}) ::unlink((neu + endung).c_str());
+  };
   try {
-    auto verbindung = Verbinden(pfad, pfad, SQLITE_OPEN_READONLY);
-    Untersuchen(*verbindung, pfad);
-    return verbindung;
-  } catch (const Sqlfehler& f) {
-    // Reading a WAL archive needs its shared-memory file beside it; where none exists and none may be
-    // made (a read-only folder), no program is writing it, and it is read as a file that cannot change.
-    if (f.beschaedigt || fs::exists(pfad + "-wal", fehler)) throw;
+    einrichten(Schreibend(pfad, neu, true));  // closed when done: its log is written into the file
+  } catch (...) {
+    wegraeumen();
+    throw;
   }
-  auto verbindung = Verbinden(pfad, Uri(pfad, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-  Untersuchen(*verbindung, pfad);
-  return verbindung;
+  // Linked, never renamed over: when another program made the archive meanwhile, that one stays.
+  int ergebnis = ::link(neu.c_str(), pfad.c_str());
+  if (ergebnis != 0 && errno != EEXIST)
+    ergebnis = ::renameat2(AT_FDCWD, neu.c_str(), AT_FDCWD, pfad.c_str(), RENAME_NOREPLACE);
+  const int grund = errno;
+  wegraeumen();
+  if (ergebnis != 0 && grund != EEXIST)
+    throw Sqlfehler{"Das Archiv „" + pfad + "“ kann nicht angelegt werden: " + std::strerror(grund) + "."};
+  return ergebnis == 0;
 }

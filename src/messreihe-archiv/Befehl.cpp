@@ -125,6 +125,28 @@ Befehl VerlaufLesen(const std::vector<std::string>& a) {
   return verlauf;
 }
 
+Befehl AblegenLesen(const std::vector<std::string>& a) {
+  const Zerlegt z = Zerlegen(a, {"--aus", "--trenner"});
+  if (z.fehler) return *z.fehler;
+  Ablegen ablegen{z.uebrige};
+  bool trenner = false;
+  for (const auto& [name, wert] : z.optionen) {
+    if (name == "--aus") {
+      if (wert.empty()) return Aufruffehler{"--aus braucht eine Datei oder - für die Standardeingabe.", a[0]};
+      ablegen.aus = wert;
+    } else if (wert == "zeile" || wert == "nul") {
+      ablegen.trenner = wert == "nul" ? '\0' : '\n';
+      trenner = true;
+    } else {
+      return Aufruffehler{"--trenner: „" + Zitat(wert) + "“; erlaubt sind zeile und nul.", a[0]};
+    }
+  }
+  if (trenner && ablegen.aus.empty()) return Aufruffehler{"--trenner gilt nur mit --aus.", a[0]};
+  if (ablegen.dateien.empty() && ablegen.aus.empty())
+    return Aufruffehler{"ablegen braucht mindestens eine Datei.", a[0]};
+  return ablegen;
+}
+
 Befehl HoleLesen(const std::vector<std::string>& a) {
   const Zerlegt z = Zerlegen(a, {});
   if (z.fehler) return *z.fehler;
@@ -147,11 +169,13 @@ struct Befehlstext {
 };
 
 constexpr Befehlstext kBefehle[] = {
-    {"ablegen", "ablegen DATEI …",
-     "legt Messreihen- und Prüfberichtsdateien ab. Ist das Archiv nicht\n"
+    {"ablegen", "ablegen [--aus LISTE [--trenner zeile|nul]] DATEI|ORDNER …",
+     "legt Messreihen- und Prüfberichtsdateien ab, aus einem Ordner jede\n"
+     "*.messreihe und *.pruefbericht darunter. Ist das Archiv nicht\n"
      "erreichbar, wartet der Datensatz in der Warteschlange und wird beim\n"
      "nächsten Ablegen (auch aus dem Fenster) nachgeholt.\n",
-     ""},
+     "  --aus LISTE                 die Pfade auch aus dieser Datei, - für die Standardeingabe\n"
+     "  --trenner zeile|nul         zwischen den Pfaden der Liste (Vorgabe zeile)\n"},
     {"liste",
      "liste [--seriennummer S] [--pruefling P] [--pruefer P] [--ort O]\n"
      "[--von DATUM] [--bis DATUM] [--ergebnis bestanden|nicht]\n"
@@ -169,14 +193,20 @@ constexpr Befehlstext kBefehle[] = {
      "  --bis DATUM                 letzte Änderung an diesem Tag oder früher\n"
      "  --ergebnis bestanden|nicht  nur bestandene oder nur nicht bestandene\n"
      "  --format text|json|csv      Form der Ausgabe (Vorgabe text)\n"},
-    {"hole", "hole ID > DATEI", "schreibt die Bytes des Datensatzes unverändert auf die Standardausgabe.\n",
+    {"hole", "hole ID > DATEI",
+     "schreibt die Bytes des Datensatzes unverändert auf die Standardausgabe;\n"
+     "Bytes, die nicht mehr zu ihrer SHA-256 passen, nie.\n",
      ""},
     {"verlauf", "verlauf --seriennummer S [--format csv|json]",
      "Abweichung des Mittelwerts und Standardabweichung s je Prüflast über\n"
      "die Zeit, für genau diese Seriennummer, mit den Grenzen (Vorgabe csv).\n",
      "  --seriennummer S            genau diese Seriennummer\n"
      "  --format csv|json           Form der Ausgabe (Vorgabe csv)\n"},
-    {"pruefen", "pruefen", "liest jeden Datensatz und vergleicht seine Bytes mit ihrer SHA-256.\n", ""},
+    {"pruefen", "pruefen",
+     "liest jeden Datensatz, rechnet seine Suchfelder und Kennzahlen aus den\n"
+     "Bytes und die Kette nach, nennt jeden veränderten, eingefügten oder\n"
+     "entfernten Datensatz mit Nummer und zeigt den Kopf der Kette.\n",
+     ""},
     {"warteschlange", "warteschlange", "zeigt, was auf das Ablegen wartet.\n", ""},
 };
 
@@ -206,12 +236,9 @@ Befehl BefehlLesen(const std::vector<std::string>& a) {
   if (befehl == "liste") return ListeLesen(a);
   if (befehl == "verlauf") return VerlaufLesen(a);
   if (befehl == "hole") return HoleLesen(a);
+  if (befehl == "ablegen") return AblegenLesen(a);
   const Zerlegt z = Zerlegen(a, {});
   if (z.fehler) return *z.fehler;
-  if (befehl == "ablegen") {
-    if (z.uebrige.empty()) return Aufruffehler{"ablegen braucht mindestens eine Datei.", befehl};
-    return Ablegen{z.uebrige};
-  }
   if (!z.uebrige.empty()) return Ueberzaehlig(befehl, z.uebrige[0]);
   if (befehl == "pruefen") return Pruefen{};
   return WarteschlangeZeigen{};
@@ -268,6 +295,10 @@ std::string Hilfetext(const std::string& befehl) {
          "  --bis DATUM                 letzte Änderung an diesem Tag oder früher\n"
          "  --ergebnis bestanden|nicht  nur bestandene oder nur nicht bestandene\n"
          "  --format text|json|csv      Form der Ausgabe (verlauf: csv oder json)\n"
+         "\n"
+         "Angaben von ablegen:\n"
+         "  --aus LISTE                 die Pfade auch aus dieser Datei, - für die Standardeingabe\n"
+         "  --trenner zeile|nul         zwischen den Pfaden der Liste (Vorgabe zeile)\n"
          "Eine Angabe auch als --name=WERT; nach „--“ ist jedes Argument eine Datei.\n"
          "\n"
          "Optionen:\n"
@@ -286,7 +317,8 @@ std::string Hilfetext(const std::string& befehl) {
          "Rückgabewert:\n"
          "  0  erledigt\n"
          "  1  Aufruffehler, eine Datei nicht lesbar oder kein Datensatz, kein Datensatz mit der ID,\n"
-         "     oder pruefen hat beschädigte Datensätze gefunden (sie werden genannt)\n"
+         "     pruefen hat Befunde (sie werden genannt), oder hole fand einen beschädigten\n"
+         "     Datensatz\n"
          "  2  das Archiv ist nicht erreichbar oder nimmt nichts an; beim Ablegen warten die\n"
          "     Datensätze in der Warteschlange\n"
          "\n"

@@ -12,7 +12,9 @@
 enum class Listenformat { text, json, csv };
 
 struct Ablegen {
-  std::vector<std::string> dateien;
+  std::vector<std::string> dateien;  // a folder stands for every record file below it
+  std::string aus;                   // a file of paths, "-": standard input; empty: none
+  char trenner = '\n';              // between the paths in `aus`: a line end or a zero byte
 };
 struct Liste {
   Suche suche;

@@ -3,8 +3,12 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <iostream>
+#include <iterator>
+#include <optional>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -35,13 +39,16 @@ int Ausgeben(std::string_view text) {
   return kFehler;
 }
 
+// For the commands that only read; what opening brought forward is said once, on standard error.
 std::unique_ptr<Archiv> Oeffnen() {
-  auto geoeffnet = ArchivOeffnen(GewaehlterArchivort());
+  auto geoeffnet = ArchivOeffnen(GewaehlterArchivort(), Zugriff::lesen);
   if (auto* f = std::get_if<Archivfehler>(&geoeffnet)) {
     Melden(f->grund);
     return nullptr;
   }
-  return std::move(std::get<std::unique_ptr<Archiv>>(geoeffnet));
+  auto archiv = std::move(std::get<std::unique_ptr<Archiv>>(geoeffnet));
+  if (!archiv->Umstellung().empty()) Melden(archiv->Umstellung());
+  return archiv;
 }
 
 std::time_t Aenderungszeit(const std::string& pfad) {
@@ -49,12 +56,58 @@ std::time_t Aenderungszeit(const std::string& pfad) {
   return ::stat(pfad.c_str(), &info) == 0 ? info.st_mtime : std::time(nullptr);
 }
 
+// The files named: a folder by every record file below it (in the order of their names), the list's
+// paths after the arguments. Nothing else is taken from a folder, and a link in it is not followed.
+std::optional<std::vector<std::string>> Pfade(const Ablegen& befehl) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> pfade;
+  for (const std::string& pfad : befehl.dateien) {
+    std::error_code fehler;
+    if (!fs::is_directory(pfad, fehler)) {
+      pfade.push_back(pfad);
+      continue;
+    }
+    std::vector<std::string> darin;
+    for (auto it = fs::recursive_directory_iterator(pfad, fehler); !fehler && it != fs::recursive_directory_iterator();
+         it.increment(fehler))
+      if (it->is_regular_file(fehler) && !it->is_symlink(fehler) &&
+          (it->path().extension() == ".messreihe" || it->path().extension() == ".pruefbericht"))
+        darin.push_back(it->path().string());
+    if (fehler) {
+      Melden("„" + Zitat(pfad, 200) + "“: der Ordner kann nicht ganz gelesen werden (" + fehler.message() + ").");
+      return std::nullopt;
+    }
+    std::sort(darin.begin(), darin.end());
+    pfade.insert(pfade.end(), darin.begin(), darin.end());
+  }
+  if (befehl.aus.empty()) return pfade;
+  std::string liste;
+  if (befehl.aus == "-") {
+    liste.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  } else {
+    auto gelesen = DateiLesen(befehl.aus);
+    if (auto* f = std::get_if<Lesefehlschlag>(&gelesen)) {
+      Melden("„" + Zitat(befehl.aus, 200) + "“: " + f->grund);
+      return std::nullopt;
+    }
+    liste = std::move(std::get<std::string>(gelesen));
+  }
+  for (std::size_t anfang = 0; anfang < liste.size();) {
+    const std::size_t ende = std::min(liste.find(befehl.trenner, anfang), liste.size());
+    if (ende > anfang) pfade.push_back(liste.substr(anfang, ende - anfang));
+    anfang = ende + 1;
+  }
+  return pfade;
+}
+
 int AblegenAusfuehren(const Ablegen& befehl) {
+  const auto pfade = Pfade(befehl);
+  if (!pfade) return kFehler;
   Warteschlange schlange(Warteschlangenordner());
   Archivablage ablage(GewaehlterArchivort(), schlange);
   int status = kErledigt;
   bool nachgeholtGesagt = false;
-  for (const std::string& pfad : befehl.dateien) {
+  for (const std::string& pfad : *pfade) {
     const std::string name = "„" + Zitat(pfad, 200) + "“";
     auto gelesen = DateiLesen(pfad);
     if (auto* f = std::get_if<Lesefehlschlag>(&gelesen)) {
@@ -88,17 +141,19 @@ int ListeAusfuehren(const Liste& befehl) {
   constexpr std::size_t kSeite = 1000;
   if (!Schreiben(stdout, ListenAnfang(befehl.format))) return Ausgeben("");
   std::size_t anzahl = 0;
+  Suche suche = befehl.suche;
   for (;;) {
-    auto seite = archiv->Suchen(befehl.suche, anzahl, kSeite);
+    auto seite = archiv->Suchen(suche, kSeite);
     if (auto* f = std::get_if<Archivfehler>(&seite)) {
       Melden(f->grund);
       return kArchivFehlt;
     }
+    const auto& eintraege = std::get<std::vector<Archiveintrag>>(seite);
     std::string text;
-    for (const auto& eintrag : std::get<std::vector<Archiveintrag>>(seite))
-      text += ListenEintrag(befehl.format, eintrag, anzahl++ == 0);
+    for (const auto& eintrag : eintraege) text += ListenEintrag(befehl.format, eintrag, anzahl++ == 0);
     if (!Schreiben(stdout, text)) return Ausgeben("");
-    if (std::get<std::vector<Archiveintrag>>(seite).size() < kSeite) break;
+    if (eintraege.size() < kSeite) break;
+    suche.nach = eintraege.back().Schluessel();
   }
   return Ausgeben(ListenEnde(befehl.format, anzahl));
 }
@@ -109,7 +164,7 @@ int HoleAusfuehren(const Hole& befehl) {
   auto geholt = archiv->Holen(befehl.id);
   if (auto* f = std::get_if<Archivfehler>(&geholt)) {
     Melden(f->grund);
-    return kArchivFehlt;
+    return f->beschaedigterSatz ? kFehler : kArchivFehlt;
   }
   const auto& eintrag = std::get<std::optional<Archiveintrag>>(geholt);
   if (!eintrag) {
@@ -130,6 +185,12 @@ int VerlaufAusfuehren(const VerlaufZeigen& befehl) {
   return Ausgeben(VerlaufAusgabe(befehl.format, std::get<std::vector<Verlaufspunkt>>(verlauf)));
 }
 
+// The head as a lab writes it into its log: the last number and its whole chain hash.
+std::string KopfText(const Kettenkopf& kopf) {
+  if (kopf.nr == 0) return "Kopf der Kette: das Archiv ist leer";
+  return "Kopf der Kette: Nr. " + std::to_string(kopf.nr) + ", " + kopf.kette;
+}
+
 int PruefenAusfuehren() {
   auto archiv = Oeffnen();
   if (!archiv) return kArchivFehlt;
@@ -140,12 +201,12 @@ int PruefenAusfuehren() {
   }
   const auto& b = std::get<Pruefbefund>(befund);
   std::string text;
-  for (const std::int64_t id : b.beschaedigt)
-    text += "Nr. " + std::to_string(id) + ": beschädigt, die Bytes passen nicht mehr zu ihrer SHA-256\n";
+  for (const Mangel& m : b.maengel) text += Zitat(m.was, 500) + "\n";
   text += archiv->Beschreibung() + ": " + std::to_string(b.geprueft) + " Datensätze geprüft, " +
-          std::to_string(b.beschaedigt.size()) + " beschädigt\n";
+          std::to_string(b.maengel.size()) + (b.maengel.size() == 1 ? " Befund\n" : " Befunde\n");
+  text += KopfText(b.kopf) + "\n";
   const int status = Ausgeben(text);
-  return b.beschaedigt.empty() ? status : kFehler;
+  return b.maengel.empty() ? status : kFehler;
 }
 
 int WarteschlangeAusfuehren() {

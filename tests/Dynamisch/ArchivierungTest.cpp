@@ -44,7 +44,7 @@ std::vector<Archiveintrag> Archivinhalt(const std::string& datei) {
     return {};
   }
   Archiv& archiv = *std::get<std::unique_ptr<Archiv>>(geoeffnet);
-  auto gefunden = archiv.Suchen({}, 0, 100);
+  auto gefunden = archiv.Suchen({}, 100);
   if (auto* fehler = std::get_if<Archivfehler>(&gefunden)) {
     ADD_FAILURE() << fehler->grund;
     return {};
@@ -291,6 +291,41 @@ TEST_F(Archivablage, ArchivWaehlenLehntEinPasswortAbUndNenntDieUmgebungsvariable
   EXPECT_NE(hinweisAbgelehnt.find("Passwort"), std::string::npos) << hinweisAbgelehnt;
   EXPECT_EQ(GespeicherteWahl(), wahl);
   ASSERT_FALSE(WahlSpeichern(""));  // the other tests use the default
+}
+
+// A password in the environment variable: the dialog names the variable with the password masked,
+// one typed into the dialog is refused and not shown back, and a save archives nothing with it and
+// never names it.
+TEST_F(Archivablage, EinPasswortWirdNieGezeigtUndNieVerwendet) {
+  ArchivSetzen("postgresql://pruefer:Geheimnis42@labor-server/waegen");
+  std::string hinweisAmAnfang, hinweisAbgelehnt;
+  ImDialog("Dialog_ArchivWaehlen", [&](QDialog& dialog) {
+    auto* feld = dialog.findChild<QLineEdit*>("Edit_Archiv");
+    auto* hinweis = dialog.findChild<QLabel*>("Hinweis");
+    auto* ok = dialog.findChild<QPushButton*>("OK");
+    auto* abbrechen = dialog.findChild<QPushButton*>("Abbrechen");
+    ASSERT_TRUE(feld && hinweis && ok && abbrechen);
+    hinweisAmAnfang = hinweis->text().toStdString();
+    QTest::keyClicks(feld, "host=labor-server password='Geheimnis 43' dbname=waegen");
+    QTest::mouseClick(ok, Qt::LeftButton);
+    hinweisAbgelehnt = hinweis->text().toStdString();
+    QTest::mouseClick(abbrechen, Qt::LeftButton);
+  });
+  WaehleMenue(F(), *Z().dokument.Menu_Datei, *Z().archiv.Menu_ArchivWaehlen);
+  EXPECT_NE(hinweisAmAnfang.find("postgresql://pruefer:***@labor-server/waegen"), std::string::npos)
+      << hinweisAmAnfang;
+  EXPECT_NE(hinweisAbgelehnt.find("enthält ein Passwort"), std::string::npos) << hinweisAbgelehnt;
+  for (const std::string& text : {hinweisAmAnfang, hinweisAbgelehnt})
+    EXPECT_EQ(text.find("Geheimnis"), std::string::npos) << text;
+  EXPECT_EQ(GespeicherteWahl(), "");
+
+  TippeReihe();
+  SpeichernUnter(Pfad("reihe.messreihe"));
+  Abwarten(Z().archiv);
+  EXPECT_EQ(Hinweis(), "Archivieren fehlgeschlagen – 1 Datensatz wartet");
+  EXPECT_NE(Erklaerung().find("Die Umgebungsvariable DYNAMISCH_ARCHIV enthält ein Passwort"), std::string::npos)
+      << Erklaerung();
+  EXPECT_EQ(Erklaerung().find("Geheimnis"), std::string::npos) << Erklaerung();
 }
 
 // The lab's server: a series goes in; while the server is stopped the save still succeeds and the

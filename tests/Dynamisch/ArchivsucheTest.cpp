@@ -3,10 +3,13 @@
 // with their identity, an archive that cannot be opened, and the course of an instrument drawn.
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <ctime>
 #include <map>
@@ -18,6 +21,7 @@
 #include "archiv/Archivdatum.h"
 #include "Dynamisch/Archiv/Verlaufsdiagramme.h"
 #include "FensterTest.h"
+#include "PostgresUmgebung.h"
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
 #include "archiv/Archivsatz.h"
 #include "archiv/Archivwahl.h"
@@ -118,7 +122,10 @@ class ImArchiv : public FensterTest {
     WaehleMenue(F(), *Z().dokument.Menu_Datei, *A().Menu_Archiv);
     ASSERT_NE(A().Fenster(), nullptr);
     ASSERT_TRUE(W().Visible());
+    Abwarten();
   }
+  // The search runs beside the window: until its page is shown.
+  void Abwarten() { ASSERT_TRUE(QTest::qWaitFor([&] { return !A().Arbeitet(); }, 10000)); }
 
   // The column of the list, top to bottom.
   std::vector<std::string> Spalte(int spalte) {
@@ -140,6 +147,7 @@ class ImArchiv : public FensterTest {
     const QRect feld = tabelle->visualRect(tabelle->model()->index(zeile, 2));
     QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {}, feld.center());
     QTest::mouseDClick(tabelle->viewport(), Qt::LeftButton, {}, feld.center());
+    Abwarten();
   }
   void Waehle(int zeile) {
     auto* tabelle = qobject_cast<QTableWidget*>(W().Grid_Treffer->Widget());
@@ -281,13 +289,16 @@ TEST_F(ImArchiv, SeitenEinesGrossenArchivs) {
   EXPECT_FALSE(W().Button_Zurueck->Enabled());
   ASSERT_TRUE(W().Button_Weiter->Enabled());
   Klicke(*W().Button_Weiter);
+  Abwarten();
   EXPECT_EQ(W().Grid_Treffer->Cell(3, 0), "S-1104");
   Klicke(*W().Button_Weiter);
+  Abwarten();
   ASSERT_EQ(W().Grid_Treffer->RowCount(), 5);
   EXPECT_EQ(W().Grid_Treffer->Cell(3, 4), "S-1000");
   EXPECT_EQ(W().Label_Seite->Caption(), "Treffer 201–205");
   EXPECT_FALSE(W().Button_Weiter->Enabled());
   Klicke(*W().Button_Zurueck);
+  Abwarten();
   EXPECT_EQ(W().Grid_Treffer->Cell(3, 0), "S-1104");
   // A new search begins on the first page.
   Tippe(*W().Edit_Seriennummer, "S-10");
@@ -316,10 +327,12 @@ TEST_F(ImArchiv, EineReiheKommtAlsKopieInsHauptfenster) {
   dialoge.Antworte("&Nein");
   Waehle(ZeileVon(ersteReihe_.id));
   Klicke(*W().Button_Oeffnen);
+  Abwarten();
   ASSERT_EQ(NeueDialoge(), 1u);
   EXPECT_EQ(F().ListBox_Messr->Items().size(), fremde_.reihe.eintraege.size() + 1);
   dialoge.Antworte("&Ja");
   Klicke(*W().Button_Oeffnen);
+  Abwarten();
   EXPECT_EQ(F().ListBox_Messr->Items(), ersteReihe_.reihe.eintraege);
 }
 
@@ -330,6 +343,7 @@ TEST_F(ImArchiv, EinBerichtKommtAlsKopieInsBerichtsfenster) {
   ASSERT_GE(zeile, 0);
   Waehle(zeile);
   Klicke(*W().Button_Oeffnen);
+  Abwarten();
   ASSERT_NE(Z().berichte.Fenster(), nullptr);
   EXPECT_TRUE(Z().berichte.Fenster()->Visible());
   ASSERT_EQ(Z().berichte.Bericht().punkte.size(), 1u);
@@ -363,6 +377,71 @@ TEST_F(ImArchiv, EinArchivDasNichtAufgehtWirdImFensterGenannt) {
   EXPECT_EQ(NeueDialoge(), 0u);
 }
 
+// The window names the head of the archive's chain, for the lab's log; a record whose bytes no longer
+// give their SHA-256 is not opened, and the operator is told why.
+TEST_F(ImArchiv, DerKopfDerKetteUndEinBeschaedigterDatensatz) {
+  VierInstrumente();
+  Oeffne();
+  const Kettenkopf kopf = std::get<Kettenkopf>(Archiv_().Kopf());
+  EXPECT_EQ(kopf.nr, 5);
+  EXPECT_EQ(W().Label_Kette->Caption(), "Kopf der Kette: Nr. 5, " + kopf.kette);
+
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(ordner_.filePath("archiv.sqlite").toLocal8Bit().constData(), &db), SQLITE_OK);
+  const std::string sql = "UPDATE satz SET inhalt = X'58' WHERE nr = " + std::to_string(fremde_.id);
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  const auto vorher = F().ListBox_Messr->Items();
+  dialoge.Antworte("OK");
+  Doppelklicke(ZeileVon(fremde_.id));
+  ASSERT_EQ(NeueDialoge(), 1u);
+  EXPECT_NE(dialoge.Gesehen().back().text.find("Nr. " + std::to_string(fremde_.id) + " ist beschädigt"),
+            std::string::npos)
+      << dialoge.Gesehen().back().text;
+  EXPECT_EQ(F().ListBox_Messr->Items(), vorher);
+  EXPECT_EQ(W().Label_Geoeffnet->Caption(), "");
+}
+
+// The lab's server hangs (every process of it stopped) while the tester searches: the main window
+// still takes a value at once, the archive window says that it is searching, typing on sets the hung
+// search aside, and once the server goes on the list shows what was typed last.
+TEST_F(ImArchiv, EinHaengenderServerHaeltDieFensterNichtAuf) {
+  std::string verbindung;
+  try {
+    verbindung = PostgresUmgebung::FrischeDatenbank();
+  } catch (const PostgresServerFehler& fehler) {
+    GTEST_FAIL() << fehler.what();
+  }
+  qputenv(kArchivVariable, QByteArray::fromStdString(verbindung));
+  VierInstrumente();
+  Oeffne();
+  ASSERT_EQ(W().Grid_Treffer->RowCount(), 5);
+  PostgresServer& server = PostgresUmgebung::Server();
+  server.Einfrieren();
+  struct Auftauen {
+    PostgresServer& server;
+    ~Auftauen() { server.Auftauen(); }
+  } auftauen{server};
+
+  Tippe(*W().Edit_Seriennummer, "4");
+  QTest::qWait(kSuchverzoegerungMs + kSuchanzeigeMs + 200);
+  EXPECT_TRUE(A().Sucht());
+  EXPECT_EQ(W().Label_Seite->Caption(), "sucht …");
+  QElapsedTimer uhr;
+  uhr.start();
+  Ueberschreibe(*F().Edit_Messw, "500");
+  Klicke(*F().Button_uebern);
+  EXPECT_LT(uhr.elapsed(), 100);
+  EXPECT_EQ(F().ListBox_Messr->Count(), 1);
+
+  Tippe(*W().Edit_Seriennummer, "7");  // "47": the hung search for "4" is set aside
+  QTest::qWait(kSuchverzoegerungMs + 100);
+  server.Auftauen();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !A().Sucht(); }, 30000));
+  EXPECT_EQ(W().Grid_Treffer->RowCount(), 4);  // the four of 4711
+  EXPECT_NE(W().Label_Archiv->Caption().find("PostgreSQL"), std::string::npos) << W().Label_Archiv->Caption();
+}
+
 // The course of one instrument: per load, the deviation and s of each series over time with their
 // limits as bands, drawn; and a picture of both windows under build/ to look at.
 TEST_F(ImArchiv, VerlaufZeichnetDieReihenEinesInstruments) {
@@ -375,6 +454,7 @@ TEST_F(ImArchiv, VerlaufZeichnetDieReihenEinesInstruments) {
   ASSERT_TRUE(W().Widget()->grab().save(bilder + "/archivfenster.png"));
   ASSERT_TRUE(W().Button_Verlauf->Enabled());
   Klicke(*W().Button_Verlauf);
+  Abwarten();
   ASSERT_NE(A().Verlaufsfenster(), nullptr);
   TForm_Verlauf& v = *A().Verlaufsfenster();
   EXPECT_EQ(v.Caption(), "Verlauf – Seriennummer 4711");

@@ -42,6 +42,8 @@ const Nebenfenster kNebenfenster[] = {
     {"Form_Verlauf",
      [](TForm_Haupt&, Zusaetze& z) -> TForm* {
        z.archivsuche.VerlaufZeigen("4711");
+       // The course is read beside the window; its window opens when the archive has answered.
+       EXPECT_TRUE(QTest::qWaitFor([&z] { return !z.archivsuche.Arbeitet(); }, 10000));
        return z.archivsuche.Verlaufsfenster();
      }},
 };

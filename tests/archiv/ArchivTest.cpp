@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "Archivbeispiele.h"
@@ -33,8 +34,8 @@ class ArchivTest : public testing::TestWithParam<Maschine> {
     return std::get<Ablage>(ablage);
   }
 
-  std::vector<Archiveintrag> Gefunden(const Suche& suche, std::size_t ab = 0, std::size_t hoechstens = 100) {
-    auto treffer = archiv_->Suchen(suche, ab, hoechstens);
+  std::vector<Archiveintrag> Gefunden(const Suche& suche, std::size_t hoechstens = 100) {
+    auto treffer = archiv_->Suchen(suche, hoechstens);
     EXPECT_TRUE(std::holds_alternative<std::vector<Archiveintrag>>(treffer)) << std::get<Archivfehler>(treffer).grund;
     return std::get<std::vector<Archiveintrag>>(treffer);
   }
@@ -147,19 +148,37 @@ TEST_P(ArchivTest, SucheNachJedemFeldNeuesteZuerst) {
   }
 }
 
+// Each page begins after the last record of the one before, also among records of the same time.
 TEST_P(ArchivTest, SeitenweiseOhneLueckeUndOhneDoppelte) {
   std::vector<std::int64_t> alle;
   for (int i = 0; i < 25; ++i) {
     Beispielreihe r;
     r.werte.push_back("1000." + std::to_string(i % 10));
     r.bemerkung = std::to_string(i);
-    r.geaendert = "2026-05-" + std::string(i < 9 ? "0" : "") + std::to_string(i + 1) + "T08:00:00+0200";
+    const int tag = i / 3 + 1;  // three records a day, at the same time
+    r.geaendert = "2026-05-" + std::string(tag < 10 ? "0" : "") + std::to_string(tag) + "T08:00:00+0200";
     alle.insert(alle.begin(), Ablegen(Reihentext(r)).id);
   }
   std::vector<std::int64_t> seiten;
-  for (std::size_t ab = 0; ab < 30; ab += 10)
-    for (const auto& e : Gefunden({}, ab, 10)) seiten.push_back(e.id);
+  Suche suche;
+  for (std::vector<Archiveintrag> seite; (seite = Gefunden(suche, 10)).size() > 0;) {
+    for (const auto& e : seite) seiten.push_back(e.id);
+    suche.nach = seite.back().Schluessel();
+  }
   EXPECT_EQ(seiten, alle);
+}
+
+// The beginning of a Seriennummer is a range of bytes: whatever follows it is found, the last code
+// point too, and nothing that begins otherwise.
+TEST_P(ArchivTest, DerAnfangFindetJedesFolgendeZeichen) {
+  std::vector<std::int64_t> id;
+  for (const char* seriennummer : {"47\xF4\x8F\xBF\xBFx", "47", "48", "4", "47\x7F"}) {
+    Beispielreihe r;
+    r.seriennummer = seriennummer;
+    id.push_back(Ablegen(Reihentext(r)).id);
+  }
+  EXPECT_EQ(Ids({.seriennummer = "47"}), (std::vector<std::int64_t>{id[4], id[1], id[0]}));
+  EXPECT_EQ(Ids({.seriennummer = "47\xF4\x8F\xBF\xBF"}), std::vector<std::int64_t>{id[0]});
 }
 
 TEST_P(ArchivTest, FeindlicheTexteBleibenWortgetreu) {
@@ -214,12 +233,23 @@ TEST_P(ArchivTest, DiePruefungFindetVeraenderteBytes) {
   auto befund = archiv_->Pruefen();
   ASSERT_TRUE(std::holds_alternative<Pruefbefund>(befund));
   EXPECT_EQ(std::get<Pruefbefund>(befund).geprueft, 2u);
-  EXPECT_TRUE(std::get<Pruefbefund>(befund).beschaedigt.empty());
+  EXPECT_TRUE(std::get<Pruefbefund>(befund).maengel.empty());
 
   BytesVeraendern(ort_, a.id);
-  befund = Oeffnen()->Pruefen();
+  archiv_ = Oeffnen();
+  befund = archiv_->Pruefen();
   ASSERT_TRUE(std::holds_alternative<Pruefbefund>(befund));
-  EXPECT_EQ(std::get<Pruefbefund>(befund).beschaedigt, std::vector<std::int64_t>{a.id});
+  const auto& maengel = std::get<Pruefbefund>(befund).maengel;
+  ASSERT_FALSE(maengel.empty());
+  for (const Mangel& m : maengel) EXPECT_EQ(m.nr, a.id) << m.was;
+  EXPECT_TRUE(std::any_of(maengel.begin(), maengel.end(), [](const Mangel& m) {
+    return m.was == "Nr. 1: beschädigt, die Bytes passen nicht mehr zu ihrer SHA-256";
+  }));
+  // Never given out: the damaged bytes stay in the archive.
+  auto geholt = archiv_->Holen(a.id);
+  ASSERT_TRUE(std::holds_alternative<Archivfehler>(geholt));
+  EXPECT_TRUE(std::get<Archivfehler>(geholt).beschaedigterSatz);
+  EXPECT_NE(std::get<Archivfehler>(geholt).grund.find("Nr. 1 ist beschädigt"), std::string::npos);
 }
 
 TEST_P(ArchivTest, EinArchivEinerNeuerenSchemaversionWirdAbgelehntUndNichtVeraendert) {

@@ -11,9 +11,7 @@ Archivort NeuesArchiv(Maschine maschine, const TempVerzeichnis& ordner) {
   return {Archivort::Art::postgresql, PostgresUmgebung::FrischeDatenbank()};
 }
 
-namespace {
-
-void Sql(const Archivort& ort, const std::string& sql) {
+void SqlHinterRuecken(const Archivort& ort, const std::string& sql) {
   if (ort.art == Archivort::Art::sqlite) {
     sqlite3* db = nullptr;
     sqlite3_open(ort.ziel.c_str(), &db);
@@ -24,19 +22,27 @@ void Sql(const Archivort& ort, const std::string& sql) {
   } else {
     PGconn* db = PQconnectdb(ort.ziel.c_str());
     PGresult* r = PQexec(db, sql.c_str());
-    if (PQresultStatus(r) != PGRES_COMMAND_OK) ADD_FAILURE() << PQerrorMessage(db);
+    if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK)
+      ADD_FAILURE() << PQerrorMessage(db);
     PQclear(r);
     PQfinish(db);
   }
 }
 
-}  // namespace
+std::string BytesLiteral(const Archivort& ort, const std::string& bytes) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string hex;
+  for (const unsigned char c : bytes) {
+    hex += kHex[c >> 4];
+    hex += kHex[c & 0xF];
+  }
+  return ort.art == Archivort::Art::sqlite ? "X'" + hex + "'" : "'\\x" + hex + "'::bytea";
+}
 
-void BytesVeraendern(const Archivort& ort, std::int64_t id) {
-  const std::string x = ort.art == Archivort::Art::sqlite ? "X'58'" : "'\\x58'::bytea";
-  Sql(ort, "UPDATE satz SET inhalt = " + x + " WHERE id = " + std::to_string(id));
+void BytesVeraendern(const Archivort& ort, std::int64_t nr) {
+  SqlHinterRuecken(ort, "UPDATE satz SET inhalt = " + BytesLiteral(ort, "X") + " WHERE nr = " + std::to_string(nr));
 }
 
 void SchemaversionSetzen(const Archivort& ort, int version) {
-  Sql(ort, "UPDATE archiv_schema SET version = " + std::to_string(version));
+  SqlHinterRuecken(ort, "UPDATE archiv_schema SET version = " + std::to_string(version));
 }

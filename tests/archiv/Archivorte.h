@@ -15,7 +15,11 @@ inline std::string MaschinenName(Maschine m) { return m == Maschine::sqlite ? "S
 // A new, empty archive on the engine; SQLite files go into `ordner`.
 Archivort NeuesArchiv(Maschine maschine, const TempVerzeichnis& ordner);
 
-// Behind the programs' back, as a damaged disk or a later program would: a record's bytes changed,
-// the schema's version set.
-void BytesVeraendern(const Archivort& ort, std::int64_t id);
+// Behind the programs' back, as a damaged disk, a later program or someone with SQL would: a record's
+// bytes changed, the schema's version set, any statement (several separated by ";"), run as the
+// database's owner (on PostgreSQL the test server's superuser).
+void BytesVeraendern(const Archivort& ort, std::int64_t nr);
 void SchemaversionSetzen(const Archivort& ort, int version);
+void SqlHinterRuecken(const Archivort& ort, const std::string& sql);
+// Bytes as an SQL literal of the engine.
+std::string BytesLiteral(const Archivort& ort, const std::string& bytes);

@@ -2,6 +2,7 @@
 // two programs archiving at once, a server that goes away in the middle, and damaged files.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -93,11 +94,18 @@ TEST_P(MessreiheArchiv, AblegenListeHoleVerlaufPruefen) {
 
   l = Archiv({"pruefen"});
   EXPECT_EQ(l.status, 0) << l.fehler;
-  EXPECT_NE(l.aus.find("1 Datensätze geprüft, 0 beschädigt"), std::string::npos) << l.aus;
+  EXPECT_NE(l.aus.find("1 Datensätze geprüft, 0 Befunde\nKopf der Kette: Nr. 1, "), std::string::npos) << l.aus;
   BytesVeraendern(ort_, 1);
   l = Archiv({"pruefen"});
   EXPECT_EQ(l.status, 1);
-  EXPECT_NE(l.aus.find("Nr. 1: beschädigt"), std::string::npos) << l.aus;
+  EXPECT_TRUE(l.aus.starts_with("Nr. 1: beschädigt, die Bytes passen nicht mehr zu ihrer SHA-256\nSQLite-") ||
+              l.aus.starts_with("Nr. 1: beschädigt, die Bytes passen nicht mehr zu ihrer SHA-256\nPostgreSQL-"))
+      << l.aus;
+  // Damaged bytes are never given out.
+  l = Archiv({"hole", "1"});
+  EXPECT_EQ(l.status, 1);
+  EXPECT_EQ(l.aus, "");
+  EXPECT_NE(l.fehler.find("Nr. 1 ist beschädigt"), std::string::npos) << l.fehler;
 }
 
 // The conventions of the other programs: a wrong call is named on standard error with where to read
@@ -114,8 +122,8 @@ TEST(MessreiheArchivAufruf, WieDieAnderenProgramme) {
   const std::string mehr = "Mehr mit: messreihe-archiv --help\n";
   const std::string mehrListe = "Mehr mit: messreihe-archiv liste --help\n";
   const Aufruffall faelle[] = {
-      {{"--help"}, 0, "Aufruf: messreihe-archiv ablegen DATEI …\n", ""},
-      {{"-h"}, 0, "Aufruf: messreihe-archiv ablegen DATEI …\n", ""},
+      {{"--help"}, 0, "Aufruf: messreihe-archiv ablegen [--aus LISTE [--trenner zeile|nul]] DATEI|ORDNER …\n", ""},
+      {{"-h"}, 0, "Aufruf: messreihe-archiv ablegen [--aus LISTE [--trenner zeile|nul]] DATEI|ORDNER …\n", ""},
       {{"--version"}, 0, "messreihe-archiv " MESSREIHE_ARCHIV_VERSION "\n", ""},
       {{"liste", "--help"}, 0, "Aufruf: messreihe-archiv liste [--seriennummer S]", ""},
       {{"liste", "--seriennummer", "SN-1", "--help"}, 0, "Aufruf: messreihe-archiv liste [", ""},
@@ -203,6 +211,38 @@ TEST_P(MessreiheArchiv, ZweiProgrammeLegenGleichzeitigAb) {
   EXPECT_EQ(Archiv({"pruefen"}).status, 0);
 }
 
+// More paths than a command line holds: from standard input, a line or a zero byte each, and from a
+// folder, every record file below it.
+TEST_P(MessreiheArchiv, AblegenAusEinerListeUndAusEinemOrdner) {
+  const auto dateien = Dateien(0, 6);
+  std::string zeilen, nullen;
+  for (int i = 0; i < 3; ++i) zeilen += dateien[static_cast<std::size_t>(i)] + "\n";
+  for (int i = 3; i < 5; ++i) nullen += dateien[static_cast<std::size_t>(i)] + std::string(1, '\0');
+  const std::vector<std::string> umgebung{"DYNAMISCH_ARCHIV=" + ort_.ziel, "HOME=" + ordner_.pfad(), "XDG_DATA_HOME=",
+                                          "XDG_CONFIG_HOME="};
+  Lauf l = Ausfuehren(MESSREIHE_ARCHIV, {"ablegen", "--aus", "-"}, zeilen, umgebung);
+  EXPECT_EQ(l.status, 0) << l.fehler;
+  EXPECT_NE(l.aus.find("abgelegt als Nr. 3"), std::string::npos) << l.aus;
+  l = Ausfuehren(MESSREIHE_ARCHIV, {"ablegen", "--aus=-", "--trenner", "nul"}, nullen, umgebung);
+  EXPECT_EQ(l.status, 0) << l.fehler;
+  EXPECT_NE(l.aus.find("abgelegt als Nr. 5"), std::string::npos) << l.aus;
+
+  const std::string unten = ordner_.pfad() + "/tief/unten";
+  std::filesystem::create_directories(unten);
+  std::filesystem::copy_file(dateien[5], unten + "/sechs.messreihe");
+  std::ofstream(unten + "/notiz.txt") << "keine Messreihe";
+  l = Archiv({"ablegen", ordner_.pfad() + "/tief", dateien[0]});
+  EXPECT_EQ(l.status, 0) << l.fehler;
+  EXPECT_NE(l.aus.find("sechs.messreihe“: abgelegt als Nr. 6"), std::string::npos) << l.aus;
+  EXPECT_NE(l.aus.find("schon im Archiv als Nr. 1"), std::string::npos) << l.aus;
+  EXPECT_EQ(l.aus.find("notiz"), std::string::npos) << l.aus;
+  EXPECT_EQ(ListeCsv().size(), 6u);
+
+  l = Archiv({"ablegen", "--trenner", "nul", dateien[0]});
+  EXPECT_EQ(l.status, 1);
+  EXPECT_EQ(l.fehler, "messreihe-archiv: --trenner gilt nur mit --aus.\nMehr mit: messreihe-archiv ablegen --help\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(Maschinen, MessreiheArchiv, testing::Values(Maschine::sqlite, Maschine::postgresql),
                          [](const auto& info) { return MaschinenName(info.param); });
 
@@ -228,6 +268,8 @@ TEST_P(ServerWeg, WasNichtHineinkamWartetUndKommtNachDemNeustartGenauEinmal) {
   EXPECT_EQ(lauf.status, drin < 600 ? 2 : 0) << lauf.fehler.substr(0, 500);
   EXPECT_GE(drin + Wartend(), 600u);  // nothing lost
   EXPECT_LT(drin, 600u) << "the server was stopped after the run";
+  // What the server says as it goes is said in German, never passed on in its English.
+  EXPECT_EQ(lauf.fehler.find("WARNING"), std::string::npos) << lauf.fehler.substr(0, 1000);
 
   const auto weitere = Dateien(600, 1);
   const Lauf naechster = Archiv({"ablegen", weitere[0]});
@@ -259,11 +301,22 @@ void Abschneiden(const std::string& pfad) {
   std::filesystem::resize_file(pfad, std::filesystem::file_size(pfad) / 2 + 100);
 }
 void KeineDatenbank(const std::string& pfad) { std::ofstream(pfad, std::ios::binary) << std::string(50'000, 'x'); }
+void Leer(const std::string& pfad) { std::filesystem::resize_file(pfad, 0); }
+void FremdeDatenbank(const std::string& pfad) {
+  std::filesystem::remove(pfad);
+  sqlite3* db = nullptr;
+  sqlite3_open(pfad.c_str(), &db);
+  sqlite3_exec(db, "CREATE TABLE kunden (name TEXT); INSERT INTO kunden VALUES ('Muster')", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+}
 TEST(SqliteArchivdatei, JederSchadenWirdAufDeutschGemeldetUndNieBeschrieben) {
   const Dateischaden faelle[] = {
       {"Mitte überschrieben", MitteUeberschreiben, "ist beschädigt", false},
       {"abgeschnitten", Abschneiden, "ist beschädigt", false},
       {"keine Datenbank", KeineDatenbank, "keine Archivdatenbank", false},
+      // Never started anew: the records that were in it may be found again on a backup.
+      {"0 Bytes", Leer, "ist leer (0 Bytes) und kein Archiv; sie wird nicht beschrieben", false},
+      {"eine Datenbank von etwas anderem", FremdeDatenbank, "aber kein Archiv dieses Programms", false},
   };
   for (const Dateischaden& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -285,12 +338,17 @@ TEST(SqliteArchivdatei, JederSchadenWirdAufDeutschGemeldetUndNieBeschrieben) {
     EXPECT_EQ(ablegen.status, 2);
     EXPECT_NE(ablegen.fehler.find(fall.meldung), std::string::npos) << ablegen.fehler;
     EXPECT_NE(ablegen.fehler.find("wartet in der Warteschlange"), std::string::npos);
+    // Reading pays for the pages it reads; the check reads them all.
     for (const char* befehl : {"liste", "pruefen"}) {
       const Lauf l = Ausfuehren(MESSREIHE_ARCHIV, {befehl}, "", umgebung);
+      if (fall.lesbar && befehl == std::string("liste")) {
+        EXPECT_EQ(l.status, 0) << l.fehler;
+        continue;
+      }
       EXPECT_EQ(l.status, 2) << befehl;
       EXPECT_NE(l.fehler.find(fall.meldung), std::string::npos) << l.fehler;
     }
-    EXPECT_EQ(DateiInhalt(archiv), vorher);
+    EXPECT_TRUE(DateiInhalt(archiv) == vorher);
     EXPECT_FALSE(std::filesystem::exists(archiv + "-wal"));
   }
 }
@@ -338,6 +396,75 @@ TEST(SqliteArchivdatei, EinSchreibgeschuetztesArchivWirdGelesenUndNichtBeschrieb
   EXPECT_NE(alsBenutzer({"warteschlange"}).aus.find("1 Datensatz wartet"), std::string::npos);
   EXPECT_EQ(DateiInhalt(archiv), vorher);
   fs::permissions(archivordner, fs::perms::owner_all, fs::perm_options::add);  // so that it can be removed
+}
+
+// A read-only file in a folder that may be written: read as a file that cannot change, with nothing
+// made beside it.
+TEST(SqliteArchivdatei, BeimLesenEntstehtNichtsNebenEinemSchreibgeschuetztenArchiv) {
+  namespace fs = std::filesystem;
+  TempVerzeichnis ordner;
+  const std::string archiv = ordner.pfad() + "/archiv.sqlite";
+  const std::vector<std::string> umgebung{"DYNAMISCH_ARCHIV=" + archiv, "HOME=" + ordner.pfad(), "XDG_DATA_HOME="};
+  const std::string reihe = ordner.pfad() + "/reihe.messreihe";
+  std::ofstream(reihe, std::ios::binary) << Reihentext({});
+  ASSERT_EQ(Ausfuehren(MESSREIHE_ARCHIV, {"ablegen", reihe}, "", umgebung).status, 0);
+  fs::permissions(ordner.pfad(), fs::perms::all);
+  fs::permissions(archiv, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  for (const char* befehl : {"liste", "pruefen"}) {
+    std::vector<std::string> aufruf{befehl};
+    if (geteuid() == 0) aufruf.insert(aufruf.begin(), {"--reuid=nobody", "--regid=nogroup", "--clear-groups", MESSREIHE_ARCHIV});
+    const Lauf l = Ausfuehren(geteuid() == 0 ? "/usr/bin/setpriv" : MESSREIHE_ARCHIV, aufruf, "", umgebung);
+    EXPECT_EQ(l.status, 0) << befehl << ": " << l.fehler;
+    EXPECT_FALSE(fs::exists(archiv + "-wal")) << befehl;
+    EXPECT_FALSE(fs::exists(archiv + "-shm")) << befehl;
+  }
+}
+
+// A real full disk: a small tmpfs of its own (only root may make one). Reading goes on; a record that
+// finds no room says so and waits, and comes in once there is room again.
+TEST(SqliteArchivdatei, AufEinemVollenDatentraegerWirdGelesenUndDasAblegenWartet) {
+  if (geteuid() != 0) GTEST_SKIP() << "a tmpfs of its own needs root";
+  TempVerzeichnis ordner;
+  const std::string platte = ordner.pfad() + "/platte";
+  std::filesystem::create_directories(platte);
+  ASSERT_EQ(Ausfuehren("/bin/mount", {"-t", "tmpfs", "-o", "size=2m", "tmpfs", platte}).status, 0);
+  struct Aushaengen {
+    std::string pfad;
+    ~Aushaengen() { Ausfuehren("/bin/umount", {"-l", pfad}); }
+  } aushaengen{platte};
+  const std::string archiv = platte + "/archiv.sqlite";
+  const std::vector<std::string> umgebung{"DYNAMISCH_ARCHIV=" + archiv, "HOME=" + ordner.pfad(), "XDG_DATA_HOME="};
+  auto datei = [&](const std::string& seriennummer) {
+    Beispielreihe r;
+    r.seriennummer = seriennummer;
+    const std::string pfad = ordner.pfad() + "/" + seriennummer + ".messreihe";
+    std::ofstream(pfad, std::ios::binary) << Reihentext(r);
+    return pfad;
+  };
+  ASSERT_EQ(Ausfuehren(MESSREIHE_ARCHIV, {"ablegen", datei("1"), datei("2")}, "", umgebung).status, 0);
+  {
+    std::ofstream fuellung(platte + "/fuellung", std::ios::binary);
+    const std::string block(4096, 'f');
+    while (fuellung.write(block.data(), static_cast<std::streamsize>(block.size())) && fuellung.flush()) {
+    }
+  }
+  const Lauf liste = Ausfuehren(MESSREIHE_ARCHIV, {"liste"}, "", umgebung);
+  EXPECT_EQ(liste.status, 0) << liste.fehler;
+  EXPECT_NE(liste.aus.find("2 Datensätze"), std::string::npos) << liste.aus;
+  EXPECT_EQ(Ausfuehren(MESSREIHE_ARCHIV, {"hole", "1"}, "", umgebung).aus, DateiInhalt(ordner.pfad() + "/1.messreihe"));
+  const Lauf pruefen = Ausfuehren(MESSREIHE_ARCHIV, {"pruefen"}, "", umgebung);
+  EXPECT_EQ(pruefen.status, 0) << pruefen.fehler;
+
+  const Lauf voll = Ausfuehren(MESSREIHE_ARCHIV, {"ablegen", datei("3")}, "", umgebung);
+  EXPECT_EQ(voll.status, 2);
+  EXPECT_NE(voll.fehler.find("Auf dem Datenträger ist kein Platz mehr"), std::string::npos) << voll.fehler;
+  EXPECT_NE(voll.fehler.find("wartet in der Warteschlange"), std::string::npos) << voll.fehler;
+
+  std::filesystem::remove(platte + "/fuellung");
+  const Lauf wieder = Ausfuehren(MESSREIHE_ARCHIV, {"ablegen", datei("4")}, "", umgebung);
+  EXPECT_EQ(wieder.status, 0) << wieder.fehler;
+  EXPECT_NE(wieder.aus.find("Aus der Warteschlange abgelegt: 1"), std::string::npos) << wieder.aus;
+  EXPECT_EQ(Ausfuehren(MESSREIHE_ARCHIV, {"pruefen"}, "", umgebung).status, 0);
 }
 
 }  // namespace

@@ -366,6 +366,33 @@ void PostgresServer::Anhalten(Halt wie) {
   postmaster_ = 0;
 }
 
+// The postmaster and the processes it started (found by their parent in /proc).
+static std::vector<pid_t> ProzesseDesServers(pid_t postmaster) {
+  std::vector<pid_t> prozesse{postmaster};
+  for (const auto& eintrag : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = eintrag.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const std::string stat = Lesen(eintrag.path().string() + "/stat");
+    const std::size_t ende = stat.rfind(')');  // after the command's name, which may hold blanks
+    if (ende == std::string::npos) continue;
+    std::istringstream felder(stat.substr(ende + 1));
+    std::string zustand;
+    pid_t eltern = 0;
+    if (felder >> zustand >> eltern && eltern == postmaster) prozesse.push_back(std::stoi(name));
+  }
+  return prozesse;
+}
+
+void PostgresServer::Einfrieren() {
+  if (postmaster_ <= 0) return;
+  for (const pid_t p : ProzesseDesServers(postmaster_)) kill(p, SIGSTOP);
+}
+
+void PostgresServer::Auftauen() {
+  if (postmaster_ <= 0) return;
+  for (const pid_t p : ProzesseDesServers(postmaster_)) kill(p, SIGCONT);
+}
+
 // The id of the shared memory segment named in the server's pid file (its seventh line: key, id);
 // -1 when there is none.
 static int SpeichersegmentDesServers(const std::string& daten) {

@@ -55,6 +55,10 @@ class PostgresServer {
   // Nothing happens when it runs.
   void WiederStarten();
   bool Laeuft() const { return postmaster_ > 0; }
+  // Stops every process of the server where it stands (SIGSTOP), as a server that hangs: its
+  // connections stay open and nothing answers; Auftauen lets them go on (SIGCONT).
+  void Einfrieren();
+  void Auftauen();
 
   const std::string& Ordner() const { return ordner_; }  // also the socket's folder
   int Port() const { return port_; }

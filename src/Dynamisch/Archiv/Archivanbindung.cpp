@@ -11,6 +11,7 @@
 
 #include "Dynamisch/Datei/Dateiablage.h"
 #include "archiv/Archivwahl.h"
+#include "archiv/Passwort.h"
 #include "archiv/Warteschlange.h"
 #include "dateien/DateiLesen.h"
 
@@ -160,10 +161,10 @@ void Archivanbindung::WahlDialog() {
       "Archiv: eine PostgreSQL-Verbindung („postgresql://server/datenbank“ oder „host=… dbname=…“, "
       "ohne Passwort) oder der Pfad einer SQLite-Datei; leer: „" +
           Standardarchiv() + "“",
-      GespeicherteWahl());
+      PasswortVerdeckt(GespeicherteWahl()));
   std::string vorrang;
   if (const char* variable = std::getenv(kArchivVariable); variable && *variable)
-    vorrang = std::string("Die Umgebungsvariable ") + kArchivVariable + " („" + variable +
+    vorrang = std::string("Die Umgebungsvariable ") + kArchivVariable + " („" + PasswortVerdeckt(variable) +
               "“) ist gesetzt und gilt statt dieser Wahl.";
   dialog.SetHinweis(vorrang);
   dialog.BeiOk = [&dialog, &vorrang] {

@@ -40,7 +40,7 @@ TColor Ergebnisfarbe(const std::string& ergebnis) {
 
 TForm_Archiv::TForm_Archiv() : TForm("Form_Archiv") {
   SetCaption("Archiv");
-  SetBounds(0, 0, 1000, 640);
+  SetBounds(0, 0, 1000, 660);
   SetBorderIcons(biSystemMenu | biMinimize | biMaximize);
 
   Edit_Seriennummer = Suchfeld(*this, "Edit_Seriennummer", "Seriennummer (Anfang)", 16, 12, 170, 0);
@@ -78,7 +78,11 @@ TForm_Archiv::TForm_Archiv() : TForm("Form_Archiv") {
       "Abweichung und Standardabweichung aller archivierten Messreihen dieser Seriennummer über die Zeit");
 
   Label_Archiv = Platziert<TLabel>("Label_Archiv", 16, 548, 0, 0, kFeldname);
-  Label_Geoeffnet = Platziert<TLabel>("Label_Geoeffnet", 16, 570, 0, 0, kFett);
+  Label_Kette = Platziert<TLabel>("Label_Kette", 16, 568, 0, 0, kFeldname);
+  Label_Kette->SetHint("Die letzte Nummer und ihr Kettenhash bürgen für jeden Datensatz davor; "
+                       "messreihe-archiv pruefen rechnet die Kette nach.");
+  KopfZeigen(std::nullopt);
+  Label_Geoeffnet = Platziert<TLabel>("Label_Geoeffnet", 16, 592, 0, 0, kFett);
   Label_Geoeffnet->SetCaption("");
 
   Grid_Treffer->OnClick = [this](TObject*) { KnoepfeAuffrischen(); };
@@ -117,6 +121,15 @@ void TForm_Archiv::Anzeigen(const std::vector<Archiveintrag>& treffer, std::size
 void TForm_Archiv::ArchivNennen(const std::string& text, bool fehler) {
   Label_Archiv->SetFont(fehler ? kFehler : kFeldname);
   Label_Archiv->SetCaption(text);
+}
+
+void TForm_Archiv::KopfZeigen(const std::optional<Kettenkopf>& kopf) {
+  if (!kopf)
+    Label_Kette->SetCaption("");
+  else if (kopf->nr == 0)
+    Label_Kette->SetCaption("Kopf der Kette: das Archiv ist leer");
+  else
+    Label_Kette->SetCaption("Kopf der Kette: Nr. " + std::to_string(kopf->nr) + ", " + kopf->kette);
 }
 
 void TForm_Archiv::Hinweisen(const std::string& text) {

@@ -24,6 +24,43 @@ bool GleicherOrt(const Archivort& a, const Archivort& b) { return a.art == b.art
 
 }  // namespace
 
+// The archive the searches use, opened beside the window and kept while the choice stays.
+struct Archivsuche::Sitzung {
+  Archivort ort;
+  std::unique_ptr<Archiv> archiv;
+};
+
+namespace {
+
+// The archive chosen now, opened once and kept while the choice stays; beside the window only.
+Archivergebnis<Archiv*> Geoeffnet(Archivsuche::Sitzung& sitzung, const Archivort& ort);
+
+}  // namespace
+
+// What one search brought back to the window.
+struct Archivsuche::Seitenergebnis {
+  std::uint64_t auftrag = 0;
+  std::size_t seite = 0;
+  std::string archivText;  // which archive was searched
+  std::optional<std::pair<std::string, Archivfehler>> fehler;  // what failed, and why
+  std::vector<Archiveintrag> treffer;
+  std::optional<Kettenkopf> kopf;
+};
+
+namespace {
+
+Archivergebnis<Archiv*> Geoeffnet(Archivsuche::Sitzung& sitzung, const Archivort& ort) {
+  if (sitzung.archiv && GleicherOrt(ort, sitzung.ort)) return sitzung.archiv.get();
+  sitzung.archiv.reset();
+  sitzung.ort = ort;
+  auto geoeffnet = ArchivOeffnen(ort, Zugriff::lesen);
+  if (auto* fehler = std::get_if<Archivfehler>(&geoeffnet)) return std::move(*fehler);
+  sitzung.archiv = std::move(std::get<std::unique_ptr<Archiv>>(geoeffnet));
+  return sitzung.archiv.get();
+}
+
+}  // namespace
+
 Archivsuche::Archivsuche(TForm& fenster, TMenuItem& menue, const TMenuItem& nach) : hauptfenster_(fenster) {
   int stelle = menue.Count();
   for (int i = 0; i < menue.Count(); ++i)
@@ -36,9 +73,19 @@ Archivsuche::Archivsuche(TForm& fenster, TMenuItem& menue, const TMenuItem& nach
     verzoegerung_.SetEnabled(false);
     Suchen();
   };
+  suchanzeige_.SetInterval(kSuchanzeigeMs);
+  suchanzeige_.SetEnabled(false);
+  suchanzeige_.OnTimer = [this](TObject*) {
+    suchanzeige_.SetEnabled(false);
+    if (sucht_ && fenster_) fenster_->Label_Seite->SetCaption("sucht …");
+  };
+  sitzung_ = std::make_shared<Sitzung>();
 }
 
-Archivsuche::~Archivsuche() { verzoegerung_.SetEnabled(false); }
+Archivsuche::~Archivsuche() {
+  verzoegerung_.SetEnabled(false);
+  suchanzeige_.SetEnabled(false);
+}
 
 void Archivsuche::FensterZeigen() {
   if (!fenster_) {
@@ -69,32 +116,23 @@ void Archivsuche::Binden() {
     if (zeile >= 0 && static_cast<std::size_t>(zeile) < treffer_.size())
       VerlaufZeigen(treffer_[static_cast<std::size_t>(zeile)].satz.seriennummer);
   };
-  a.Button_Zurueck->OnClick = [this](TObject*) { Seite(ab_ >= kTrefferJeSeite ? ab_ - kTrefferJeSeite : 0); };
-  a.Button_Weiter->OnClick = [this](TObject*) { Seite(ab_ + kTrefferJeSeite); };
+  a.Button_Zurueck->OnClick = [this](TObject*) {
+    if (seite_ > 0) Seite(seite_ - 1);
+  };
+  a.Button_Weiter->OnClick = [this](TObject*) {
+    if (treffer_.empty()) return;
+    anfaenge_.resize(seite_ + 1);
+    anfaenge_.push_back(treffer_.back().Schluessel());
+    Seite(seite_ + 1);
+  };
 }
 
-// The archive chosen now, opened once and kept while the choice stays; nullptr after saying why not.
-Archiv* Archivsuche::Verbunden() {
-  const Archivort ort = GewaehlterArchivort();
-  if (archiv_ && GleicherOrt(ort, ort_)) return archiv_.get();
-  archiv_.reset();
-  ort_ = ort;
-  auto geoeffnet = ArchivOeffnen(ort);
-  if (auto* fehler = std::get_if<Archivfehler>(&geoeffnet)) {
-    Fehlgeschlagen("Das Archiv kann nicht geöffnet werden", *fehler);
-    return nullptr;
-  }
-  archiv_ = std::move(std::get<std::unique_ptr<Archiv>>(geoeffnet));
-  if (fenster_) fenster_->ArchivNennen("Durchsucht wird: " + archiv_->Beschreibung(), false);
-  return archiv_.get();
-}
-
-// A failure of the archive: said in the window, and the archive opened afresh next time.
+// A failure of the archive: said in the window (the archive is opened afresh next time).
 void Archivsuche::Fehlgeschlagen(const std::string& was, const Archivfehler& fehler) {
-  archiv_.reset();
   treffer_.clear();
   if (!fenster_) return;
   fenster_->Anzeigen({}, 0, false);
+  fenster_->KopfZeigen(std::nullopt);
   fenster_->ArchivNennen(was + ": " + fehler.grund, true);
 }
 
@@ -128,24 +166,76 @@ void Archivsuche::Suchen() {
   }
   a.Hinweisen("");
   suche_ = std::move(suche);
+  anfaenge_ = {std::nullopt};
   Seite(0);
 }
 
-void Archivsuche::Seite(std::size_t ab) {
+void Archivsuche::Seite(std::size_t seite) {
   if (!fenster_) return;
-  Archiv* archiv = Verbunden();
-  if (!archiv) return;
-  // One more than a page tells whether another follows.
-  auto gefunden = archiv->Suchen(suche_, ab, kTrefferJeSeite + 1);
-  if (auto* fehler = std::get_if<Archivfehler>(&gefunden)) {
-    Fehlgeschlagen("Die Suche im Archiv ist fehlgeschlagen", *fehler);
+  gewuenscht_ = seite;
+  ++auftrag_;
+  sucht_ = true;
+  suchanzeige_.SetEnabled(false);
+  suchanzeige_.SetEnabled(true);
+  if (!laeuft_) SeiteStarten();
+}
+
+// One search at a time beside the window: one that hangs on its server keeps no others waiting in a
+// row, only the newest asked meanwhile, which starts when it ends.
+void Archivsuche::SeiteStarten() {
+  laeuft_ = true;
+  hintergrund_.Ausfuehren(
+      [sitzung = sitzung_, ort = GewaehlterArchivort(), suche = SucheDerSeite(gewuenscht_), seite = gewuenscht_,
+       auftrag = auftrag_] {
+        Seitenergebnis e{auftrag, seite, {}, {}, {}, {}};
+        auto geoeffnet = Geoeffnet(*sitzung, ort);
+        if (auto* fehler = std::get_if<Archivfehler>(&geoeffnet)) {
+          e.fehler = {"Das Archiv kann nicht geöffnet werden", std::move(*fehler)};
+          return e;
+        }
+        Archiv& archiv = *std::get<Archiv*>(geoeffnet);
+        const std::string umstellung = archiv.Umstellung().empty() ? "" : " " + archiv.Umstellung();
+        e.archivText = "Durchsucht wird: " + archiv.Beschreibung() + "." + umstellung;
+        // One more than a page tells whether another follows.
+        auto gefunden = archiv.Suchen(suche, kTrefferJeSeite + 1);
+        if (auto* fehler = std::get_if<Archivfehler>(&gefunden)) {
+          sitzung->archiv.reset();  // opened afresh next time
+          e.fehler = {"Die Suche im Archiv ist fehlgeschlagen", std::move(*fehler)};
+          return e;
+        }
+        e.treffer = std::move(std::get<std::vector<Archiveintrag>>(gefunden));
+        if (auto kopf = archiv.Kopf(); std::holds_alternative<Kettenkopf>(kopf)) e.kopf = std::get<Kettenkopf>(kopf);
+        return e;
+      },
+      [this](Seitenergebnis e) { SeiteZeigen(std::move(e)); });
+}
+
+Suche Archivsuche::SucheDerSeite(std::size_t seite) const {
+  Suche suche = suche_;
+  if (seite < anfaenge_.size()) suche.nach = anfaenge_[seite];
+  return suche;
+}
+
+void Archivsuche::SeiteZeigen(Seitenergebnis e) {
+  laeuft_ = false;
+  if (e.auftrag != auftrag_) {  // typed on meanwhile: the newer search follows
+    SeiteStarten();
     return;
   }
-  treffer_ = std::move(std::get<std::vector<Archiveintrag>>(gefunden));
+  sucht_ = false;
+  suchanzeige_.SetEnabled(false);
+  if (!fenster_) return;
+  if (e.fehler) {
+    Fehlgeschlagen(e.fehler->first, e.fehler->second);
+    return;
+  }
+  fenster_->ArchivNennen(e.archivText, false);
+  treffer_ = std::move(e.treffer);
   const bool weitere = treffer_.size() > kTrefferJeSeite;
   if (weitere) treffer_.resize(kTrefferJeSeite);
-  ab_ = ab;
-  fenster_->Anzeigen(treffer_, ab_, weitere);
+  seite_ = e.seite;
+  fenster_->Anzeigen(treffer_, seite_ * kTrefferJeSeite, weitere);
+  fenster_->KopfZeigen(e.kopf);
 }
 
 std::int64_t Archivsuche::GewaehlteId() const {
@@ -154,19 +244,27 @@ std::int64_t Archivsuche::GewaehlteId() const {
   return treffer_[static_cast<std::size_t>(zeile)].id;
 }
 
-bool Archivsuche::Oeffnen(std::int64_t id) {
-  Archiv* archiv = Verbunden();
-  if (!archiv) return false;
-  auto geholt = archiv->Holen(id);
+void Archivsuche::Oeffnen(std::int64_t id) {
+  hintergrund_.Ausfuehren(
+      [sitzung = sitzung_, ort = GewaehlterArchivort(), id]() -> Archivergebnis<std::optional<Archiveintrag>> {
+        auto geoeffnet = Geoeffnet(*sitzung, ort);
+        if (auto* fehler = std::get_if<Archivfehler>(&geoeffnet)) return std::move(*fehler);
+        auto geholt = std::get<Archiv*>(geoeffnet)->Holen(id);
+        if (auto* f = std::get_if<Archivfehler>(&geholt); f && !f->beschaedigterSatz) sitzung->archiv.reset();
+        return geholt;
+      },
+      [this, id](Archivergebnis<std::optional<Archiveintrag>> geholt) { Einsetzen(id, geholt); });
+}
+
+void Archivsuche::Einsetzen(std::int64_t id, const Archivergebnis<std::optional<Archiveintrag>>& geholt) {
   if (auto* fehler = std::get_if<Archivfehler>(&geholt)) {
     Melden("Der Datensatz Nr. " + std::to_string(id) + " kann nicht gelesen werden: " + fehler->grund);
-    archiv_.reset();
-    return false;
+    return;
   }
   const auto& eintrag = std::get<std::optional<Archiveintrag>>(geholt);
   if (!eintrag) {
     Melden("Im Archiv gibt es keinen Datensatz Nr. " + std::to_string(id) + ".");
-    return false;
+    return;
   }
   const std::string herkunft = Herkunft(*eintrag);
   bool uebernommen = false;
@@ -175,7 +273,7 @@ bool Archivsuche::Oeffnen(std::int64_t id) {
     if (const auto* fehler = std::get_if<Reihendateifehler>(&reihe)) {
       Melden("Die Messreihe Nr. " + std::to_string(id) + " im Archiv ist nicht lesbar. " +
              FehlerText(*fehler));
-      return false;
+      return;
     }
     uebernommen = ReiheEinsetzen && ReiheEinsetzen(std::get<Reihendatei>(reihe));
     if (uebernommen && fenster_) fenster_->Label_Geoeffnet->SetCaption("Im Hauptfenster: " + herkunft);
@@ -184,22 +282,30 @@ bool Archivsuche::Oeffnen(std::int64_t id) {
     if (const auto* fehler = std::get_if<Reihendateifehler>(&bericht)) {
       Melden("Der Prüfbericht Nr. " + std::to_string(id) + " im Archiv ist nicht lesbar. " +
              FehlerText(*fehler));
-      return false;
+      return;
     }
     uebernommen = BerichtEinsetzen && BerichtEinsetzen(std::get<Pruefbericht>(bericht), herkunft);
     if (uebernommen && fenster_) fenster_->Label_Geoeffnet->SetCaption("Im Prüfbericht: " + herkunft);
   }
-  return uebernommen;
 }
 
-bool Archivsuche::VerlaufZeigen(const std::string& seriennummer) {
-  Archiv* archiv = Verbunden();
-  if (!archiv) return false;
-  auto verlauf = archiv->Verlauf(seriennummer);
+void Archivsuche::VerlaufZeigen(const std::string& seriennummer) {
+  hintergrund_.Ausfuehren(
+      [sitzung = sitzung_, ort = GewaehlterArchivort(), seriennummer]() -> Archivergebnis<std::vector<Verlaufspunkt>> {
+        auto geoeffnet = Geoeffnet(*sitzung, ort);
+        if (auto* fehler = std::get_if<Archivfehler>(&geoeffnet)) return std::move(*fehler);
+        auto verlauf = std::get<Archiv*>(geoeffnet)->Verlauf(seriennummer);
+        if (std::holds_alternative<Archivfehler>(verlauf)) sitzung->archiv.reset();
+        return verlauf;
+      },
+      [this, seriennummer](Archivergebnis<std::vector<Verlaufspunkt>> verlauf) { VerlaufEinsetzen(seriennummer, verlauf); });
+}
+
+void Archivsuche::VerlaufEinsetzen(const std::string& seriennummer,
+                                   const Archivergebnis<std::vector<Verlaufspunkt>>& verlauf) {
   if (auto* fehler = std::get_if<Archivfehler>(&verlauf)) {
     Melden("Der Verlauf der Seriennummer „" + seriennummer + "“ kann nicht gelesen werden: " + fehler->grund);
-    archiv_.reset();
-    return false;
+    return;
   }
   std::string pruefling;  // as the newest record found of it names it
   for (const Archiveintrag& e : treffer_)
@@ -210,5 +316,4 @@ bool Archivsuche::VerlaufZeigen(const std::string& seriennummer) {
   verlauf_ =
       std::make_unique<TForm_Verlauf>(seriennummer, pruefling, std::get<std::vector<Verlaufspunkt>>(verlauf));
   verlauf_->ShowBeside(hauptfenster_);
-  return true;
 }
