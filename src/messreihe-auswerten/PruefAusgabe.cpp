@@ -64,10 +64,6 @@ std::string BudgetText(const Unsicherheitsbudget& b) {
          ", ν_eff = " + FreiheitsgradeText(b.nuEff) + ", " + b.kGrund + ", U = " + MitEinheit(b.U, b.einheit) + "\n";
 }
 
-std::string UnsicherheitText(const Kriterium& k) {
-  return k.unsicherheit.empty() ? "–" : k.unsicherheit + (k.einheit.empty() ? "" : " " + k.einheit);
-}
-
 }  // namespace
 
 std::string KriterienTabelle(const Pruefergebnis& p) {

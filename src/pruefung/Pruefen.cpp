@@ -425,6 +425,21 @@ std::string GrenzeText(const Kriterium& k) {
 
 std::string MesswertText(const Kriterium& k) { return k.messwert.empty() ? "–" : MitEinheit(k.messwert, k.einheit); }
 
+std::string UnsicherheitText(const Kriterium& k) {
+  return k.unsicherheit.empty() ? "–" : MitEinheit(k.unsicherheit, k.einheit);
+}
+
+std::string AnnahmegrenzeText(const Kriterium& k, Entscheidungsregel regel) {
+  const std::optional<Dezimalzahl> grenze = Dezimalzahl::AusText(k.grenze);
+  const std::optional<Dezimalzahl> u = Dezimalzahl::AusText(k.unsicherheit);
+  if (regel == Entscheidungsregel::einfach || k.art == Grenzart::mindestens || !grenze || !u) return "–";
+  const Dezimalzahl annahme = *grenze - *u;
+  if (annahme.Negativ()) return "keine (U > Grenze)";
+  const std::size_t punkt = k.grenze.find('.');
+  const int stellen = punkt == std::string::npos ? 0 : static_cast<int>(k.grenze.size() - punkt - 1);
+  return (k.art == Grenzart::betragHoechstens ? "±" : "≤ ") + MitEinheit(annahme.Text(stellen), k.einheit);
+}
+
 std::string EinstellungenText(const Pruefergebnis& p) {
   std::string text = "Klasse " + (p.klasse.empty() ? std::string("?") : p.klasse);
   if (!p.eichwert.empty()) text += ", e = " + MitEinheit(p.eichwert, std::string(OhneRandblanks(p.einheit)));

@@ -79,6 +79,11 @@ std::string_view UrteilText(Urteil urteil);
 std::string GrenzeText(const Kriterium& k);
 // "0.33 g"; "–" while there is no figure.
 std::string MesswertText(const Kriterium& k);
+// The stated U, "0.46 g"; "–" without one.
+std::string UnsicherheitText(const Kriterium& k);
+// Under a guard band the limit less U, where a figure is accepted: "±0.04 g", "≤ 0.43 g"; "keine
+// (U > Grenze)" when U exceeds the limit; "–" without a guard band or an uncertainty.
+std::string AnnahmegrenzeText(const Kriterium& k, Entscheidungsregel regel);
 // "Klasse XIII(1), e = 0.5 g, Ersteichung".
 std::string EinstellungenText(const Pruefergebnis& p);
 // "bestanden", "nicht bestanden", "noch nicht bestimmbar" or "keine Prüfung".

@@ -1,7 +1,9 @@
 #include "Dynamisch/Pruefung/Klassenpruefung.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
+#include <utility>
 
 #include "messreihe/MessreiheAuswerten.h"
 
@@ -12,6 +14,19 @@ constexpr const char* kEichwertSchluessel = "Pruefung/Eichwert";
 constexpr const char* kArtSchluessel = "Pruefung/Art";
 constexpr const char* kMindestzahlSchluessel = "Pruefung/Mindestzahl";
 
+// The settings of the uncertainty beside their keys.
+template <typename Einstellungen>
+auto UnsicherheitsFelder(Einstellungen& u) {
+  return std::array{std::pair{"Pruefung/Entscheidungsregel", &u.regel},
+                    std::pair{"Pruefung/Pruefmittel", &u.pruefmittel},
+                    std::pair{"Pruefung/PruefmittelKennung", &u.kennung},
+                    std::pair{"Pruefung/PruefmittelKlasse", &u.klasse},
+                    std::pair{"Pruefung/PruefmittelU", &u.u},
+                    std::pair{"Pruefung/PruefmittelK", &u.k},
+                    std::pair{"Pruefung/Aufloesung", &u.aufloesung},
+                    std::pair{"Pruefung/Abdeckung", &u.abdeckung}};
+}
+
 Pruefeinstellungen Gemerkt() {
   const TSettings s;
   Pruefeinstellungen e;
@@ -19,6 +34,7 @@ Pruefeinstellungen Gemerkt() {
   e.eichwert = s.ReadString(kEichwertSchluessel);
   e.pruefart = PruefartAusWort(s.ReadString(kArtSchluessel)).value_or(Pruefart::erst);
   e.mindestzahl = s.ReadString(kMindestzahlSchluessel);
+  for (auto [schluessel, feld] : UnsicherheitsFelder(e.unsicherheit)) *feld = s.ReadString(schluessel);
   return e;
 }
 
@@ -28,6 +44,7 @@ void Merken(const Pruefeinstellungen& e) {
   s.WriteString(kEichwertSchluessel, e.eichwert);
   s.WriteString(kArtSchluessel, PruefartWort(e.pruefart));
   s.WriteString(kMindestzahlSchluessel, e.mindestzahl);
+  for (auto [schluessel, feld] : UnsicherheitsFelder(e.unsicherheit)) s.WriteString(schluessel, *feld);
 }
 
 }  // namespace
