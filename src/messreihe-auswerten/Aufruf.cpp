@@ -162,9 +162,9 @@ std::optional<std::string> BerichtsoptionFehler(const Aufruf& aufruf, bool neuer
 }
 
 const std::array<const char*, 8>& UnsicherheitsOptionen() {
-  static const std::array<const char*, 8> optionen{"--entscheidungsregel", "--pruefmittel-art", "--pruefmittel",
-                                                   "--pruefmittel-klasse", "--pruefmittel-u",   "--pruefmittel-k",
-                                                   "--aufloesung",         "--abdeckung"};
+  static const std::array<const char*, 8> optionen{
+      "--entscheidungsregel", "--pruefmittel-art", "--pruefmittel", "--pruefmittel-klasse",
+      "--pruefmittel-u",      "--pruefmittel-k",   "--aufloesung",  "--abdeckung"};
   return optionen;
 }
 
@@ -299,8 +299,9 @@ AufrufErgebnis AufrufLesen(const std::vector<std::string>& argumente) {
   for (std::size_t i = 0; i < aufruf.unsicherheit.size(); ++i) {
     const std::optional<std::string>& feld = aufruf.unsicherheit[i];
     if (feld && (!GueltigesUtf8(*feld) || feld->size() > kKennungGrenze))
-      return Aufruffehler{std::string(UnsicherheitsOptionen()[i]) + ": der Text muss gültiges UTF-8 und höchstens " +
-                          NummerAlsText(kKennungGrenze) + " Bytes lang sein"};
+      return Aufruffehler{std::string(UnsicherheitsOptionen()[i]) +
+                          ": der Text muss gültiges UTF-8 und höchstens " + NummerAlsText(kKennungGrenze) +
+                          " Bytes lang sein"};
   }
   if (statischeAnzeige) {
     if (auto fehler = ZahlFehler("--statische-anzeige", *statischeAnzeige)) return Aufruffehler{*fehler};

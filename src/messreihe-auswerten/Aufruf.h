@@ -40,7 +40,7 @@ struct Aufruf {
   // The uncertainty and the decision rule, in the order of UnsicherheitsOptionen(); also taken from
   // the header when not given.
   std::array<std::optional<std::string>, 8> unsicherheit;
-  bool streng = false;  // --streng: a verdict other than "bestanden" gives exit status 3
+  bool streng = false;        // --streng: a verdict other than "bestanden" gives exit status 3
   std::string eingabe = "-";  // "-": standard input
   // --bericht ZIEL: the series files (the first one is `eingabe`) are put into a test report, which
   // is written to ZIEL and evaluated; their captions are the --pruefpunkt texts, in order.

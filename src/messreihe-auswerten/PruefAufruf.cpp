@@ -15,21 +15,22 @@ template <typename Einstellungen, typename AufrufArt>
 auto UnsicherheitsFelder(Einstellungen& e, AufrufArt& aufruf) {
   auto& u = e.unsicherheit;
   auto& o = aufruf.unsicherheit;
-  return std::array{std::pair{&u.regel, &o[0]}, std::pair{&u.pruefmittel, &o[1]}, std::pair{&u.kennung, &o[2]},
-                    std::pair{&u.klasse, &o[3]}, std::pair{&u.u, &o[4]},           std::pair{&u.k, &o[5]},
+  return std::array{std::pair{&u.regel, &o[0]},      std::pair{&u.pruefmittel, &o[1]},
+                    std::pair{&u.kennung, &o[2]},    std::pair{&u.klasse, &o[3]},
+                    std::pair{&u.u, &o[4]},          std::pair{&u.k, &o[5]},
                     std::pair{&u.aufloesung, &o[6]}, std::pair{&u.abdeckung, &o[7]}};
 }
 
-constexpr std::array<std::string_view, 8> kUnsicherheitsSchluessel{U::regel, U::pruefmittel, U::kennung, U::klasse,
-                                                                  U::u,     U::k,           U::aufloesung, U::abdeckung};
+constexpr std::array<std::string_view, 8> kUnsicherheitsSchluessel{
+    U::regel, U::pruefmittel, U::kennung, U::klasse, U::u, U::k, U::aufloesung, U::abdeckung};
 
 void Uebernehmen(std::optional<std::string>& gegeben, const std::string& wert, std::string_view name,
                  std::vector<std::string>& hinweise) {
   if (!gegeben) {
     if (!wert.empty()) gegeben = wert;
   } else if (*gegeben != wert) {
-    hinweise.push_back(std::string(name) + " aus dem Aufruf: „" + Zitat(*gegeben) + "“ statt „" + Zitat(wert) +
-                       "“ aus der Datei");
+    hinweise.push_back(std::string(name) + " aus dem Aufruf: „" + Zitat(*gegeben) + "“ statt „" +
+                       Zitat(wert) + "“ aus der Datei");
   }
 }
 
@@ -54,11 +55,13 @@ void PruefungAusReihendatei(Aufruf& aufruf, const Reihendatei& datei, std::vecto
       {&aufruf.pruefart, std::string(PruefartWort(ausDatei->pruefart))},
       {&aufruf.mindestzahl, ausDatei->mindestzahl}};
   const std::string_view namen[] = {K::klasse, K::eichwert, K::pruefart, K::mindestzahl};
-  for (std::size_t i = 0; i < std::size(felder); ++i) Uebernehmen(*felder[i].first, felder[i].second, namen[i], hinweise);
+  for (std::size_t i = 0; i < std::size(felder); ++i)
+    Uebernehmen(*felder[i].first, felder[i].second, namen[i], hinweise);
   // What the file leaves empty stays as the call gives it: simple acceptance by default.
   const auto paare = UnsicherheitsFelder(*ausDatei, aufruf);
   for (std::size_t i = 0; i < paare.size(); ++i)
-    if (!paare[i].first->empty()) Uebernehmen(*paare[i].second, *paare[i].first, kUnsicherheitsSchluessel[i], hinweise);
+    if (!paare[i].first->empty())
+      Uebernehmen(*paare[i].second, *paare[i].first, kUnsicherheitsSchluessel[i], hinweise);
 }
 
 std::optional<std::string> PruefungsFehler(const Aufruf& aufruf) {
@@ -69,7 +72,8 @@ std::optional<std::string> PruefungsFehler(const Aufruf& aufruf) {
       if (wert) return std::string(option) + " gilt nur mit --klasse (der Genauigkeitsklasse der Waage)";
     for (std::size_t i = 0; i < aufruf.unsicherheit.size(); ++i)
       if (aufruf.unsicherheit[i])
-        return std::string(UnsicherheitsOptionen()[i]) + " gilt nur mit --klasse (der Genauigkeitsklasse der Waage)";
+        return std::string(UnsicherheitsOptionen()[i]) +
+               " gilt nur mit --klasse (der Genauigkeitsklasse der Waage)";
     return std::nullopt;
   }
   if (!aufruf.eichwert) return "--klasse braucht --eichwert (den Eichwert e der Waage)";

@@ -58,10 +58,11 @@ std::string BudgetText(const Unsicherheitsbudget& b) {
   std::vector<std::vector<std::string>> zeilen{{"Beitrag", "Wert", "Verteilung", "ν", "u", "Anteil"}};
   for (const Budgetzeile& z : b.zeilen)
     zeilen.push_back({z.beitrag.groesse, z.beitrag.wert, z.beitrag.verteilung,
-                      FreiheitsgradeText(z.beitrag.freiheitsgrade), MitEinheit(z.standardunsicherheit, b.einheit),
-                      std::to_string(z.anteilProzent) + " %"});
+                      FreiheitsgradeText(z.beitrag.freiheitsgrade),
+                      MitEinheit(z.standardunsicherheit, b.einheit), std::to_string(z.anteilProzent) + " %"});
   return "Messunsicherheit: " + b.groesse + "\n" + Tabelle(zeilen) + "  u = " + MitEinheit(b.u, b.einheit) +
-         ", ν_eff = " + FreiheitsgradeText(b.nuEff) + ", " + b.kGrund + ", U = " + MitEinheit(b.U, b.einheit) + "\n";
+         ", ν_eff = " + FreiheitsgradeText(b.nuEff) + ", " + b.kGrund +
+         ", U = " + MitEinheit(b.U, b.einheit) + "\n";
 }
 
 }  // namespace
@@ -95,7 +96,9 @@ std::string PruefTextAusgabe(const Pruefergebnis& p) {
 
 namespace {
 
-std::string JsonZahlOderNull(const std::optional<std::int64_t>& nu) { return nu ? std::to_string(*nu) : "null"; }
+std::string JsonZahlOderNull(const std::optional<std::int64_t>& nu) {
+  return nu ? std::to_string(*nu) : "null";
+}
 
 std::string BudgetJson(const Unsicherheitsbudget& b) {
   std::string aus = "{";
@@ -131,7 +134,8 @@ std::string MessunsicherheitJson(const Pruefergebnis& p) {
   Feld(aus, "", "pruefmittel", p.messunsicherheit->pruefmittel, true);
   aus += ", \"budgets\": [";
   const auto& budgets = p.messunsicherheit->budgets;
-  for (std::size_t i = 0; i < budgets.size(); ++i) aus += (i == 0 ? "\n      " : ",\n      ") + BudgetJson(budgets[i]);
+  for (std::size_t i = 0; i < budgets.size(); ++i)
+    aus += (i == 0 ? "\n      " : ",\n      ") + BudgetJson(budgets[i]);
   aus += budgets.empty() ? "]},\n" : "\n    ]},\n";
   return aus;
 }
@@ -159,7 +163,8 @@ std::string PruefJsonAusgabe(const Pruefergebnis& p) {
     Feld(aus, ", ", "messwert", k.messwert.empty() ? "null" : k.messwert, !k.messwert.empty());
     Feld(aus, ", ", "einheit", k.einheit, true);
     if (p.messunsicherheit)
-      Feld(aus, ", ", "unsicherheit", k.unsicherheit.empty() ? "null" : UnsicherheitText(k), !k.unsicherheit.empty());
+      Feld(aus, ", ", "unsicherheit", k.unsicherheit.empty() ? "null" : UnsicherheitText(k),
+           !k.unsicherheit.empty());
     Feld(aus, ", ", "urteil", UrteilText(k.urteil), true);
     aus += "}";
   }

@@ -49,5 +49,6 @@ Dezimalzahl AufgerundeteWurzel(const Bruch& quadrat, int stellen) {
 }
 
 std::int64_t GanzzahlAnteil(const Bruch& q, std::int64_t grenze) {
-  return std::min(grenze, Kleinstes(0, grenze, [&](std::int64_t g) { return Bruch(Dezimalzahl(g + 1)) > q; }));
+  return std::min(grenze,
+                  Kleinstes(0, grenze, [&](std::int64_t g) { return Bruch(Dezimalzahl(g + 1)) > q; }));
 }

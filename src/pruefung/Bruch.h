@@ -18,7 +18,9 @@ struct Bruch {
 
   bool Null() const { return zaehler.Null(); }
   friend Bruch operator+(const Bruch& a, const Bruch& b);
-  friend Bruch operator*(const Bruch& a, const Bruch& b) { return {a.zaehler * b.zaehler, a.nenner * b.nenner}; }
+  friend Bruch operator*(const Bruch& a, const Bruch& b) {
+    return {a.zaehler * b.zaehler, a.nenner * b.nenner};
+  }
   friend std::strong_ordering operator<=>(const Bruch& a, const Bruch& b);
   friend bool operator==(const Bruch& a, const Bruch& b) { return (a <=> b) == 0; }
 };

@@ -21,7 +21,8 @@ std::optional<Dezimalzahl> PositiveZahl(std::string_view text, const std::string
       return zahl;
     }
   } catch (const EDezimalUeberlauf&) {
-    fehler.push_back(was + " " + Angabe(OhneRandblanks(text)) + " hat zu viele Stellen für eine exakte Prüfung.");
+    fehler.push_back(was + " " + Angabe(OhneRandblanks(text)) +
+                     " hat zu viele Stellen für eine exakte Prüfung.");
   }
   return std::nullopt;
 }

@@ -22,16 +22,18 @@ std::string NennwertText(const Dezimalzahl& mg) {
 
 }  // namespace
 
-std::variant<Gewichtssatz, Gewichtssatzfehler> GewichtssatzFuer(Gewichtsklasse klasse, const Dezimalzahl& lastMg) {
+std::variant<Gewichtssatz, Gewichtssatzfehler> GewichtssatzFuer(Gewichtsklasse klasse,
+                                                                const Dezimalzahl& lastMg) {
   const auto spalte = static_cast<std::size_t>(klasse);
   const std::string name(kGewichtsklassenNamen[spalte]);
   if (lastMg <= Dezimalzahl() || lastMg.Nachkommastellen() > 0)
-    return Gewichtssatzfehler{"Die Last ist keine ganze Zahl von Milligramm; Gewichtsstücke der Klasse " + name +
-                              " (OIML R 111-1) gibt es von 1 mg an."};
+    return Gewichtssatzfehler{"Die Last ist keine ganze Zahl von Milligramm; Gewichtsstücke der Klasse " +
+                              name + " (OIML R 111-1) gibt es von 1 mg an."};
   Gewichtssatz satz;
   Dezimalzahl rest = lastMg;
   std::int64_t stuecke = 0;
-  for (auto zeile = kGewichtsstueckFehlergrenzen.rbegin(); zeile != kGewichtsstueckFehlergrenzen.rend(); ++zeile) {
+  for (auto zeile = kGewichtsstueckFehlergrenzen.rbegin(); zeile != kGewichtsstueckFehlergrenzen.rend();
+       ++zeile) {
     const Dezimalzahl nennwert = Zahl(zeile->nennwertMg);
     std::int64_t anzahl = 0;
     while (rest >= nennwert && stuecke < kGewichtsstueckeGrenze) {
@@ -41,8 +43,8 @@ std::variant<Gewichtssatz, Gewichtssatzfehler> GewichtssatzFuer(Gewichtsklasse k
     }
     if (anzahl == 0) continue;
     if (zeile->fehlergrenzeMg[spalte].empty())
-      return Gewichtssatzfehler{"Die Klasse " + name + " hat kein Gewichtsstück von " + NennwertText(nennwert) +
-                                " (OIML R 111-1, Tabelle 1)."};
+      return Gewichtssatzfehler{"Die Klasse " + name + " hat kein Gewichtsstück von " +
+                                NennwertText(nennwert) + " (OIML R 111-1, Tabelle 1)."};
     satz.fehlergrenzeMg = satz.fehlergrenzeMg + Dezimalzahl(anzahl) * Zahl(zeile->fehlergrenzeMg[spalte]);
     if (!satz.stuecke.empty()) satz.stuecke += " + ";
     satz.stuecke += (anzahl > 1 ? std::to_string(anzahl) + " × " : "") + NennwertText(nennwert);

@@ -16,7 +16,8 @@
 #include "pruefung/Dezimalzahl.h"
 
 enum class Gewichtsklasse { E1, E2, F1, F2, M1, M2, M3 };
-inline constexpr std::array<std::string_view, 7> kGewichtsklassenNamen{"E1", "E2", "F1", "F2", "M1", "M2", "M3"};
+inline constexpr std::array<std::string_view, 7> kGewichtsklassenNamen{"E1", "E2", "F1", "F2",
+                                                                       "M1", "M2", "M3"};
 
 struct GewichtsstueckZeile {
   std::string_view nennwertMg;
@@ -58,8 +59,8 @@ std::optional<Gewichtsklasse> GewichtsklasseAus(std::string_view text);
 inline constexpr std::int64_t kGewichtsstueckeGrenze = 1000;
 
 struct Gewichtssatz {
-  std::string stuecke;          // "2 × 50 kg + 20 kg + 500 g"
-  Dezimalzahl fehlergrenzeMg;   // the sum of the weights' maximum permissible errors
+  std::string stuecke;         // "2 × 50 kg + 20 kg + 500 g"
+  Dezimalzahl fehlergrenzeMg;  // the sum of the weights' maximum permissible errors
 };
 
 // The weights of the class that make up the load (in mg), or why none do: a load that is no whole
@@ -67,4 +68,5 @@ struct Gewichtssatz {
 struct Gewichtssatzfehler {
   std::string meldung;  // German
 };
-std::variant<Gewichtssatz, Gewichtssatzfehler> GewichtssatzFuer(Gewichtsklasse klasse, const Dezimalzahl& lastMg);
+std::variant<Gewichtssatz, Gewichtssatzfehler> GewichtssatzFuer(Gewichtsklasse klasse,
+                                                                const Dezimalzahl& lastMg);

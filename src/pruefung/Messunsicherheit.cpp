@@ -9,7 +9,8 @@ std::string MitEinheit(const Dezimalzahl& z, const std::string& einheit) { retur
 Bruch Quadrat(const Dezimalzahl& z) { return Bruch(z * z); }
 
 // Welch–Satterthwaite: ν_eff = u⁴ / Σ u_i⁴/ν_i over the rows with finitely many degrees of freedom.
-std::optional<std::int64_t> EffektiveFreiheitsgrade(const Bruch& u2, const std::vector<Unsicherheitsbeitrag>& b) {
+std::optional<std::int64_t> EffektiveFreiheitsgrade(const Bruch& u2,
+                                                    const std::vector<Unsicherheitsbeitrag>& b) {
   Bruch summe;
   for (const Unsicherheitsbeitrag& x : b)
     if (x.freiheitsgrade && !x.quadrat.Null())
@@ -27,8 +28,8 @@ std::string FreiheitsgradeText(const std::optional<std::int64_t>& nu) {
   return (*nu >= kFreiheitsgradeGrenze ? "≥ " : "") + std::to_string(*nu);
 }
 
-Unsicherheitsbudget Kombinieren(std::string groesse, std::string einheit, std::vector<Unsicherheitsbeitrag> beitraege,
-                                Abdeckung abdeckung) {
+Unsicherheitsbudget Kombinieren(std::string groesse, std::string einheit,
+                                std::vector<Unsicherheitsbeitrag> beitraege, Abdeckung abdeckung) {
   Unsicherheitsbudget b;
   b.groesse = std::move(groesse);
   b.einheit = std::move(einheit);
@@ -45,8 +46,9 @@ Unsicherheitsbudget Kombinieren(std::string groesse, std::string einheit, std::v
   } else {
     const TFaktor& t = TFaktorFuer(*b.nuEff);
     b.k = t.t;
-    b.kGrund = "k = t(95.45 %, ν = " + std::to_string(t.freiheitsgrade) + ") = " + t.t.Text() + " für ν_eff = " +
-               FreiheitsgradeText(b.nuEff) + " nach Welch–Satterthwaite (JCGM 100:2008, Tabelle G.2)";
+    b.kGrund = "k = t(95.45 %, ν = " + std::to_string(t.freiheitsgrade) + ") = " + t.t.Text() +
+               " für ν_eff = " + FreiheitsgradeText(b.nuEff) +
+               " nach Welch–Satterthwaite (JCGM 100:2008, Tabelle G.2)";
   }
   b.U = AufgerundeteWurzel(u2 * Quadrat(b.k));
   for (Unsicherheitsbeitrag& x : beitraege) {
@@ -65,8 +67,9 @@ Unsicherheitsbudget Kombinieren(std::string groesse, std::string einheit, std::v
 }
 
 Unsicherheitsbeitrag Wiederholbarkeit(const Dezimalzahl& s, std::size_t n, const std::string& einheit) {
-  return {"Wiederholbarkeit s/√n", "s = " + MitEinheit(s, einheit) + ", n = " + std::to_string(n), "normal (Typ A)",
-          static_cast<std::int64_t>(n) - 1, Bruch(s * s, Dezimalzahl(static_cast<std::int64_t>(n)))};
+  return {"Wiederholbarkeit s/√n", "s = " + MitEinheit(s, einheit) + ", n = " + std::to_string(n),
+          "normal (Typ A)", static_cast<std::int64_t>(n) - 1,
+          Bruch(s * s, Dezimalzahl(static_cast<std::int64_t>(n)))};
 }
 
 Unsicherheitsbeitrag Rundung(const Dezimalzahl& d, const std::string& einheit) {
@@ -74,7 +77,8 @@ Unsicherheitsbeitrag Rundung(const Dezimalzahl& d, const std::string& einheit) {
           Bruch(d * d, Dezimalzahl(12))};
 }
 
-Unsicherheitsbeitrag StreuungDerStandardabweichung(const Dezimalzahl& s, std::size_t n, const std::string& einheit) {
+Unsicherheitsbeitrag StreuungDerStandardabweichung(const Dezimalzahl& s, std::size_t n,
+                                                   const std::string& einheit) {
   const auto nu = static_cast<std::int64_t>(n) - 1;
   return {"Standardabweichung s/√(2(n − 1))", "s = " + MitEinheit(s, einheit) + ", n = " + std::to_string(n),
           "normal (Typ A)", nu, Bruch(s * s, Dezimalzahl(2 * nu))};

@@ -16,11 +16,11 @@
 #include "pruefung/Unsicherheitseinstellungen.h"
 
 struct Unsicherheitsbeitrag {
-  std::string groesse;     // "Wiederholbarkeit s/√n"
-  std::string wert;        // "s = 0.45 g, n = 4"
-  std::string verteilung;  // "normal (Typ A)", "rechteckig", "normal (Kalibrierschein)"
+  std::string groesse;                         // "Wiederholbarkeit s/√n"
+  std::string wert;                            // "s = 0.45 g, n = 4"
+  std::string verteilung;                      // "normal (Typ A)", "rechteckig", "normal (Kalibrierschein)"
   std::optional<std::int64_t> freiheitsgrade;  // nothing: infinitely many
-  Bruch quadrat;           // u², exact, in the unit of the series squared
+  Bruch quadrat;                               // u², exact, in the unit of the series squared
 };
 
 struct Budgetzeile {
@@ -44,8 +44,8 @@ struct Unsicherheitsbudget {
 };
 
 // Combines the rows (their squares are added: the inputs are independent).
-Unsicherheitsbudget Kombinieren(std::string groesse, std::string einheit, std::vector<Unsicherheitsbeitrag> beitraege,
-                                Abdeckung abdeckung);
+Unsicherheitsbudget Kombinieren(std::string groesse, std::string einheit,
+                                std::vector<Unsicherheitsbeitrag> beitraege, Abdeckung abdeckung);
 
 // The rows of the model, for n indications with the scale interval d. Category X: the mean error
 // (repeatability s²/n, type A with n − 1 degrees of freedom; the rounding d²/12 of the indication,
@@ -53,7 +53,8 @@ Unsicherheitsbudget Kombinieren(std::string groesse, std::string einheit, std::v
 // independent) and s itself (u(s) = s/√(2(n − 1))). Each weighing of category Y: the rounding d²/12.
 Unsicherheitsbeitrag Wiederholbarkeit(const Dezimalzahl& s, std::size_t n, const std::string& einheit);
 Unsicherheitsbeitrag Rundung(const Dezimalzahl& d, const std::string& einheit);
-Unsicherheitsbeitrag StreuungDerStandardabweichung(const Dezimalzahl& s, std::size_t n, const std::string& einheit);
+Unsicherheitsbeitrag StreuungDerStandardabweichung(const Dezimalzahl& s, std::size_t n,
+                                                   const std::string& einheit);
 
 // "9", "≥ 1000000", "∞".
 std::string FreiheitsgradeText(const std::optional<std::int64_t>& nu);

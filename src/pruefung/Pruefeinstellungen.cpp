@@ -11,10 +11,14 @@ namespace {
 // The fields of the uncertainty with their keys, for reading and writing alike.
 template <typename Einstellungen>
 auto UnsicherheitsFelder(Einstellungen& u) {
-  return std::array{std::pair{U::regel, &u.regel},     std::pair{U::pruefmittel, &u.pruefmittel},
-                    std::pair{U::kennung, &u.kennung}, std::pair{U::klasse, &u.klasse},
-                    std::pair{U::u, &u.u},             std::pair{U::k, &u.k},
-                    std::pair{U::aufloesung, &u.aufloesung}, std::pair{U::abdeckung, &u.abdeckung}};
+  return std::array{std::pair{U::regel, &u.regel},
+                    std::pair{U::pruefmittel, &u.pruefmittel},
+                    std::pair{U::kennung, &u.kennung},
+                    std::pair{U::klasse, &u.klasse},
+                    std::pair{U::u, &u.u},
+                    std::pair{U::k, &u.k},
+                    std::pair{U::aufloesung, &u.aufloesung},
+                    std::pair{U::abdeckung, &u.abdeckung}};
 }
 
 }  // namespace

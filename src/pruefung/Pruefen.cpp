@@ -63,16 +63,17 @@ struct Unsicherheitsgrundlage {
 
 // The stated U of a criterion's figure, the ratio limit / U and, below 3, a note: simple acceptance
 // is honest only with an uncertainty small against the limit (OIML G 19).
-void UnsicherheitEintragen(Kriterium& k, const Dezimalzahl& grenze, const Unsicherheitsbudget& b, std::int32_t stellen,
-                           std::vector<std::string>& hinweise) {
+void UnsicherheitEintragen(Kriterium& k, const Dezimalzahl& grenze, const Unsicherheitsbudget& b,
+                           std::int32_t stellen, std::vector<std::string>& hinweise) {
   k.unsicherheit = b.U.Text(stellen);
   if (b.U.Null()) return;
   const std::int64_t zehntel = GanzzahlAnteil(Bruch(grenze * Dezimalzahl(10), b.U), 10'000'000);
   k.verhaeltnis = Dezimalzahl(zehntel, -1).Text(1);
   if (grenze < Dezimalzahl(3) * b.U)
-    hinweise.push_back(k.name + ": Grenze/U = " + k.verhaeltnis +
-                       " liegt unter 3; für eine Aussage nach einfacher Akzeptanz ist die Unsicherheit nicht klein "
-                       "gegen die Grenze (OIML G 19).");
+    hinweise.push_back(
+        k.name + ": Grenze/U = " + k.verhaeltnis +
+        " liegt unter 3; für eine Aussage nach einfacher Akzeptanz ist die Unsicherheit nicht klein "
+        "gegen die Grenze (OIML G 19).");
 }
 
 // The result under the rule; open when the rule needs an uncertainty that is missing.
@@ -83,8 +84,8 @@ Urteil Urteilen(Entscheidungsregel regel, Grenzart art, const Dezimalzahl& wert,
 }
 
 std::string OhneUnsicherheit(const std::string& name, Entscheidungsregel regel) {
-  return name + ": ohne erweiterte Unsicherheit keine Entscheidung nach der Regel „" + std::string(RegelName(regel)) +
-         "“.";
+  return name + ": ohne erweiterte Unsicherheit keine Entscheidung nach der Regel „" +
+         std::string(RegelName(regel)) + "“.";
 }
 
 // A criterion on one figure that the evaluation reports as text; `budget` makes its uncertainty from
@@ -92,7 +93,8 @@ std::string OhneUnsicherheit(const std::string& name, Entscheidungsregel regel) 
 template <typename Budget>
 Kriterium AusAuswertung(std::string name, Grenzart art, const Dezimalzahl& grenze,
                         const std::optional<std::string>& text, const Grundlage& g, Entscheidungsregel regel,
-                        Budget budget, std::optional<Messunsicherheit>& mu, std::vector<std::string>& hinweise) {
+                        Budget budget, std::optional<Messunsicherheit>& mu,
+                        std::vector<std::string>& hinweise) {
   Kriterium k{std::move(name), art, grenze.Text(g.stellen), "", g.einheitText, Urteil::offen};
   if (!text) return k;
   k.messwert = std::string(Messtext(*text, g.einheitText));
@@ -114,8 +116,8 @@ Kriterium AusAuswertung(std::string name, Grenzart art, const Dezimalzahl& grenz
 }
 
 Kriterium MittelwertKriterium(const Grundlage& g, Pruefart art, const Auswertung& a, std::size_t n,
-                              const std::optional<Unsicherheitsgrundlage>& ug, std::optional<Messunsicherheit>& mu,
-                              std::vector<std::string>& hinweise) {
+                              const std::optional<Unsicherheitsgrundlage>& ug,
+                              std::optional<Messunsicherheit>& mu, std::vector<std::string>& hinweise) {
   const Dezimalzahl grenze = *FehlergrenzeInE(Kategorie::X, g.klasse.stufe, art, g.m, g.e) * g.e;
   const std::string name = "Abweichung des Mittelwerts";
   const auto budget = [&](const Dezimalzahl&) -> std::optional<Unsicherheitsbudget> {
@@ -131,8 +133,8 @@ Kriterium MittelwertKriterium(const Grundlage& g, Pruefart art, const Auswertung
 }
 
 Kriterium StreuungsKriterium(const Grundlage& g, Pruefart art, const Auswertung& a, std::size_t n,
-                             const std::optional<Unsicherheitsgrundlage>& ug, std::optional<Messunsicherheit>& mu,
-                             std::vector<std::string>& hinweise) {
+                             const std::optional<Unsicherheitsgrundlage>& ug,
+                             std::optional<Messunsicherheit>& mu, std::vector<std::string>& hinweise) {
   const Dezimalzahl grenze =
       StreuungsgrenzeGramm(art, g.m * g.einheit.grammJeEinheit) * g.klasse.faktor * g.einheit.einheitenJeGramm;
   const std::string name = "Standardabweichung (s)";
@@ -166,8 +168,8 @@ Kriterium EinzelKriterium(const Grundlage& g, Pruefart art, const std::vector<st
   const Entscheidungsregel regel = ug ? ug->angaben.regel : Entscheidungsregel::einfach;
   std::optional<Unsicherheitsbudget> budget;
   if (ug && ug->referenz) {
-    budget = Kombinieren("Abweichung einer Wägung", g.einheitText, {Rundung(ug->d, g.einheitText), *ug->referenz},
-                         ug->angaben.abdeckung);
+    budget = Kombinieren("Abweichung einer Wägung", g.einheitText,
+                         {Rundung(ug->d, g.einheitText), *ug->referenz}, ug->angaben.abdeckung);
     UnsicherheitEintragen(k, grenze, *budget, d, hinweise);
     mu->budgets.push_back(*budget);
   } else if (regel != Entscheidungsregel::einfach) {
@@ -202,8 +204,9 @@ Kriterium EinzelKriterium(const Grundlage& g, Pruefart art, const std::vector<st
         hinweise.push_back(beschreibung + " außerhalb von ±" + k.grenze + " " + g.einheitText + ".");
     } else if (einzeln != Urteil::bestanden && einzeln != Urteil::offen) {
       if (++imSchutzband <= kGenannteWaegungen)
-        hinweise.push_back(beschreibung + " mit U = " + k.unsicherheit + " " + g.einheitText + " nicht sicher innerhalb von ±" +
-                           k.grenze + " " + g.einheitText + " (" + std::string(UrteilText(einzeln)) + ").");
+        hinweise.push_back(beschreibung + " mit U = " + k.unsicherheit + " " + g.einheitText +
+                           " nicht sicher innerhalb von ±" + k.grenze + " " + g.einheitText + " (" +
+                           std::string(UrteilText(einzeln)) + ").");
     }
   }
   if (ausserhalb > kGenannteWaegungen)
@@ -218,7 +221,8 @@ Kriterium EinzelKriterium(const Grundlage& g, Pruefart art, const std::vector<st
 }
 
 // The uncertainty settings when there are any; their faults go into `fehler`.
-std::optional<Unsicherheitsangaben> UnsicherheitsangabenAus(const Pruefeinstellungen& e, std::vector<std::string>& fehler) {
+std::optional<Unsicherheitsangaben> UnsicherheitsangabenAus(const Pruefeinstellungen& e,
+                                                            std::vector<std::string>& fehler) {
   if (!e.unsicherheit.Gesetzt()) return std::nullopt;
   auto angaben = UnsicherheitLesen(e.unsicherheit);
   if (auto* f = std::get_if<std::vector<std::string>>(&angaben)) {
@@ -347,7 +351,8 @@ Pruefergebnis Pruefen(const Pruefeinstellungen& einstellungen, const std::vector
   };
   if (g.klasse.kategorie == Kategorie::X) {
     kriterium("Abweichung des Mittelwerts", [&] {
-      return MittelwertKriterium(g, p.pruefart, auswertung, zeilen.size(), ug, p.messunsicherheit, p.hinweise);
+      return MittelwertKriterium(g, p.pruefart, auswertung, zeilen.size(), ug, p.messunsicherheit,
+                                 p.hinweise);
     });
     kriterium("Standardabweichung (s)", [&] {
       return StreuungsKriterium(g, p.pruefart, auswertung, zeilen.size(), ug, p.messunsicherheit, p.hinweise);
@@ -394,10 +399,12 @@ std::string_view UrteilText(Urteil urteil) {
 std::string_view RegelSatz(Entscheidungsregel regel) {
   switch (regel) {
     case Entscheidungsregel::schutzband:
-      return "Bestanden nur, wenn der Messwert um seine erweiterte Unsicherheit U vermehrt innerhalb der Grenze "
+      return "Bestanden nur, wenn der Messwert um seine erweiterte Unsicherheit U vermehrt innerhalb der "
+             "Grenze "
              "liegt (|Messwert| + U ≤ Grenze); ein Wert genau darauf gilt als bestanden.";
     case Entscheidungsregel::vierstufig:
-      return "Bestanden: |Messwert| + U ≤ Grenze; bedingt bestanden: |Messwert| ≤ Grenze < |Messwert| + U; bedingt "
+      return "Bestanden: |Messwert| + U ≤ Grenze; bedingt bestanden: |Messwert| ≤ Grenze < |Messwert| + U; "
+             "bedingt "
              "nicht bestanden: |Messwert| − U ≤ Grenze < |Messwert|; sonst nicht bestanden.";
     case Entscheidungsregel::einfach:
       break;
@@ -406,7 +413,8 @@ std::string_view RegelSatz(Entscheidungsregel regel) {
 }
 
 std::string RegelZeile(Entscheidungsregel regel) {
-  return "Entscheidungsregel: " + std::string(RegelName(regel)) + " (" + std::string(RegelQuelle(regel)) + ")";
+  return "Entscheidungsregel: " + std::string(RegelName(regel)) + " (" + std::string(RegelQuelle(regel)) +
+         ")";
 }
 
 namespace {

@@ -19,8 +19,10 @@ struct Referenzfehler {
 // For the load m and the scale interval d, both in the unit of the series. No row without test
 // equipment.
 std::variant<Unsicherheitsbeitrag, Referenzfehler> Referenzbeitrag(const Unsicherheitsangaben& a,
-                                                                   const Dezimalzahl& m, const Masseneinheit& masse,
-                                                                   const std::string& einheit, const Dezimalzahl& d);
+                                                                   const Dezimalzahl& m,
+                                                                   const Masseneinheit& masse,
+                                                                   const std::string& einheit,
+                                                                   const Dezimalzahl& d);
 
 // "Gewichtsstücke F1 (Satz 7)", "Kontrollwaage (KW 3, Schein 12)", "keine Angabe".
 std::string PruefmittelText(const Unsicherheitsangaben& a);

@@ -30,7 +30,8 @@ std::string_view PruefmittelartText(Pruefmittelart art) {
   return "keine Angabe";
 }
 
-std::variant<Unsicherheitsangaben, std::vector<std::string>> UnsicherheitLesen(const Unsicherheitseinstellungen& e) {
+std::variant<Unsicherheitsangaben, std::vector<std::string>> UnsicherheitLesen(
+    const Unsicherheitseinstellungen& e) {
   Unsicherheitsangaben a;
   std::vector<std::string> fehler;
   if (!Leer(e.regel)) {
@@ -59,7 +60,8 @@ std::variant<Unsicherheitsangaben, std::vector<std::string>> UnsicherheitLesen(c
   }
   if (mitU) a.u = PositiveZahl(e.u, "Die Unsicherheit U des Prüfmittels", fehler);
   if (!Leer(e.k)) {
-    if (!mitU) fehler.push_back("Der Erweiterungsfaktor k des Prüfmittels gilt nur mit seiner Unsicherheit U.");
+    if (!mitU)
+      fehler.push_back("Der Erweiterungsfaktor k des Prüfmittels gilt nur mit seiner Unsicherheit U.");
     if (const auto k = PositiveZahl(e.k, "Der Erweiterungsfaktor k des Prüfmittels", fehler)) a.k = *k;
   }
   if (mitKlasse && mitU)

@@ -57,7 +57,8 @@ struct Unsicherheitsangaben {
 };
 
 // The settings, or what is wrong with them, one German message each.
-std::variant<Unsicherheitsangaben, std::vector<std::string>> UnsicherheitLesen(const Unsicherheitseinstellungen& e);
+std::variant<Unsicherheitsangaben, std::vector<std::string>> UnsicherheitLesen(
+    const Unsicherheitseinstellungen& e);
 
 // "Gewichtsstücke", "Kontrollwaage", "statisch auf dem Prüfling", "keine Angabe".
 std::string_view PruefmittelartText(Pruefmittelart art);

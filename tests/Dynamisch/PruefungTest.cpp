@@ -27,9 +27,10 @@ class Pruefung : public FensterTest {
     // Each test starts from a window that remembers no class.
     TSettings s;
     for (const char* schluessel :
-         {"Pruefung/Klasse", "Pruefung/Eichwert", "Pruefung/Art", "Pruefung/Mindestzahl", "Pruefung/Entscheidungsregel",
-          "Pruefung/Pruefmittel", "Pruefung/PruefmittelKennung", "Pruefung/PruefmittelKlasse", "Pruefung/PruefmittelU",
-          "Pruefung/PruefmittelK", "Pruefung/Aufloesung", "Pruefung/Abdeckung"})
+         {"Pruefung/Klasse", "Pruefung/Eichwert", "Pruefung/Art", "Pruefung/Mindestzahl",
+          "Pruefung/Entscheidungsregel", "Pruefung/Pruefmittel", "Pruefung/PruefmittelKennung",
+          "Pruefung/PruefmittelKlasse", "Pruefung/PruefmittelU", "Pruefung/PruefmittelK",
+          "Pruefung/Aufloesung", "Pruefung/Abdeckung"})
       s.WriteString(schluessel, "");
     FensterTest::SetUp();
   }
@@ -174,14 +175,16 @@ TEST_F(Pruefung, SchutzbandMitGewichtenF1UndVierstufig) {
   Ueberschreibe(*p.ComboBox_Gewichtsklasse, "F1");
   Ueberschreibe(*p.Edit_PruefmittelKennung, "Satz 7");
   EXPECT_EQ(p.Grid_Pruefung->ColumnCaption(4), "U");
-  EXPECT_EQ(Zeile(p, 0), (Zellen{"Abweichung des Mittelwerts", "±0.50 g", "–", "0.10 g", "0.46 g", "bestanden"}));
-  EXPECT_EQ(p.Label_Regel->Caption(), "Entscheidungsregel: einfache Akzeptanz (w = 0) (ILAC-G8:09/2019, 4.2.1)");
+  EXPECT_EQ(Zeile(p, 0),
+            (Zellen{"Abweichung des Mittelwerts", "±0.50 g", "–", "0.10 g", "0.46 g", "bestanden"}));
+  EXPECT_EQ(p.Label_Regel->Caption(),
+            "Entscheidungsregel: einfache Akzeptanz (w = 0) (ILAC-G8:09/2019, 4.2.1)");
 
   WaehleAus(*p.ComboBox_Entscheidungsregel, 1);  // Schutzband w = U
-  EXPECT_EQ(Zeile(p, 0),
-            (Zellen{"Abweichung des Mittelwerts", "±0.50 g", "±0.04 g", "0.10 g", "0.46 g", "nicht bestanden"}));
-  EXPECT_EQ(Zeile(p, 1),
-            (Zellen{"Standardabweichung (s)", "≤ 0.80 g", "≤ 0.43 g", "0.45 g", "0.37 g", "nicht bestanden"}));
+  EXPECT_EQ(Zeile(p, 0), (Zellen{"Abweichung des Mittelwerts", "±0.50 g", "±0.04 g", "0.10 g", "0.46 g",
+                                 "nicht bestanden"}));
+  EXPECT_EQ(Zeile(p, 1), (Zellen{"Standardabweichung (s)", "≤ 0.80 g", "≤ 0.43 g", "0.45 g", "0.37 g",
+                                 "nicht bestanden"}));
   EXPECT_EQ(p.Grid_Pruefung->CellColor(5, 0), kRot);
   EXPECT_EQ(p.Label_Gesamt->Caption(), "Prüfergebnis: nicht bestanden");
   EXPECT_EQ(p.Label_Regel->Caption(), "Entscheidungsregel: Schutzband w = U (ILAC-G8:09/2019, 4.2.2)");

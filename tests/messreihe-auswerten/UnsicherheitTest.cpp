@@ -14,8 +14,9 @@ namespace {
 const std::string kProgramm = MESSREIHE_AUSWERTEN;
 // E = 0.10 g, s = 0.45 g at 500 g: class XIII(1) with e = 0.5 g allows ±0.50 g and s ≤ 0.80 g.
 const std::string kWerte = "499.5\n500.5\n500.0\n500.4\n";
-const std::vector<std::string> kAufruf = {"--last",   "500", "--hoechstlast", "1000", "--nachkommastellen", "1",
-                                          "--klasse", "X(1)", "--eichwert",   "0.5"};
+const std::vector<std::string> kAufruf = {
+    "--last", "500",      "--hoechstlast", "1000",       "--nachkommastellen",
+    "1",      "--klasse", "X(1)",          "--eichwert", "0.5"};
 
 std::vector<std::string> Mit(std::vector<std::string> a, const std::vector<std::string>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -25,47 +26,54 @@ std::vector<std::string> Mit(std::vector<std::string> a, const std::vector<std::
 std::string Pruefteil(const std::string& aus) { return aus.substr(aus.find("\nPrüfung:")); }
 
 TEST(Unsicherheit, SchutzbandMitGewichtenF1GanzerText) {
-  const Lauf lauf = Ausfuehren(
-      kProgramm,
-      Mit(kAufruf, {"--entscheidungsregel", "schutzband", "--pruefmittel-klasse", "F1", "--pruefmittel", "Satz 7"}),
-      kWerte);
+  const Lauf lauf = Ausfuehren(kProgramm,
+                               Mit(kAufruf, {"--entscheidungsregel", "schutzband", "--pruefmittel-klasse",
+                                             "F1", "--pruefmittel", "Satz 7"}),
+                               kWerte);
   EXPECT_EQ(lauf.status, 0) << lauf.fehler;
-  EXPECT_EQ(Pruefteil(lauf.aus),
-            "\nPrüfung: Klasse XIII(1), e = 0.5 g, Ersteichung\n"
-            "Entscheidungsregel: Schutzband w = U (ILAC-G8:09/2019, 4.2.2)\n"
-            "Prüfmittel: Gewichtsstücke F1 (Satz 7)\n"
-            "  Kriterium                    Grenze     Messwert   U        Ergebnis\n"
-            "  Abweichung des Mittelwerts   ±0.50 g    0.10 g     0.46 g   nicht bestanden\n"
-            "  Standardabweichung (s)       ≤ 0.80 g   0.45 g     0.37 g   nicht bestanden\n"
-            "Prüfergebnis: nicht bestanden\n"
-            "Bestanden nur, wenn der Messwert um seine erweiterte Unsicherheit U vermehrt innerhalb der Grenze liegt "
-            "(|Messwert| + U ≤ Grenze); ein Wert genau darauf gilt als bestanden.\n"
-            "Messunsicherheit: Abweichung des Mittelwerts\n"
-            "  Beitrag                              Wert                                   Verteilung       ν   u    "
-            "      Anteil\n"
-            "  Wiederholbarkeit s/√n                s = 0.45 g, n = 4                      normal (Typ A)   3   0.23 "
-            "g     98 %\n"
-            "  Auflösung der Anzeige d/√12          d = 0.1 g                              rechteckig       ∞   0.029"
-            " g    2 %\n"
-            "  Prüflast: Gewichtsstücke F1 MPE/√3   500 g, MPE = 0.0025 g (OIML R 111-1)   rechteckig       ∞   "
-            "0.0015 g   0 %\n"
-            "  u = 0.23 g, ν_eff = 3, k = 2 festgelegt, U = 0.46 g\n"
-            "Messunsicherheit: Standardabweichung (s)\n"
-            "  Beitrag                            Wert                Verteilung       ν   u        Anteil\n"
-            "  Standardabweichung s/√(2(n − 1))   s = 0.45 g, n = 4   normal (Typ A)   3   0.19 g   100 %\n"
-            "  u = 0.19 g, ν_eff = 3, k = 2 festgelegt, U = 0.37 g\n"
-            "Hinweis: X(1) gilt als XIII(1).\n"
-            "Hinweis: Abweichung des Mittelwerts: Grenze/U = 1.0 liegt unter 3; für eine Aussage nach einfacher "
-            "Akzeptanz ist die Unsicherheit nicht klein gegen die Grenze (OIML G 19).\n"
-            "Hinweis: Standardabweichung (s): Grenze/U = 2.1 liegt unter 3; für eine Aussage nach einfacher Akzeptanz "
-            "ist die Unsicherheit nicht klein gegen die Grenze (OIML G 19).\n");
+  EXPECT_EQ(
+      Pruefteil(lauf.aus),
+      "\nPrüfung: Klasse XIII(1), e = 0.5 g, Ersteichung\n"
+      "Entscheidungsregel: Schutzband w = U (ILAC-G8:09/2019, 4.2.2)\n"
+      "Prüfmittel: Gewichtsstücke F1 (Satz 7)\n"
+      "  Kriterium                    Grenze     Messwert   U        Ergebnis\n"
+      "  Abweichung des Mittelwerts   ±0.50 g    0.10 g     0.46 g   nicht bestanden\n"
+      "  Standardabweichung (s)       ≤ 0.80 g   0.45 g     0.37 g   nicht bestanden\n"
+      "Prüfergebnis: nicht bestanden\n"
+      "Bestanden nur, wenn der Messwert um seine erweiterte Unsicherheit U vermehrt innerhalb der Grenze "
+      "liegt "
+      "(|Messwert| + U ≤ Grenze); ein Wert genau darauf gilt als bestanden.\n"
+      "Messunsicherheit: Abweichung des Mittelwerts\n"
+      "  Beitrag                              Wert                                   Verteilung       ν   u  "
+      "  "
+      "      Anteil\n"
+      "  Wiederholbarkeit s/√n                s = 0.45 g, n = 4                      normal (Typ A)   3   "
+      "0.23 "
+      "g     98 %\n"
+      "  Auflösung der Anzeige d/√12          d = 0.1 g                              rechteckig       ∞   "
+      "0.029"
+      " g    2 %\n"
+      "  Prüflast: Gewichtsstücke F1 MPE/√3   500 g, MPE = 0.0025 g (OIML R 111-1)   rechteckig       ∞   "
+      "0.0015 g   0 %\n"
+      "  u = 0.23 g, ν_eff = 3, k = 2 festgelegt, U = 0.46 g\n"
+      "Messunsicherheit: Standardabweichung (s)\n"
+      "  Beitrag                            Wert                Verteilung       ν   u        Anteil\n"
+      "  Standardabweichung s/√(2(n − 1))   s = 0.45 g, n = 4   normal (Typ A)   3   0.19 g   100 %\n"
+      "  u = 0.19 g, ν_eff = 3, k = 2 festgelegt, U = 0.37 g\n"
+      "Hinweis: X(1) gilt als XIII(1).\n"
+      "Hinweis: Abweichung des Mittelwerts: Grenze/U = 1.0 liegt unter 3; für eine Aussage nach einfacher "
+      "Akzeptanz ist die Unsicherheit nicht klein gegen die Grenze (OIML G 19).\n"
+      "Hinweis: Standardabweichung (s): Grenze/U = 2.1 liegt unter 3; für eine Aussage nach einfacher "
+      "Akzeptanz "
+      "ist die Unsicherheit nicht klein gegen die Grenze (OIML G 19).\n");
 }
 
 TEST(Unsicherheit, JsonJeKriteriumUndBudget) {
-  const Lauf lauf = Ausfuehren(kProgramm,
-                               Mit(kAufruf, {"--entscheidungsregel", "vierstufig", "--pruefmittel-art", "kontrollwaage",
-                                             "--pruefmittel-u", "0.02", "--abdeckung", "auto", "--format", "json"}),
-                               kWerte);
+  const Lauf lauf =
+      Ausfuehren(kProgramm,
+                 Mit(kAufruf, {"--entscheidungsregel", "vierstufig", "--pruefmittel-art", "kontrollwaage",
+                               "--pruefmittel-u", "0.02", "--abdeckung", "auto", "--format", "json"}),
+                 kWerte);
   EXPECT_EQ(lauf.status, 0) << lauf.fehler;
   // u² = 0.45²/4 + 0.1²/12 + 0.01² = 0.051558; ν_eff = 3.11; k = t(3) = 3.31; U = 0.7516.
   for (const char* teil :
@@ -73,8 +81,10 @@ TEST(Unsicherheit, JsonJeKriteriumUndBudget) {
         "\"entscheidungsregel\": {\"wort\": \"vierstufig\", \"name\": \"vierstufig mit Schutzband w = U\", "
         "\"quelle\": \"ILAC-G8:09/2019, 4.2.3\"}",
         "\"messunsicherheit\": {\"pruefmittel\": \"Kontrollwaage\", \"budgets\": [",
-        "{\"groesse\": \"Prüflast: Kontrollwaage U/k\", \"wert\": \"U = 0.02 g, k = 2\", \"verteilung\": \"normal "
-        "(Kalibrierschein)\", \"freiheitsgrade\": null, \"standardunsicherheit\": \"0.01\", \"anteil_prozent\": 0}",
+        "{\"groesse\": \"Prüflast: Kontrollwaage U/k\", \"wert\": \"U = 0.02 g, k = 2\", \"verteilung\": "
+        "\"normal "
+        "(Kalibrierschein)\", \"freiheitsgrade\": null, \"standardunsicherheit\": \"0.01\", "
+        "\"anteil_prozent\": 0}",
         "\"u\": \"0.23\", \"nu_eff\": 3, \"k\": \"3.31\"", "\"gesamt\": \"bedingt bestanden\""})
     EXPECT_NE(lauf.aus.find(teil), std::string::npos) << teil << "\n" << lauf.aus;
 }
@@ -98,18 +108,19 @@ TEST_P(StrengNurBeiBestanden, Rueckgabewert) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, StrengNurBeiBestanden,
-    testing::Values(Strengfall{"EinfachMitGewichten", {"--pruefmittel-klasse", "F1"}, 0, "Prüfergebnis: bestanden\n"},
-                    Strengfall{"Schutzband",
-                               {"--pruefmittel-klasse", "F1", "--entscheidungsregel", "schutzband"},
-                               3,
-                               "Prüfergebnis: nicht bestanden\n"},
-                    Strengfall{"BedingtBestanden",
-                               {"--pruefmittel-klasse", "F1", "--entscheidungsregel", "vierstufig"},
-                               3,
-                               "Prüfergebnis: bedingt bestanden\n"},
-                    // Without test equipment the mean error stays open; s, which needs none, fails.
-                    Strengfall{"OhnePruefmittel", {"--entscheidungsregel", "schutzband"}, 3,
-                               "Prüfergebnis: nicht bestanden\n"}),
+    testing::Values(
+        Strengfall{"EinfachMitGewichten", {"--pruefmittel-klasse", "F1"}, 0, "Prüfergebnis: bestanden\n"},
+        Strengfall{"Schutzband",
+                   {"--pruefmittel-klasse", "F1", "--entscheidungsregel", "schutzband"},
+                   3,
+                   "Prüfergebnis: nicht bestanden\n"},
+        Strengfall{"BedingtBestanden",
+                   {"--pruefmittel-klasse", "F1", "--entscheidungsregel", "vierstufig"},
+                   3,
+                   "Prüfergebnis: bedingt bestanden\n"},
+        // Without test equipment the mean error stays open; s, which needs none, fails.
+        Strengfall{
+            "OhnePruefmittel", {"--entscheidungsregel", "schutzband"}, 3, "Prüfergebnis: nicht bestanden\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 const std::string kReihe =
@@ -137,7 +148,8 @@ TEST(Unsicherheit, EinstellungenAusDerReihendateiOptionErsetztSieMitHinweis) {
   const std::string datei = dir.Datei("reihe.messreihe", kReihe);
   Lauf lauf = Ausfuehren(kProgramm, {datei});
   EXPECT_EQ(lauf.status, 0) << lauf.fehler;
-  EXPECT_NE(lauf.aus.find("Entscheidungsregel: Schutzband w = U (ILAC-G8:09/2019, 4.2.2)\n"), std::string::npos)
+  EXPECT_NE(lauf.aus.find("Entscheidungsregel: Schutzband w = U (ILAC-G8:09/2019, 4.2.2)\n"),
+            std::string::npos)
       << lauf.aus;
   EXPECT_NE(lauf.aus.find("Prüfergebnis: nicht bestanden\n"), std::string::npos) << lauf.aus;
 
@@ -163,7 +175,8 @@ TEST_P(UnsicherheitAufruffehler, MeldungUndStatusEins) {
   const Lauf lauf = Ausfuehren(kProgramm, GetParam().optionen, kWerte);
   EXPECT_EQ(lauf.status, 1);
   EXPECT_EQ(lauf.aus, "");
-  EXPECT_TRUE(lauf.fehler.starts_with("messreihe-auswerten: " + std::string(GetParam().meldung) + "\nAufruf: "))
+  EXPECT_TRUE(
+      lauf.fehler.starts_with("messreihe-auswerten: " + std::string(GetParam().meldung) + "\nAufruf: "))
       << lauf.fehler;
 }
 
@@ -173,13 +186,12 @@ INSTANTIATE_TEST_SUITE_P(
         Fehlerfall{"RegelOhneKlasse",
                    {"--last", "500", "--hoechstlast", "1000", "--entscheidungsregel", "schutzband"},
                    "--entscheidungsregel gilt nur mit --klasse (der Genauigkeitsklasse der Waage)"},
-        Fehlerfall{"UnbekannteRegel",
-                   Mit(kAufruf, {"--entscheidungsregel", "streng"}),
+        Fehlerfall{"UnbekannteRegel", Mit(kAufruf, {"--entscheidungsregel", "streng"}),
                    "Die Entscheidungsregel „streng“ ist unbekannt (einfach, schutzband, vierstufig)."},
-        Fehlerfall{"KlasseUndU",
-                   Mit(kAufruf, {"--pruefmittel-klasse", "F1", "--pruefmittel-u", "0.01"}),
+        Fehlerfall{"KlasseUndU", Mit(kAufruf, {"--pruefmittel-klasse", "F1", "--pruefmittel-u", "0.01"}),
                    "Die Klasse der Gewichtsstücke und U aus ihrem Kalibrierschein schließen einander aus."},
-        Fehlerfall{"Abdeckung", Mit(kAufruf, {"--abdeckung", "3"}), "Die Abdeckung „3“ ist weder 2 noch auto."}),
+        Fehlerfall{"Abdeckung", Mit(kAufruf, {"--abdeckung", "3"}),
+                   "Die Abdeckung „3“ ist weder 2 noch auto."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

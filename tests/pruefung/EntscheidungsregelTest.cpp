@@ -25,10 +25,10 @@ struct Randfall {
 TEST(Entscheidungsregel, JedeGrenzeUndDerWertDaneben) {
   using enum Urteil;
   const Randfall faelle[] = {
-      {"0.38", bestanden, bestanden, bestanden},                    // |E| + U = limit
-      {"0.39", bestanden, nichtBestanden, bedingtBestanden},        // one digit into the guard band
+      {"0.38", bestanden, bestanden, bestanden},              // |E| + U = limit
+      {"0.39", bestanden, nichtBestanden, bedingtBestanden},  // one digit into the guard band
       {"-0.39", bestanden, nichtBestanden, bedingtBestanden},
-      {"0.50", bestanden, nichtBestanden, bedingtBestanden},        // on the limit
+      {"0.50", bestanden, nichtBestanden, bedingtBestanden},  // on the limit
       {"0.51", nichtBestanden, nichtBestanden, bedingtNichtBestanden},
       {"0.62", nichtBestanden, nichtBestanden, bedingtNichtBestanden},  // |E| − U = limit
       {"-0.63", nichtBestanden, nichtBestanden, nichtBestanden},
@@ -42,10 +42,12 @@ TEST(Entscheidungsregel, JedeGrenzeUndDerWertDaneben) {
     EXPECT_EQ(urteil(Entscheidungsregel::vierstufig), f.vierstufig) << f.wert;
   }
   // s against its upper limit has no sign to drop; a count knows no uncertainty.
-  EXPECT_EQ(Entscheiden(Entscheidungsregel::vierstufig, Grenzart::hoechstens, D("0.68"), D("0.12"), D("0.80")),
-            Urteil::bestanden);
-  EXPECT_EQ(Entscheiden(Entscheidungsregel::vierstufig, Grenzart::hoechstens, D("0.69"), D("0.12"), D("0.80")),
-            Urteil::bedingtBestanden);
+  EXPECT_EQ(
+      Entscheiden(Entscheidungsregel::vierstufig, Grenzart::hoechstens, D("0.68"), D("0.12"), D("0.80")),
+      Urteil::bestanden);
+  EXPECT_EQ(
+      Entscheiden(Entscheidungsregel::vierstufig, Grenzart::hoechstens, D("0.69"), D("0.12"), D("0.80")),
+      Urteil::bedingtBestanden);
   EXPECT_EQ(Entscheiden(Entscheidungsregel::schutzband, Grenzart::mindestens, D("10"), D("5"), D("10")),
             Urteil::bestanden);
 }
@@ -64,7 +66,8 @@ struct Reihe {
   std::vector<std::string> zeilen;
 };
 
-Reihe Aufnehmen(const std::vector<std::string>& werte, std::string last, std::string hoechstlast, std::int32_t d) {
+Reihe Aufnehmen(const std::vector<std::string>& werte, std::string last, std::string hoechstlast,
+                std::int32_t d) {
   Reihe r{std::move(last), std::move(hoechstlast), d, {}};
   for (const std::string& wert : werte) r.zeilen.push_back(*MesswertUebernehmen(wert, r.last, d, "g").zeile);
   return r;
@@ -79,8 +82,8 @@ Pruefergebnis Urteil(const Pruefeinstellungen& e, const Reihe& r) {
 std::vector<std::string> Zeilen(const Pruefergebnis& p) {
   std::vector<std::string> zeilen;
   for (const Kriterium& k : p.kriterien)
-    zeilen.push_back(k.name + " | " + GrenzeText(k) + " | " + MesswertText(k) + " | " + k.unsicherheit + " | " +
-                     std::string(UrteilText(k.urteil)));
+    zeilen.push_back(k.name + " | " + GrenzeText(k) + " | " + MesswertText(k) + " | " + k.unsicherheit +
+                     " | " + std::string(UrteilText(k.urteil)));
   return zeilen;
 }
 
@@ -101,10 +104,11 @@ TEST(Entscheidungsregel, ReiheBestehtEinfachUndNichtMitSchutzband) {
   EXPECT_EQ(Zeilen(p), (Texte{"Abweichung des Mittelwerts | ±0.50 g | 0.10 g | 0.46 | bestanden",
                               "Standardabweichung (s) | ≤ 0.80 g | 0.45 g | 0.37 | bestanden"}));
   EXPECT_EQ(p.kriterien[0].verhaeltnis, "1.0");
-  EXPECT_EQ(p.hinweise, (Texte{"Abweichung des Mittelwerts: Grenze/U = 1.0 liegt unter 3; für eine Aussage nach "
-                               "einfacher Akzeptanz ist die Unsicherheit nicht klein gegen die Grenze (OIML G 19).",
-                               "Standardabweichung (s): Grenze/U = 2.1 liegt unter 3; für eine Aussage nach einfacher "
-                               "Akzeptanz ist die Unsicherheit nicht klein gegen die Grenze (OIML G 19)."}));
+  EXPECT_EQ(p.hinweise,
+            (Texte{"Abweichung des Mittelwerts: Grenze/U = 1.0 liegt unter 3; für eine Aussage nach "
+                   "einfacher Akzeptanz ist die Unsicherheit nicht klein gegen die Grenze (OIML G 19).",
+                   "Standardabweichung (s): Grenze/U = 2.1 liegt unter 3; für eine Aussage nach einfacher "
+                   "Akzeptanz ist die Unsicherheit nicht klein gegen die Grenze (OIML G 19)."}));
   ASSERT_TRUE(p.messunsicherheit);
   EXPECT_EQ(p.messunsicherheit->pruefmittel, "Gewichtsstücke F1 (Satz 7)");
   ASSERT_EQ(p.messunsicherheit->budgets.size(), 2u);
@@ -130,8 +134,9 @@ TEST(Entscheidungsregel, OhnePruefmittelKeineEntscheidungMitSchutzband) {
   EXPECT_EQ(Zeilen(p), (Texte{"Abweichung des Mittelwerts | ±0.50 g | 0.10 g |  | noch nicht bestimmbar",
                               "Standardabweichung (s) | ≤ 0.80 g | 0.45 g | 0.37 | nicht bestanden"}));
   EXPECT_EQ(p.hinweise[0], "Kein Prüfmittel angegeben: die Unsicherheit der Prüflast fehlt.");
-  EXPECT_EQ(p.hinweise[1], "Abweichung des Mittelwerts: ohne erweiterte Unsicherheit keine Entscheidung nach der "
-                           "Regel „Schutzband w = U“.");
+  EXPECT_EQ(p.hinweise[1],
+            "Abweichung des Mittelwerts: ohne erweiterte Unsicherheit keine Entscheidung nach der "
+            "Regel „Schutzband w = U“.");
 }
 
 // Y(a), e = 1 g at 2000 g = 2 000 e: ±1.5 e. d = 1 g set apart from the shown decimal, 2 kg of class
@@ -144,11 +149,12 @@ TEST(Entscheidungsregel, JedeWaegungMitIhremSchutzband) {
   e.unsicherheit.regel = "vierstufig";
   const Pruefergebnis p = Urteil(e, r);
   EXPECT_EQ(Zeilen(p), (Texte{"Abweichung jeder Wägung | ±1.5 g | -1.6 g | 0.59 | bedingt nicht bestanden"}));
-  EXPECT_EQ(p.hinweise, (Texte{"Abweichung jeder Wägung: Grenze/U = 2.5 liegt unter 3; für eine Aussage nach "
-                               "einfacher Akzeptanz ist die Unsicherheit nicht klein gegen die Grenze (OIML G 19).",
-                               "Wägung 2: 2001.0 g, Abweichung 1.0 g mit U = 0.59 g nicht sicher innerhalb von "
-                               "±1.5 g (bedingt bestanden).",
-                               "Wägung 3: 1998.4 g, Abweichung -1.6 g außerhalb von ±1.5 g."}));
+  EXPECT_EQ(p.hinweise,
+            (Texte{"Abweichung jeder Wägung: Grenze/U = 2.5 liegt unter 3; für eine Aussage nach "
+                   "einfacher Akzeptanz ist die Unsicherheit nicht klein gegen die Grenze (OIML G 19).",
+                   "Wägung 2: 2001.0 g, Abweichung 1.0 g mit U = 0.59 g nicht sicher innerhalb von "
+                   "±1.5 g (bedingt bestanden).",
+                   "Wägung 3: 1998.4 g, Abweichung -1.6 g außerhalb von ±1.5 g."}));
   EXPECT_EQ(GesamtText(p), "bedingt nicht bestanden");
 }
 

@@ -24,19 +24,20 @@ struct Wurzelfall {
 
 TEST(Messunsicherheit, WurzelMitZweiStellenAufgerundet) {
   const Wurzelfall faelle[] = {
-      {"4", "1", "2"},          // exact
-      {"2", "1", "1.5"},        // 1.414…
-      {"0.01", "1", "0.1"},     // exact
-      {"1", "12", "0.29"},      // d/√12 with d = 1: 0.2887
-      {"0.01", "12", "0.029"},  // d = 0.1
-      {"10201", "1", "110"},    // 101 has three digits: up to 110
-      {"9801", "1", "99"},      // exact
-      {"9802", "1", "100"},     // 99.005: a carry into the next power of ten
+      {"4", "1", "2"},             // exact
+      {"2", "1", "1.5"},           // 1.414…
+      {"0.01", "1", "0.1"},        // exact
+      {"1", "12", "0.29"},         // d/√12 with d = 1: 0.2887
+      {"0.01", "12", "0.029"},     // d = 0.1
+      {"10201", "1", "110"},       // 101 has three digits: up to 110
+      {"9801", "1", "99"},         // exact
+      {"9802", "1", "100"},        // 99.005: a carry into the next power of ten
       {"0.000625", "3", "0.015"},  // MPE/√3 with MPE = 0.025: 0.01443
       {"0", "7", "0"},
   };
   for (const Wurzelfall& f : faelle)
-    EXPECT_EQ(AufgerundeteWurzel(Bruch(D(f.zaehler), D(f.nenner))).Text(), f.wurzel) << f.zaehler << "/" << f.nenner;
+    EXPECT_EQ(AufgerundeteWurzel(Bruch(D(f.zaehler), D(f.nenner))).Text(), f.wurzel)
+        << f.zaehler << "/" << f.nenner;
 }
 
 TEST(Messunsicherheit, GanzzahlAnteilUndGrenze) {
@@ -48,8 +49,9 @@ TEST(Messunsicherheit, GanzzahlAnteilUndGrenze) {
 
 // JCGM 100:2008, Table G.2, column p = 95.45 % (= NIST TN 1297, Table B.1).
 TEST(Messunsicherheit, TFaktorenWieImGUM) {
-  const std::pair<std::int64_t, const char*> zeilen[] = {{1, "13.97"}, {2, "4.53"}, {3, "3.31"}, {9, "2.32"},
-                                                          {10, "2.28"}, {20, "2.13"}, {50, "2.05"}, {100, "2.025"}};
+  const std::pair<std::int64_t, const char*> zeilen[] = {{1, "13.97"}, {2, "4.53"},   {3, "3.31"},
+                                                         {9, "2.32"},  {10, "2.28"},  {20, "2.13"},
+                                                         {50, "2.05"}, {100, "2.025"}};
   for (const auto& [nu, t] : zeilen) EXPECT_EQ(TFaktorFuer(nu).t.Text(), t) << nu;
   // Between rows the row below: the larger factor.
   EXPECT_EQ(TFaktorFuer(22).freiheitsgrade, 20);
@@ -100,12 +102,14 @@ TEST(Gewichtsklassen, LastAusGewichtsstuecken) {
       {Gewichtsklasse::F1, "500000", "500 g", "2.5"},
       {Gewichtsklasse::F1, "120000000", "2 × 50 kg + 20 kg", "600"},
       {Gewichtsklasse::M1, "4", "2 × 2 mg", "0.4"},
-      {Gewichtsklasse::E2, "9999", "5 g + 2 × 2 g + 500 mg + 2 × 200 mg + 50 mg + 2 × 20 mg + 5 mg + 2 × 2 mg",
-       "0.245"},
+      {Gewichtsklasse::E2, "9999",
+       "5 g + 2 × 2 g + 500 mg + 2 × 200 mg + 50 mg + 2 × 20 mg + 5 mg + 2 × 2 mg", "0.245"},
       {Gewichtsklasse::E2, "1.5",
-       "Die Last ist keine ganze Zahl von Milligramm; Gewichtsstücke der Klasse E2 (OIML R 111-1) gibt es von 1 mg an.",
+       "Die Last ist keine ganze Zahl von Milligramm; Gewichtsstücke der Klasse E2 (OIML R 111-1) gibt es "
+       "von 1 mg an.",
        ""},
-      {Gewichtsklasse::M3, "500", "Die Klasse M3 hat kein Gewichtsstück von 500 mg (OIML R 111-1, Tabelle 1).", ""},
+      {Gewichtsklasse::M3, "500",
+       "Die Klasse M3 hat kein Gewichtsstück von 500 mg (OIML R 111-1, Tabelle 1).", ""},
       {Gewichtsklasse::M1, "100000000000", "Die Last braucht mehr als 1000 Gewichtsstücke.", ""},
   };
   for (const Satzfall& f : faelle) {
@@ -161,18 +165,18 @@ TEST(Messunsicherheit, MittelwertMitGewichtenF1) {
 
   b = Kombinieren("Abweichung des Mittelwerts", "g", rows, Abdeckung::tVerteilung);
   EXPECT_EQ(b.k.Text(), "3.31");
-  EXPECT_EQ(b.kGrund,
-            "k = t(95.45 %, ν = 3) = 3.31 für ν_eff = 3 nach Welch–Satterthwaite (JCGM 100:2008, Tabelle G.2)");
+  EXPECT_EQ(
+      b.kGrund,
+      "k = t(95.45 %, ν = 3) = 3.31 für ν_eff = 3 nach Welch–Satterthwaite (JCGM 100:2008, Tabelle G.2)");
   EXPECT_EQ(b.U.Text(), "0.76");  // 3.31 · 0.22685 = 0.7509
 }
 
 // n = 10 with repeatability dominant: ν_eff = 9.012, k = t(95.45 %, 9) = 2.32.
 TEST(Messunsicherheit, ZehnWaegungenGebenKVonEtwa232) {
-  const Unsicherheitsbudget b =
-      Kombinieren("E", "g",
-                  {Wiederholbarkeit(D("0.5"), 10, "g"), Rundung(D("0.01"), "g"),
-                   Referenz(Gewichte(Gewichtsklasse::F1), "1000", "0.01")},
-                  Abdeckung::tVerteilung);
+  const Unsicherheitsbudget b = Kombinieren("E", "g",
+                                            {Wiederholbarkeit(D("0.5"), 10, "g"), Rundung(D("0.01"), "g"),
+                                             Referenz(Gewichte(Gewichtsklasse::F1), "1000", "0.01")},
+                                            Abdeckung::tVerteilung);
   EXPECT_EQ(FreiheitsgradeText(b.nuEff), "9");
   EXPECT_EQ(b.k.Text(), "2.32");
   EXPECT_EQ(b.U.Text(), "0.37");
@@ -180,7 +184,8 @@ TEST(Messunsicherheit, ZehnWaegungenGebenKVonEtwa232) {
 
 TEST(Messunsicherheit, StandardabweichungUndEinzelwert) {
   // u(s) = 0.45/√6 = 0.1837; U(s) = 0.3674 with k = 2, 0.6081 with t(3) = 3.31.
-  Unsicherheitsbudget b = Kombinieren("s", "g", {StreuungDerStandardabweichung(D("0.45"), 4, "g")}, Abdeckung::zwei);
+  Unsicherheitsbudget b =
+      Kombinieren("s", "g", {StreuungDerStandardabweichung(D("0.45"), 4, "g")}, Abdeckung::zwei);
   EXPECT_EQ(b.u.Text(), "0.19");
   EXPECT_EQ(b.U.Text(), "0.37");
   b = Kombinieren("s", "g", {StreuungDerStandardabweichung(D("0.45"), 4, "g")}, Abdeckung::tVerteilung);
@@ -209,10 +214,12 @@ TEST(Messunsicherheit, PruefmittelArten) {
   EXPECT_EQ(st.wert, "d = 0.1 g bei Null und Last");
   EXPECT_EQ(AufgerundeteWurzel(st.quadrat).Text(), "0.041");  // 0.1/√6 = 0.04082
   // kg: 0.5 kg of class F1 have MPE 2.5 mg = 0.0000025 kg.
-  const auto kg = Referenzbeitrag(Gewichte(Gewichtsklasse::F1), D("0.5"), *MasseneinheitAus("kg"), "kg", D("0.0001"));
+  const auto kg =
+      Referenzbeitrag(Gewichte(Gewichtsklasse::F1), D("0.5"), *MasseneinheitAus("kg"), "kg", D("0.0001"));
   EXPECT_EQ(std::get<Unsicherheitsbeitrag>(kg).wert, "500 g, MPE = 0.0000025 kg (OIML R 111-1)");
-  EXPECT_EQ(std::get<Referenzfehler>(Referenzbeitrag({}, D("1"), *MasseneinheitAus("g"), "g", D("1"))).meldung,
-            "Kein Prüfmittel angegeben: die Unsicherheit der Prüflast fehlt.");
+  EXPECT_EQ(
+      std::get<Referenzfehler>(Referenzbeitrag({}, D("1"), *MasseneinheitAus("g"), "g", D("1"))).meldung,
+      "Kein Prüfmittel angegeben: die Unsicherheit der Prüflast fehlt.");
 }
 
 }  // namespace

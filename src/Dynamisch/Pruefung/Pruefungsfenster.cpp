@@ -18,7 +18,8 @@ const std::vector<std::string> kPruefmittelWoerter{"", "gewichtsstuecke", "kontr
 const std::vector<std::string> kAbdeckungWoerter{"", "auto"};
 
 std::vector<std::string> RegelNamen() {
-  return {std::string(RegelName(Entscheidungsregel::einfach)), std::string(RegelName(Entscheidungsregel::schutzband)),
+  return {std::string(RegelName(Entscheidungsregel::einfach)),
+          std::string(RegelName(Entscheidungsregel::schutzband)),
           std::string(RegelName(Entscheidungsregel::vierstufig))};
 }
 
@@ -67,7 +68,8 @@ TForm_Pruefung::TForm_Pruefung() : TForm("Form_Pruefung") {
   Edit_Mindestzahl->SetTabOrder(3);
   Edit_Mindestzahl->SetHint("leer: keine Mindestzahl");
   Label_Entscheidungsregel = Beschriftung(*this, "Label_Entscheidungsregel", 16, 146, "Entscheidungsregel:");
-  ComboBox_Entscheidungsregel = Platziert<TComboBox>("ComboBox_Entscheidungsregel", 216, 142, 300, 24, kSchrift);
+  ComboBox_Entscheidungsregel =
+      Platziert<TComboBox>("ComboBox_Entscheidungsregel", 216, 142, 300, 24, kSchrift);
   ComboBox_Entscheidungsregel->SetItems(RegelNamen());
   ComboBox_Entscheidungsregel->SetStyle(csDropDownList);
   Label_Pruefmittel = Beschriftung(*this, "Label_Pruefmittel", 16, 178, "Prüfmittel:");
@@ -77,7 +79,8 @@ TForm_Pruefung::TForm_Pruefung() : TForm("Form_Pruefung") {
                                   std::string(PruefmittelartText(Pruefmittelart::kontrollwaage)),
                                   std::string(PruefmittelartText(Pruefmittelart::statisch))});
   ComboBox_Pruefmittel->SetStyle(csDropDownList);
-  Label_PruefmittelKennung = Beschriftung(*this, "Label_PruefmittelKennung", 16, 210, "Kennung des Prüfmittels:");
+  Label_PruefmittelKennung =
+      Beschriftung(*this, "Label_PruefmittelKennung", 16, 210, "Kennung des Prüfmittels:");
   Edit_PruefmittelKennung = Platziert<TEdit>("Edit_PruefmittelKennung", 216, 206, 300, 24, kSchrift);
   Edit_PruefmittelKennung->SetHint("Satz, Kalibrierschein");
   Label_Gewichtsklasse = Beschriftung(*this, "Label_Gewichtsklasse", 16, 242, "Klasse (OIML R 111):");
@@ -96,9 +99,10 @@ TForm_Pruefung::TForm_Pruefung() : TForm("Form_Pruefung") {
   ComboBox_Abdeckung->SetItems({"k = 2", "k = t(95.45 %, ν_eff)"});
   ComboBox_Abdeckung->SetStyle(csDropDownList);
   int reihe = 4;
-  for (TWinControl* c : std::initializer_list<TWinControl*>{
-           ComboBox_Entscheidungsregel, ComboBox_Pruefmittel, Edit_PruefmittelKennung, ComboBox_Gewichtsklasse,
-           Edit_PruefmittelU, Edit_PruefmittelK, Edit_Aufloesung, ComboBox_Abdeckung})
+  for (TWinControl* c : std::initializer_list<TWinControl*>{ComboBox_Entscheidungsregel, ComboBox_Pruefmittel,
+                                                            Edit_PruefmittelKennung, ComboBox_Gewichtsklasse,
+                                                            Edit_PruefmittelU, Edit_PruefmittelK,
+                                                            Edit_Aufloesung, ComboBox_Abdeckung})
     c->SetTabOrder(reihe++);
   Label_Anzahl = Beschriftung(*this, "Label_Anzahl", 16, 310, "Zahl der Wägungen: 0", kSchrift);
 
@@ -131,9 +135,11 @@ TForm_Pruefung::TForm_Pruefung() : TForm("Form_Pruefung") {
   Edit_Eichwert->OnChange = geaendert;
   ComboBox_Pruefart->OnChange = geaendert;
   Edit_Mindestzahl->OnChange = geaendert;
-  for (TComboBox* c : {ComboBox_Entscheidungsregel, ComboBox_Pruefmittel, ComboBox_Gewichtsklasse, ComboBox_Abdeckung})
+  for (TComboBox* c :
+       {ComboBox_Entscheidungsregel, ComboBox_Pruefmittel, ComboBox_Gewichtsklasse, ComboBox_Abdeckung})
     c->OnChange = geaendert;
-  for (TEdit* e : {Edit_PruefmittelKennung, Edit_PruefmittelU, Edit_PruefmittelK, Edit_Aufloesung}) e->OnChange = geaendert;
+  for (TEdit* e : {Edit_PruefmittelKennung, Edit_PruefmittelU, Edit_PruefmittelK, Edit_Aufloesung})
+    e->OnChange = geaendert;
 }
 
 Pruefeinstellungen TForm_Pruefung::Einstellungen() const {
@@ -184,7 +190,8 @@ void TForm_Pruefung::Anzeigen(const std::optional<Pruefergebnis>& ergebnis, std:
            : std::vector<std::string>{"Kriterium", "Grenze", "Messwert", "Ergebnis"};
   if (Grid_Pruefung->ColCount() != static_cast<int>(spalten.size())) {
     Grid_Pruefung->SetColumns(spalten);
-    for (int i = 1; i + 1 < static_cast<int>(spalten.size()); ++i) Grid_Pruefung->SetColumnAlignment(i, taRightJustify);
+    for (int i = 1; i + 1 < static_cast<int>(spalten.size()); ++i)
+      Grid_Pruefung->SetColumnAlignment(i, taRightJustify);
   }
   Grid_Pruefung->SetRowCount(static_cast<int>(kriterien.size()));
   for (std::size_t i = 0; i < kriterien.size(); ++i) {
@@ -203,8 +210,8 @@ void TForm_Pruefung::Anzeigen(const std::optional<Pruefergebnis>& ergebnis, std:
   Label_Gesamt->SetCaption("Prüfergebnis: " + std::string(ergebnis ? GesamtText(*ergebnis) : "keine Klasse gewählt"));
   Label_Gesamt->SetFont(TFont{kGesamt.Name, kGesamt.Height, kGesamt.Style, urteil ? Farbe(*ergebnis->gesamt) : clGray});
   Label_Regel->SetCaption(!urteil ? std::string()
-                          : mitU ? RegelZeile(ergebnis->regel)
-                                 : std::string(kVergleichsregel));
+                          : mitU  ? RegelZeile(ergebnis->regel)
+                                  : std::string(kVergleichsregel));
   ListBox_Hinweise->Clear();
   if (ergebnis) ListBox_Hinweise->AddStrings(ergebnis->hinweise);
 }
