@@ -215,6 +215,8 @@ std::string PruefberichtText(const Pruefbericht& bericht) {
   Feldzeile(text, P::eichwert, e.eichwert);
   Feldzeile(text, P::pruefart, PruefartWort(e.pruefart));
   Feldzeile(text, P::mindestzahl, e.mindestzahl);
+  // Only what is set: a report under simple acceptance stays as it always was.
+  for (const auto& [schluessel, wert] : GesetzteUnsicherheitsFelder(e.unsicherheit)) Feldzeile(text, schluessel, wert);
   Feldzeile(text, K::punkte, Zahl(bericht.punkte.size()));
   for (const Pruefpunkt& punkt : bericht.punkte) {
     const std::string reihe = ReihendateiText(punkt.reihe);
@@ -246,6 +248,7 @@ std::variant<Pruefbericht, Reihendateifehler> PruefberichtLesen(std::string_view
   bericht.pruefung.eichwert = std::string(*kopf.Feld(P::eichwert));
   bericht.pruefung.pruefart = *PruefartAusWort(*kopf.Feld(P::pruefart));
   bericht.pruefung.mindestzahl = std::string(*kopf.Feld(P::mindestzahl));
+  bericht.pruefung.unsicherheit = UnsicherheitAusKopf(kopf);
   for (std::size_t i = 0; i < n; ++i) {
     if (leser.Ende())
       return Fehler(leser.Nummer(), "Die Datei ist unvollständig: " + Zahl(n) + " Prüfpunkte angegeben, " +

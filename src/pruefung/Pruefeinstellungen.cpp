@@ -1,27 +1,6 @@
 #include "pruefung/Pruefeinstellungen.h"
 
-#include <array>
-#include <utility>
-
 namespace K = Pruefschluessel;
-namespace U = Unsicherheitsschluessel;
-
-namespace {
-
-// The fields of the uncertainty with their keys, for reading and writing alike.
-template <typename Einstellungen>
-auto UnsicherheitsFelder(Einstellungen& u) {
-  return std::array{std::pair{U::regel, &u.regel},
-                    std::pair{U::pruefmittel, &u.pruefmittel},
-                    std::pair{U::kennung, &u.kennung},
-                    std::pair{U::klasse, &u.klasse},
-                    std::pair{U::u, &u.u},
-                    std::pair{U::k, &u.k},
-                    std::pair{U::aufloesung, &u.aufloesung},
-                    std::pair{U::abdeckung, &u.abdeckung}};
-}
-
-}  // namespace
 
 std::string_view PruefartText(Pruefart art) {
   return art == Pruefart::erst ? "Ersteichung" : "in Betrieb (Verkehrsfehlergrenzen)";
@@ -43,8 +22,7 @@ std::optional<Pruefeinstellungen> PruefeinstellungenAusKopf(const Reihendatei& d
   e.eichwert = std::string(datei.Feld(K::eichwert).value_or(""));
   e.pruefart = PruefartAusWort(datei.Feld(K::pruefart).value_or("")).value_or(Pruefart::erst);
   e.mindestzahl = std::string(datei.Feld(K::mindestzahl).value_or(""));
-  for (auto [schluessel, feld] : UnsicherheitsFelder(e.unsicherheit))
-    *feld = std::string(datei.Feld(schluessel).value_or(""));
+  e.unsicherheit = UnsicherheitAusKopf(datei);
   return e;
 }
 
@@ -55,6 +33,7 @@ void PruefeinstellungenInKopf(const Pruefeinstellungen& e, Reihendatei& datei) {
   datei.Setzen(K::pruefart, std::string(PruefartWort(e.pruefart)));
   datei.Setzen(K::mindestzahl, e.mindestzahl);
   // Only what is set, or was set before: a file under simple acceptance stays as it always was.
-  for (auto [schluessel, feld] : UnsicherheitsFelder(e.unsicherheit))
-    if (!feld->empty() || datei.Feld(schluessel)) datei.Setzen(schluessel, *feld);
+  const Unsicherheitseinstellungen vorher = UnsicherheitAusKopf(datei);
+  for (const auto& [schluessel, wert] : GesetzteUnsicherheitsFelder(vorher)) datei.Setzen(schluessel, "");
+  for (const auto& [schluessel, wert] : GesetzteUnsicherheitsFelder(e.unsicherheit)) datei.Setzen(schluessel, wert);
 }

@@ -7,9 +7,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
+#include "messreihe/Reihendatei.h"
 #include "pruefung/Dezimalzahl.h"
 #include "pruefung/Entscheidungsregel.h"
 #include "pruefung/Gewichtsklassen.h"
@@ -38,6 +40,11 @@ inline constexpr std::string_view k = "Prüfmittel k";
 inline constexpr std::string_view aufloesung = "Auflösung d";
 inline constexpr std::string_view abdeckung = "Abdeckung";
 }  // namespace Unsicherheitsschluessel
+
+// The fields that are set, with their keys, in the order above: what a header holds.
+std::vector<std::pair<std::string_view, std::string>> GesetzteUnsicherheitsFelder(const Unsicherheitseinstellungen& e);
+// The fields of a header; an absent key is an empty field.
+Unsicherheitseinstellungen UnsicherheitAusKopf(const Reihendatei& kopf);
 
 enum class Pruefmittelart { keine, gewichtsstuecke, kontrollwaage, statisch };
 // k = 2, or k = t(95.45 %, ν_eff).

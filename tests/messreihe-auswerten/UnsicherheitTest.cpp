@@ -161,6 +161,41 @@ TEST(Unsicherheit, EinstellungenAusDerReihendateiOptionErsetztSieMitHinweis) {
   EXPECT_NE(lauf.aus.find("Prüfergebnis: bestanden\n"), std::string::npos) << lauf.aus;
 }
 
+std::string Reihe(const char* last, const std::vector<const char*>& zeilen) {
+  std::string text = std::string("Dynamisches Wägen: Messreihe, Formatversion 1\nEinheit: g\nNachkommastellen: 1\n") +
+                     "Höhstlast: 1000\nLast: " + last + "\nstatische Anzeige: " + last +
+                     "\nMesswerte: " + std::to_string(zeilen.size()) + "\n";
+  for (const char* zeile : zeilen) text += std::string(zeile) + "\n";
+  return text;
+}
+
+// A lab's three-load report with weights of class F1 under the guard band: at 1000 g the mean error
+// 0.44 g passes simple acceptance but not 0.44 g + U = 0.074 g ≤ 0.50 g. The report file keeps the
+// rule, so that it is judged the same when read again.
+TEST(Unsicherheit, DreiLastenBerichtMitSchutzband) {
+  const TempVerzeichnis dir;
+  const std::vector<std::string> reihen{
+      dir.Datei("min.messreihe", Reihe("100", {"     100.0 g            0.0 g", "     100.1 g            0.1 g"})),
+      dir.Datei("mitte.messreihe", Reihe("500", {"     500.0 g            0.0 g", "     500.1 g            0.1 g"})),
+      dir.Datei("max.messreihe", Reihe("1000", {"    1000.4 g            0.4 g", "    1000.5 g            0.5 g",
+                                                "    1000.4 g            0.4 g", "    1000.5 g            0.5 g",
+                                                "    1000.4 g            0.4 g"}))};
+  const std::string ziel = dir.pfad() + "/bericht.pruefbericht";
+  Lauf lauf = Ausfuehren(kProgramm, Mit({"--klasse", "X(1)", "--eichwert", "0.5", "--entscheidungsregel",
+                                         "schutzband", "--pruefmittel-klasse", "F1", "--streng", "--bericht", ziel},
+                                        reihen));
+  EXPECT_EQ(lauf.status, 3) << lauf.fehler;
+  for (const char* teil : {"  Abweichung des Mittelwerts   ±0.50 g    0.44 g     0.074 g   nicht bestanden\n",
+                           "Entscheidungsregel: Schutzband w = U (ILAC-G8:09/2019, 4.2.2)\n",
+                           "Gesamturteil: nicht bestanden\n"})
+    EXPECT_NE(lauf.aus.find(teil), std::string::npos) << teil << "\n" << lauf.aus;
+
+  const Lauf wieder = Ausfuehren(kProgramm, {ziel});
+  EXPECT_EQ(wieder.status, 0) << wieder.fehler;
+  EXPECT_EQ(wieder.aus.substr(wieder.aus.find("Entscheidungsregel")),
+            lauf.aus.substr(lauf.aus.find("Entscheidungsregel")));
+}
+
 struct Fehlerfall {
   const char* name;
   std::vector<std::string> optionen;
