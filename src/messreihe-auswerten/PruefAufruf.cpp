@@ -1,28 +1,10 @@
 #include "messreihe-auswerten/PruefAufruf.h"
 
-#include <array>
-#include <utility>
-
 #include "dateien/Zitat.h"
 
 namespace K = Pruefschluessel;
-namespace U = Unsicherheitsschluessel;
 
 namespace {
-
-// Each field of the uncertainty settings beside the option of the call that sets it.
-template <typename Einstellungen, typename AufrufArt>
-auto UnsicherheitsFelder(Einstellungen& e, AufrufArt& aufruf) {
-  auto& u = e.unsicherheit;
-  auto& o = aufruf.unsicherheit;
-  return std::array{std::pair{&u.regel, &o[0]},      std::pair{&u.pruefmittel, &o[1]},
-                    std::pair{&u.kennung, &o[2]},    std::pair{&u.klasse, &o[3]},
-                    std::pair{&u.u, &o[4]},          std::pair{&u.k, &o[5]},
-                    std::pair{&u.aufloesung, &o[6]}, std::pair{&u.abdeckung, &o[7]}};
-}
-
-constexpr std::array<std::string_view, 8> kUnsicherheitsSchluessel{
-    U::regel, U::pruefmittel, U::kennung, U::klasse, U::u, U::k, U::aufloesung, U::abdeckung};
 
 void Uebernehmen(std::optional<std::string>& gegeben, const std::string& wert, std::string_view name,
                  std::vector<std::string>& hinweise) {
@@ -42,7 +24,8 @@ Pruefeinstellungen PruefeinstellungenDesAufrufs(const Aufruf& aufruf) {
   e.eichwert = aufruf.eichwert.value_or("");
   e.pruefart = PruefartAusWort(aufruf.pruefart.value_or("")).value_or(Pruefart::erst);
   e.mindestzahl = aufruf.mindestzahl.value_or("");
-  for (auto [feld, wert] : UnsicherheitsFelder(e, aufruf)) *feld = wert->value_or("");
+  const auto felder = UnsicherheitsFelder(e.unsicherheit);
+  for (std::size_t i = 0; i < felder.size(); ++i) *felder[i].second = aufruf.unsicherheit[i].value_or("");
   return e;
 }
 
@@ -58,10 +41,10 @@ void PruefungAusReihendatei(Aufruf& aufruf, const Reihendatei& datei, std::vecto
   for (std::size_t i = 0; i < std::size(felder); ++i)
     Uebernehmen(*felder[i].first, felder[i].second, namen[i], hinweise);
   // What the file leaves empty stays as the call gives it: simple acceptance by default.
-  const auto paare = UnsicherheitsFelder(*ausDatei, aufruf);
-  for (std::size_t i = 0; i < paare.size(); ++i)
-    if (!paare[i].first->empty())
-      Uebernehmen(*paare[i].second, *paare[i].first, kUnsicherheitsSchluessel[i], hinweise);
+  const auto ausKopf = UnsicherheitsFelder(ausDatei->unsicherheit);
+  for (std::size_t i = 0; i < ausKopf.size(); ++i)
+    if (const auto& [schluessel, wert] = ausKopf[i]; !wert->empty())
+      Uebernehmen(aufruf.unsicherheit[i], *wert, schluessel, hinweise);
 }
 
 std::optional<std::string> PruefungsFehler(const Aufruf& aufruf) {

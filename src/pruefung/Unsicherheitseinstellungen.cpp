@@ -1,7 +1,5 @@
 #include "pruefung/Unsicherheitseinstellungen.h"
 
-#include <array>
-
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
 #include "pruefung/Einstellungstext.h"
 
@@ -16,28 +14,18 @@ std::optional<Pruefmittelart> ArtAusWort(std::string_view wort) {
 
 bool Leer(std::string_view text) { return OhneRandblanks(text).empty(); }
 
-namespace S = Unsicherheitsschluessel;
-
-template <typename Einstellungen>
-auto Felder(Einstellungen& u) {
-  return std::array{std::pair{S::regel, &u.regel}, std::pair{S::pruefmittel, &u.pruefmittel},
-                    std::pair{S::kennung, &u.kennung}, std::pair{S::klasse, &u.klasse},
-                    std::pair{S::u, &u.u}, std::pair{S::k, &u.k},
-                    std::pair{S::aufloesung, &u.aufloesung}, std::pair{S::abdeckung, &u.abdeckung}};
-}
-
 }  // namespace
 
 std::vector<std::pair<std::string_view, std::string>> GesetzteUnsicherheitsFelder(const Unsicherheitseinstellungen& e) {
   std::vector<std::pair<std::string_view, std::string>> felder;
-  for (const auto& [schluessel, feld] : Felder(e))
+  for (const auto& [schluessel, feld] : UnsicherheitsFelder(e))
     if (!feld->empty()) felder.emplace_back(schluessel, *feld);
   return felder;
 }
 
 Unsicherheitseinstellungen UnsicherheitAusKopf(const Reihendatei& kopf) {
   Unsicherheitseinstellungen e;
-  for (auto [schluessel, feld] : Felder(e)) *feld = std::string(kopf.Feld(schluessel).value_or(""));
+  for (auto [schluessel, feld] : UnsicherheitsFelder(e)) *feld = std::string(kopf.Feld(schluessel).value_or(""));
   return e;
 }
 

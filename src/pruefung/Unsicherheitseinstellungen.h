@@ -4,6 +4,7 @@
 // factor. Kept as the texts typed, like the class settings beside them; all empty means simple
 // acceptance without an uncertainty, the verdict as it always was.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,16 @@ inline constexpr std::string_view k = "Prüfmittel k";
 inline constexpr std::string_view aufloesung = "Auflösung d";
 inline constexpr std::string_view abdeckung = "Abdeckung";
 }  // namespace Unsicherheitsschluessel
+
+// Each field beside its key, in the order above; for reading and writing alike.
+template <typename Einstellungen>
+auto UnsicherheitsFelder(Einstellungen& u) {
+  namespace S = Unsicherheitsschluessel;
+  return std::array{std::pair{S::regel, &u.regel},           std::pair{S::pruefmittel, &u.pruefmittel},
+                    std::pair{S::kennung, &u.kennung},       std::pair{S::klasse, &u.klasse},
+                    std::pair{S::u, &u.u},                   std::pair{S::k, &u.k},
+                    std::pair{S::aufloesung, &u.aufloesung}, std::pair{S::abdeckung, &u.abdeckung}};
+}
 
 // The fields that are set, with their keys, in the order above: what a header holds.
 std::vector<std::pair<std::string_view, std::string>> GesetzteUnsicherheitsFelder(const Unsicherheitseinstellungen& e);

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <optional>
-#include <utility>
 
 #include "messreihe/MessreiheAuswerten.h"
 
@@ -14,18 +13,11 @@ constexpr const char* kEichwertSchluessel = "Pruefung/Eichwert";
 constexpr const char* kArtSchluessel = "Pruefung/Art";
 constexpr const char* kMindestzahlSchluessel = "Pruefung/Mindestzahl";
 
-// The settings of the uncertainty beside their keys.
-template <typename Einstellungen>
-auto UnsicherheitsFelder(Einstellungen& u) {
-  return std::array{std::pair{"Pruefung/Entscheidungsregel", &u.regel},
-                    std::pair{"Pruefung/Pruefmittel", &u.pruefmittel},
-                    std::pair{"Pruefung/PruefmittelKennung", &u.kennung},
-                    std::pair{"Pruefung/PruefmittelKlasse", &u.klasse},
-                    std::pair{"Pruefung/PruefmittelU", &u.u},
-                    std::pair{"Pruefung/PruefmittelK", &u.k},
-                    std::pair{"Pruefung/Aufloesung", &u.aufloesung},
-                    std::pair{"Pruefung/Abdeckung", &u.abdeckung}};
-}
+// The settings of the uncertainty in the order of their fields.
+constexpr std::array<const char*, 8> kUnsicherheitsSchluessel{
+    "Pruefung/Entscheidungsregel", "Pruefung/Pruefmittel", "Pruefung/PruefmittelKennung",
+    "Pruefung/PruefmittelKlasse",  "Pruefung/PruefmittelU", "Pruefung/PruefmittelK",
+    "Pruefung/Aufloesung",         "Pruefung/Abdeckung"};
 
 Pruefeinstellungen Gemerkt() {
   const TSettings s;
@@ -34,7 +26,8 @@ Pruefeinstellungen Gemerkt() {
   e.eichwert = s.ReadString(kEichwertSchluessel);
   e.pruefart = PruefartAusWort(s.ReadString(kArtSchluessel)).value_or(Pruefart::erst);
   e.mindestzahl = s.ReadString(kMindestzahlSchluessel);
-  for (auto [schluessel, feld] : UnsicherheitsFelder(e.unsicherheit)) *feld = s.ReadString(schluessel);
+  const auto felder = UnsicherheitsFelder(e.unsicherheit);
+  for (std::size_t i = 0; i < felder.size(); ++i) *felder[i].second = s.ReadString(kUnsicherheitsSchluessel[i]);
   return e;
 }
 
@@ -44,7 +37,8 @@ void Merken(const Pruefeinstellungen& e) {
   s.WriteString(kEichwertSchluessel, e.eichwert);
   s.WriteString(kArtSchluessel, PruefartWort(e.pruefart));
   s.WriteString(kMindestzahlSchluessel, e.mindestzahl);
-  for (auto [schluessel, feld] : UnsicherheitsFelder(e.unsicherheit)) s.WriteString(schluessel, *feld);
+  const auto felder = UnsicherheitsFelder(e.unsicherheit);
+  for (std::size_t i = 0; i < felder.size(); ++i) s.WriteString(kUnsicherheitsSchluessel[i], *felder[i].second);
 }
 
 }  // namespace
