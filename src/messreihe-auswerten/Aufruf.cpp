@@ -93,7 +93,27 @@ std::string Hilfetext() {
          "  --pruefung erst|betrieb     Grenzen der Ersteichung oder in Betrieb\n"
          "                              (Verkehrsfehlergrenzen); Vorgabe erst\n"
          "  --mindestzahl N             Mindestzahl der Wägungen als weiteres Kriterium\n"
-         "  --streng                    Rückgabewert 3, wenn ein Kriterium nicht bestanden ist;\n"
+         "  --entscheidungsregel einfach|schutzband|vierstufig\n"
+         "                              Entscheidungsregel (ILAC-G8:09/2019, 4.2): einfache\n"
+         "                              Akzeptanz (w = 0, Vorgabe), Schutzband w = U, oder\n"
+         "                              vierstufig mit Schutzband w = U (bestanden, bedingt\n"
+         "                              bestanden, bedingt nicht bestanden, nicht bestanden)\n"
+         "  --pruefmittel-art gewichtsstuecke|kontrollwaage|statisch\n"
+         "                              wie die Last bekannt ist (Vorgabe: Gewichtsstücke mit\n"
+         "                              --pruefmittel-klasse oder --pruefmittel-u)\n"
+         "  --pruefmittel TEXT          Kennung des Prüfmittels (Satz, Kalibrierschein)\n"
+         "  --pruefmittel-klasse K      Klasse der Gewichtsstücke nach OIML R 111: E1, E2, F1,\n"
+         "                              F2, M1, M2 oder M3; u = MPE/√3 der Gewichte der Last\n"
+         "  --pruefmittel-u U           erweiterte Unsicherheit der Last aus dem Kalibrierschein,\n"
+         "                              in der Einheit der Messreihe\n"
+         "  --pruefmittel-k K           ihr Erweiterungsfaktor (Vorgabe 2)\n"
+         "  --aufloesung D              Ziffernschritt d der Anzeige (Vorgabe: eine Stelle der\n"
+         "                              letzten Nachkommastelle)\n"
+         "  --abdeckung 2|auto          k = 2 (Vorgabe) oder k = t(95.45 %, ν_eff) nach\n"
+         "                              Welch–Satterthwaite\n"
+         "  --streng                    Rückgabewert 3, wenn das Prüfergebnis nicht „bestanden“\n"
+         "                              ist (nicht bestanden, bedingt bestanden oder bedingt\n"
+         "                              nicht bestanden);\n"
          "                              bei einem Prüfbericht, wenn sein Gesamturteil nicht\n"
          "                              „bestanden“ ist\n"
          "\n"
@@ -126,7 +146,7 @@ std::string Hilfetext() {
          "     Schreibfehler (auch des Protokolls): kein Ergebnis auf der Standardausgabe\n"
          "  2  Rechenfehler in der Auswertung (z. B. Höhstlast 0): die Teilergebnisse werden\n"
          "     ausgegeben, die Fehlermeldung steht auf der Standardfehlerausgabe, kein Protokoll\n"
-         "  3  mit --streng: ausgewertet, aber ein Kriterium der Prüfung nicht bestanden\n"
+         "  3  mit --streng: ausgewertet, aber das Prüfergebnis ist nicht „bestanden“\n"
          "     (ohne --streng ändert das Prüfergebnis den Rückgabewert nie); bei einem\n"
          "     Prüfbericht: sein Gesamturteil ist „nicht bestanden“ oder „keine Prüfung“\n";
 }
@@ -151,8 +171,17 @@ std::optional<std::string> BerichtsoptionFehler(const Aufruf& aufruf, bool neuer
                                                    {aufruf.mindestzahl.has_value(), "--mindestzahl"}};
     for (const auto& [gegeben, option] : klasse)
       if (gegeben) return option + grund;
+    for (std::size_t i = 0; i < aufruf.unsicherheit.size(); ++i)
+      if (aufruf.unsicherheit[i]) return UnsicherheitsOptionen()[i] + grund;
   }
   return std::nullopt;
+}
+
+const std::array<const char*, 8>& UnsicherheitsOptionen() {
+  static const std::array<const char*, 8> optionen{
+      "--entscheidungsregel", "--pruefmittel-art", "--pruefmittel", "--pruefmittel-klasse",
+      "--pruefmittel-u",      "--pruefmittel-k",   "--aufloesung",  "--abdeckung"};
+  return optionen;
 }
 
 std::optional<std::string> FehlendeEinstellung(const Aufruf& aufruf) {
@@ -205,6 +234,14 @@ AufrufErgebnis AufrufLesen(const std::vector<std::string>& argumente) {
       {"--mindestzahl", &aufruf.mindestzahl},
       {"--bericht", &aufruf.berichtZiel},
       {"--berichtsnummer", &aufruf.berichtsnummer},
+      {UnsicherheitsOptionen()[0], &aufruf.unsicherheit[0]},
+      {UnsicherheitsOptionen()[1], &aufruf.unsicherheit[1]},
+      {UnsicherheitsOptionen()[2], &aufruf.unsicherheit[2]},
+      {UnsicherheitsOptionen()[3], &aufruf.unsicherheit[3]},
+      {UnsicherheitsOptionen()[4], &aufruf.unsicherheit[4]},
+      {UnsicherheitsOptionen()[5], &aufruf.unsicherheit[5]},
+      {UnsicherheitsOptionen()[6], &aufruf.unsicherheit[6]},
+      {UnsicherheitsOptionen()[7], &aufruf.unsicherheit[7]},
   };
 
   for (std::size_t i = 0; i < argumente.size(); ++i) {
@@ -287,6 +324,13 @@ AufrufErgebnis AufrufLesen(const std::vector<std::string>& argumente) {
     if (feld && (!GueltigesUtf8(*feld) || feld->size() > kKennungGrenze))
       return Aufruffehler{"die Angaben zur Prüfung müssen gültiges UTF-8 und höchstens " +
                           NummerAlsText(kKennungGrenze) + " Bytes lang sein"};
+  }
+  for (std::size_t i = 0; i < aufruf.unsicherheit.size(); ++i) {
+    const std::optional<std::string>& feld = aufruf.unsicherheit[i];
+    if (feld && (!GueltigesUtf8(*feld) || feld->size() > kKennungGrenze))
+      return Aufruffehler{std::string(UnsicherheitsOptionen()[i]) +
+                          ": der Text muss gültiges UTF-8 und höchstens " + NummerAlsText(kKennungGrenze) +
+                          " Bytes lang sein"};
   }
   if (statischeAnzeige) {
     if (auto fehler = ZahlFehler("--statische-anzeige", *statischeAnzeige)) return Aufruffehler{*fehler};

@@ -39,7 +39,10 @@ struct Aufruf {
   // The verdict against the legal limits of an accuracy class (--klasse, --eichwert, --pruefung erst
   // or betrieb, --mindestzahl); a setting not given is taken from a series file's header.
   std::optional<std::string> klasse, eichwert, pruefart, mindestzahl;
-  bool streng = false;  // --streng: a failed criterion gives exit status 3
+  // The uncertainty and the decision rule, in the order of UnsicherheitsOptionen(); also taken from
+  // the header when not given.
+  std::array<std::optional<std::string>, 8> unsicherheit;
+  bool streng = false;        // --streng: a verdict other than "bestanden" gives exit status 3
   // --ohne-aussage-gegenstand, --ohne-aussage-auszuege: the report made by --bericht leaves the
   // statement out.
   std::optional<std::string> berichtsnummer;  // --berichtsnummer: of the report made by --bericht
@@ -65,6 +68,11 @@ struct Aufruffehler {
 };
 
 using AufrufErgebnis = std::variant<Aufruf, HilfeGewuenscht, VersionGewuenscht, PruefsummeGewuenscht, Aufruffehler>;
+
+// The options of the uncertainty in the order of the fields of Unsicherheitseinstellungen:
+// --entscheidungsregel, --pruefmittel-art, --pruefmittel, --pruefmittel-klasse, --pruefmittel-u,
+// --pruefmittel-k, --aufloesung, --abdeckung.
+const std::array<const char*, 8>& UnsicherheitsOptionen();
 
 // Reads the arguments after the program name. Numbers are checked by the window's trimmed parse.
 AufrufErgebnis AufrufLesen(const std::vector<std::string>& argumente);

@@ -103,7 +103,12 @@ std::string BerichtTextAusgabe(const Pruefbericht& bericht, const Berichtsergebn
   }
 
   aus += "\n";
-  if (bericht.pruefung.Gesetzt()) aus += std::string(kVergleichsregel) + "\n";
+  if (bericht.pruefung.Gesetzt()) {
+    const Entscheidungsregel regel = RegelAusWort(OhneRandblanks(bericht.pruefung.unsicherheit.regel))
+                                         .value_or(Entscheidungsregel::einfach);
+    if (bericht.pruefung.unsicherheit.Gesetzt()) aus += RegelZeile(regel) + "\n";
+    aus += std::string(RegelSatz(regel)) + "\n";
+  }
   aus += "Gesamturteil: " + std::string(GesamturteilText(ergebnis.gesamt)) + "\n";
   for (const std::string& grund : ergebnis.gruende) aus += "Grund: " + grund + "\n";
   aus += "Prüfsumme: " + std::string(pruefsumme) + "\n";

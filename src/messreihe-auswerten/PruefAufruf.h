@@ -11,7 +11,7 @@
 #include "messreihe/Reihendatei.h"
 #include "pruefung/Pruefergebnis.h"
 
-// Exit status with --streng when a criterion failed.
+// Exit status with --streng when the verdict is not "bestanden".
 inline constexpr int kNichtBestanden = 3;
 
 // The settings of the call as the verdict takes them.

@@ -310,7 +310,10 @@ int Auswerten(const Aufruf& aufrufGegeben) {
       return kKeinErgebnis;
     }
   }
-  if (aufruf.streng && pruefung && pruefung->gesamt == Urteil::nichtBestanden) return kNichtBestanden;
+  // A verdict that is given and is not a plain pass; a series that gives none changes nothing.
+  if (aufruf.streng && pruefung && pruefung->gesamt && *pruefung->gesamt != Urteil::bestanden &&
+      *pruefung->gesamt != Urteil::offen)
+    return kNichtBestanden;
   return kAusgewertet;
 }
 

@@ -1,6 +1,7 @@
 #include "pruefung/Pruefbericht.h"
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
@@ -36,10 +37,10 @@ std::string Verbunden(const std::vector<std::string>& teile, std::string_view tr
   return text;
 }
 
-std::vector<std::string> NichtBestandeneKriterien(const Pruefergebnis& p) {
+std::vector<std::string> KriterienMit(const Pruefergebnis& p, Urteil urteil) {
   std::vector<std::string> namen;
   for (const Kriterium& k : p.kriterien)
-    if (k.urteil == Urteil::nichtBestanden) namen.push_back(k.name);
+    if (k.urteil == urteil) namen.push_back(k.name);
   return namen;
 }
 
@@ -65,6 +66,8 @@ Berichtsergebnis BerichtAuswerten(const Pruefbericht& bericht) {
 
   bool ohneUrteil = false;
   bool nichtBestanden = false;
+  // The worst of the conditional results of the rule in four steps, when no series failed outright.
+  std::optional<Gesamturteil> bedingt;
   for (std::size_t i = 0; i < bericht.punkte.size(); ++i) {
     const std::string name = "Prüfpunkt " + Angabe(bericht.punkte[i].bezeichnung);
     const Pruefergebnis& p = *ergebnis.punkte[i].pruefergebnis;
@@ -77,13 +80,21 @@ Berichtsergebnis BerichtAuswerten(const Pruefbericht& bericht) {
     } else if (*p.gesamt == Urteil::nichtBestanden) {
       nichtBestanden = true;
       ergebnis.gruende.push_back(
-          name + " ist nicht bestanden: " + Verbunden(NichtBestandeneKriterien(p), ", ") + ".");
+          name + " ist nicht bestanden: " + Verbunden(KriterienMit(p, Urteil::nichtBestanden), ", ") + ".");
+    } else if (*p.gesamt == Urteil::bedingtNichtBestanden) {
+      bedingt = Gesamturteil::bedingtNichtBestanden;
+      ergebnis.gruende.push_back(name + " ist bedingt nicht bestanden: " +
+                                 Verbunden(KriterienMit(p, Urteil::bedingtNichtBestanden), ", ") + ".");
+    } else if (*p.gesamt == Urteil::bedingtBestanden) {
+      if (!bedingt) bedingt = Gesamturteil::bedingtBestanden;
+      ergebnis.gruende.push_back(name + " ist bedingt bestanden: " +
+                                 Verbunden(KriterienMit(p, Urteil::bedingtBestanden), ", ") + ".");
     }
   }
   // A definite failure decides the whole, even beside a series that could not be judged.
   ergebnis.gesamt = nichtBestanden ? Gesamturteil::nichtBestanden
                     : ohneUrteil   ? Gesamturteil::keinePruefung
-                                   : Gesamturteil::bestanden;
+                                   : bedingt.value_or(Gesamturteil::bestanden);
   return ergebnis;
 }
 
@@ -93,6 +104,10 @@ std::string_view GesamturteilText(Gesamturteil urteil) {
       return "bestanden";
     case Gesamturteil::nichtBestanden:
       return "nicht bestanden";
+    case Gesamturteil::bedingtBestanden:
+      return "bedingt bestanden";
+    case Gesamturteil::bedingtNichtBestanden:
+      return "bedingt nicht bestanden";
     case Gesamturteil::keinePruefung:
       break;
   }

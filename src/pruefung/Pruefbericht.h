@@ -43,7 +43,8 @@ struct Punktergebnis {
   std::optional<Pruefergebnis> pruefergebnis;  // when the report has a class
 };
 
-enum class Gesamturteil { bestanden, nichtBestanden, keinePruefung };
+// The worst of the series; the two conditional results come only from the rule in four steps.
+enum class Gesamturteil { bestanden, nichtBestanden, keinePruefung, bedingtBestanden, bedingtNichtBestanden };
 
 struct Berichtsergebnis {
   std::vector<Punktergebnis> punkte;  // in the report's order

@@ -225,6 +225,8 @@ std::string PruefberichtText(const Pruefbericht& bericht) {
   // Written only when switched off, so that a report as before is written as before.
   if (!bericht.aussageGegenstand) Feldzeile(text, K::aussageGegenstand, "nein");
   if (!bericht.aussageAuszuege) Feldzeile(text, K::aussageAuszuege, "nein");
+  // Only what is set: a report under simple acceptance stays as it always was.
+  for (const auto& [schluessel, wert] : GesetzteUnsicherheitsFelder(e.unsicherheit)) Feldzeile(text, schluessel, wert);
   Feldzeile(text, K::punkte, Zahl(bericht.punkte.size()));
   for (const Pruefpunkt& punkt : bericht.punkte) {
     const std::string reihe = ReihendateiText(punkt.reihe);
@@ -259,6 +261,7 @@ std::variant<Pruefbericht, Reihendateifehler> PruefberichtLesen(std::string_view
   bericht.nummer = std::string(kopf.Feld(K::nummer).value_or(""));
   bericht.aussageGegenstand = kopf.Feld(K::aussageGegenstand) != "nein";
   bericht.aussageAuszuege = kopf.Feld(K::aussageAuszuege) != "nein";
+  bericht.pruefung.unsicherheit = UnsicherheitAusKopf(kopf);
   for (std::size_t i = 0; i < n; ++i) {
     if (leser.Ende())
       return Fehler(leser.Nummer(), "Die Datei ist unvollständig: " + Zahl(n) + " Prüfpunkte angegeben, " +

@@ -22,6 +22,7 @@ std::optional<Pruefeinstellungen> PruefeinstellungenAusKopf(const Reihendatei& d
   e.eichwert = std::string(datei.Feld(K::eichwert).value_or(""));
   e.pruefart = PruefartAusWort(datei.Feld(K::pruefart).value_or("")).value_or(Pruefart::erst);
   e.mindestzahl = std::string(datei.Feld(K::mindestzahl).value_or(""));
+  e.unsicherheit = UnsicherheitAusKopf(datei);
   return e;
 }
 
@@ -31,4 +32,8 @@ void PruefeinstellungenInKopf(const Pruefeinstellungen& e, Reihendatei& datei) {
   datei.Setzen(K::eichwert, e.eichwert);
   datei.Setzen(K::pruefart, std::string(PruefartWort(e.pruefart)));
   datei.Setzen(K::mindestzahl, e.mindestzahl);
+  // Only what is set, or was set before: a file under simple acceptance stays as it always was.
+  const Unsicherheitseinstellungen vorher = UnsicherheitAusKopf(datei);
+  for (const auto& [schluessel, wert] : GesetzteUnsicherheitsFelder(vorher)) datei.Setzen(schluessel, "");
+  for (const auto& [schluessel, wert] : GesetzteUnsicherheitsFelder(e.unsicherheit)) datei.Setzen(schluessel, wert);
 }

@@ -9,12 +9,14 @@
 
 #include "messreihe/Reihendatei.h"
 #include "pruefung/Grenztabellen.h"
+#include "pruefung/Unsicherheitseinstellungen.h"
 
 struct Pruefeinstellungen {
   std::string klasse;  // "XIII(0.5)", "Y(a)"; empty: no verdict
   std::string eichwert;
   Pruefart pruefart = Pruefart::erst;
   std::string mindestzahl;  // empty: none
+  Unsicherheitseinstellungen unsicherheit{};  // empty: simple acceptance, no uncertainty
 
   bool Gesetzt() const { return !klasse.empty(); }
   bool operator==(const Pruefeinstellungen&) const = default;

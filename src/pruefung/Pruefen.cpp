@@ -2,13 +2,12 @@
 #include <variant>
 
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
-#include "dateien/Zitat.h"
 #include "messreihe/Eintragszeile.h"
+#include "pruefung/Einstellungstext.h"
 #include "pruefung/Pruefergebnis.h"
+#include "pruefung/Pruefmittel.h"
 
 namespace {
-
-std::string Angabe(std::string_view text) { return "„" + Zitat(text, 60) + "“"; }
 
 // "100 000": the band ends as the tables write them.
 std::string MitTausendern(std::int64_t n) {
@@ -16,28 +15,6 @@ std::string MitTausendern(std::int64_t n) {
   for (auto i = static_cast<std::ptrdiff_t>(text.size()) - 3; i > 0; i -= 3)
     text.insert(static_cast<std::size_t>(i), " ");
   return text;
-}
-
-// A setting that must be a number greater than 0; `was` names it ("Der Eichwert e").
-std::optional<Dezimalzahl> PositiveZahl(std::string_view text, const std::string& was,
-                                        std::vector<std::string>& fehler) {
-  if (OhneRandblanks(text).empty()) {
-    fehler.push_back(was + " fehlt.");
-    return std::nullopt;
-  }
-  try {
-    const std::optional<Dezimalzahl> zahl = Dezimalzahl::AusText(text);
-    if (!zahl) {
-      fehler.push_back(was + " " + Angabe(OhneRandblanks(text)) + " ist keine Zahl.");
-    } else if (*zahl <= Dezimalzahl()) {
-      fehler.push_back(was + " " + Angabe(OhneRandblanks(text)) + " ist nicht größer als 0.");
-    } else {
-      return zahl;
-    }
-  } catch (const EDezimalUeberlauf&) {
-    fehler.push_back(was + " " + Angabe(OhneRandblanks(text)) + " hat zu viele Stellen für eine exakte Prüfung.");
-  }
-  return std::nullopt;
 }
 
 // Nothing, and no message, for an empty text: the criterion is optional.
@@ -66,22 +43,6 @@ std::string_view Messtext(std::string_view text, std::string_view einheit) {
   return OhneRandblanks(text);
 }
 
-Urteil Vergleich(Grenzart art, const Dezimalzahl& wert, const Dezimalzahl& grenze) {
-  bool ok = false;
-  switch (art) {
-    case Grenzart::betragHoechstens:
-      ok = wert.Betrag() <= grenze;
-      break;
-    case Grenzart::hoechstens:
-      ok = wert <= grenze;
-      break;
-    case Grenzart::mindestens:
-      ok = wert >= grenze;
-      break;
-  }
-  return ok ? Urteil::bestanden : Urteil::nichtBestanden;
-}
-
 struct Grundlage {
   Genauigkeitsklasse klasse;
   Dezimalzahl e;
@@ -92,9 +53,47 @@ struct Grundlage {
   std::int32_t stellen;  // decimals of the mean error and of s: one more than the series has
 };
 
-// A criterion on one figure that the evaluation reports as text.
+// What the decision rule needs beyond the figures: the rule, the scale interval d of the indication
+// and the row of the reference value (nothing when the test equipment gives none).
+struct Unsicherheitsgrundlage {
+  Unsicherheitsangaben angaben;
+  Dezimalzahl d;
+  std::optional<Unsicherheitsbeitrag> referenz;
+};
+
+// The stated U of a criterion's figure, the ratio limit / U and, below 3, a note: simple acceptance
+// is honest only with an uncertainty small against the limit (OIML G 19).
+void UnsicherheitEintragen(Kriterium& k, const Dezimalzahl& grenze, const Unsicherheitsbudget& b,
+                           std::int32_t stellen, std::vector<std::string>& hinweise) {
+  k.unsicherheit = b.U.Text(stellen);
+  if (b.U.Null()) return;
+  const std::int64_t zehntel = GanzzahlAnteil(Bruch(grenze * Dezimalzahl(10), b.U), 10'000'000);
+  k.verhaeltnis = Dezimalzahl(zehntel, -1).Text(1);
+  if (grenze < Dezimalzahl(3) * b.U)
+    hinweise.push_back(
+        k.name + ": Grenze/U = " + k.verhaeltnis +
+        " liegt unter 3; für eine Aussage nach einfacher Akzeptanz ist die Unsicherheit nicht klein "
+        "gegen die Grenze (OIML G 19).");
+}
+
+// The result under the rule; open when the rule needs an uncertainty that is missing.
+Urteil Urteilen(Entscheidungsregel regel, Grenzart art, const Dezimalzahl& wert, const Dezimalzahl& grenze,
+                const std::optional<Unsicherheitsbudget>& budget) {
+  if (regel != Entscheidungsregel::einfach && !budget) return Urteil::offen;
+  return Entscheiden(regel, art, wert, budget ? budget->U : Dezimalzahl(), grenze);
+}
+
+std::string OhneUnsicherheit(const std::string& name, Entscheidungsregel regel) {
+  return name + ": ohne erweiterte Unsicherheit keine Entscheidung nach der Regel „" +
+         std::string(RegelName(regel)) + "“.";
+}
+
+// A criterion on one figure that the evaluation reports as text; `budget` makes its uncertainty from
+// the figure, or gives nothing when there is none.
+template <typename Budget>
 Kriterium AusAuswertung(std::string name, Grenzart art, const Dezimalzahl& grenze,
-                        const std::optional<std::string>& text, const Grundlage& g,
+                        const std::optional<std::string>& text, const Grundlage& g, Entscheidungsregel regel,
+                        Budget budget, std::optional<Messunsicherheit>& mu,
                         std::vector<std::string>& hinweise) {
   Kriterium k{std::move(name), art, grenze.Text(g.stellen), "", g.einheitText, Urteil::offen};
   if (!text) return k;
@@ -104,19 +103,38 @@ Kriterium AusAuswertung(std::string name, Grenzart art, const Dezimalzahl& grenz
     hinweise.push_back(k.name + ": " + Angabe(k.messwert) + " ist keine Zahl.");
     return k;
   }
-  k.urteil = Vergleich(art, *wert, grenze);
+  std::optional<Unsicherheitsbudget> b;
+  if (mu) b = budget(*wert);
+  if (b) {
+    UnsicherheitEintragen(k, grenze, *b, g.stellen, hinweise);
+    mu->budgets.push_back(*b);
+  } else if (regel != Entscheidungsregel::einfach) {
+    hinweise.push_back(OhneUnsicherheit(k.name, regel));
+  }
+  k.urteil = Urteilen(regel, art, *wert, grenze, b);
   return k;
 }
 
-Kriterium MittelwertKriterium(const Grundlage& g, Pruefart art, const Auswertung& a,
-                              std::vector<std::string>& hinweise) {
+Kriterium MittelwertKriterium(const Grundlage& g, Pruefart art, const Auswertung& a, std::size_t n,
+                              const std::optional<Unsicherheitsgrundlage>& ug,
+                              std::optional<Messunsicherheit>& mu, std::vector<std::string>& hinweise) {
   const Dezimalzahl grenze = *FehlergrenzeInE(Kategorie::X, g.klasse.stufe, art, g.m, g.e) * g.e;
-  return AusAuswertung("Abweichung des Mittelwerts", Grenzart::betragHoechstens, grenze, a.textAbwMittelw, g,
-                       hinweise);
+  const std::string name = "Abweichung des Mittelwerts";
+  const auto budget = [&](const Dezimalzahl&) -> std::optional<Unsicherheitsbudget> {
+    if (!ug->referenz || !a.textStandardAbw) return std::nullopt;
+    const std::optional<Dezimalzahl> s = Dezimalzahl::AusText(Messtext(*a.textStandardAbw, g.einheitText));
+    if (!s) return std::nullopt;
+    return Kombinieren(name, g.einheitText,
+                       {Wiederholbarkeit(*s, n, g.einheitText), Rundung(ug->d, g.einheitText), *ug->referenz},
+                       ug->angaben.abdeckung);
+  };
+  return AusAuswertung(name, Grenzart::betragHoechstens, grenze, a.textAbwMittelw, g,
+                       ug ? ug->angaben.regel : Entscheidungsregel::einfach, budget, mu, hinweise);
 }
 
 Kriterium StreuungsKriterium(const Grundlage& g, Pruefart art, const Auswertung& a, std::size_t n,
-                             std::vector<std::string>& hinweise) {
+                             const std::optional<Unsicherheitsgrundlage>& ug,
+                             std::optional<Messunsicherheit>& mu, std::vector<std::string>& hinweise) {
   const Dezimalzahl grenze =
       StreuungsgrenzeGramm(art, g.m * g.einheit.grammJeEinheit) * g.klasse.faktor * g.einheit.einheitenJeGramm;
   const std::string name = "Standardabweichung (s)";
@@ -124,11 +142,17 @@ Kriterium StreuungsKriterium(const Grundlage& g, Pruefart art, const Auswertung&
     hinweise.push_back(name + ": nicht berechnet (" + Meldung(*a.fehler) + ").");
   else if (!a.textStandardAbw && n > 0)
     hinweise.push_back(name + ": erst ab zwei Wägungen bestimmbar.");
-  return AusAuswertung(name, Grenzart::hoechstens, grenze, a.textStandardAbw, g, hinweise);
+  const auto budget = [&](const Dezimalzahl& s) -> std::optional<Unsicherheitsbudget> {
+    return Kombinieren(name, g.einheitText, {StreuungDerStandardabweichung(s, n, g.einheitText)},
+                       ug->angaben.abdeckung);
+  };
+  return AusAuswertung(name, Grenzart::hoechstens, grenze, a.textStandardAbw, g,
+                       ug ? ug->angaben.regel : Entscheidungsregel::einfach, budget, mu, hinweise);
 }
 
 Kriterium EinzelKriterium(const Grundlage& g, Pruefart art, const std::vector<std::string>& zeilen,
-                          std::int32_t d, std::vector<std::string>& hinweise) {
+                          std::int32_t d, const std::optional<Unsicherheitsgrundlage>& ug,
+                          std::optional<Messunsicherheit>& mu, std::vector<std::string>& hinweise) {
   Dezimalzahl grenze = *FehlergrenzeInE(Kategorie::Y, g.klasse.stufe, art, g.m, g.e) * g.e;
   // An indication coarser than 0.2 e adds its rounding error to every weighing.
   const Dezimalzahl schritt(1, -d);
@@ -141,9 +165,19 @@ Kriterium EinzelKriterium(const Grundlage& g, Pruefart art, const std::vector<st
   }
   Kriterium k{"Abweichung jeder Wägung", Grenzart::betragHoechstens, grenze.Text(d), "", g.einheitText,
               Urteil::offen};
+  const Entscheidungsregel regel = ug ? ug->angaben.regel : Entscheidungsregel::einfach;
+  std::optional<Unsicherheitsbudget> budget;
+  if (ug && ug->referenz) {
+    budget = Kombinieren("Abweichung einer Wägung", g.einheitText,
+                         {Rundung(ug->d, g.einheitText), *ug->referenz}, ug->angaben.abdeckung);
+    UnsicherheitEintragen(k, grenze, *budget, d, hinweise);
+    mu->budgets.push_back(*budget);
+  } else if (regel != Entscheidungsregel::einfach) {
+    hinweise.push_back(OhneUnsicherheit(k.name, regel));
+  }
   std::optional<Dezimalzahl> groesste;
-  std::size_t ausserhalb = 0;
-  bool unlesbar = false;
+  std::size_t ausserhalb = 0, imSchutzband = 0;
+  Urteil urteil = Urteil::bestanden;
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
     const std::string_view wertText = OhneRandblanks(WertText(zeilen[i]));
     const std::string nummer = "Wägung " + std::to_string(i + 1) + ": ";
@@ -152,30 +186,50 @@ Kriterium EinzelKriterium(const Grundlage& g, Pruefart art, const std::vector<st
       if (const std::optional<Dezimalzahl> wert = Dezimalzahl::AusText(wertText)) abweichung = *wert - g.m;
     } catch (const EDezimalUeberlauf& fehler) {
       hinweise.push_back(nummer + fehler.what());
-      unlesbar = true;
+      urteil = Schlechter(urteil, Urteil::offen);
       continue;
     }
     if (!abweichung) {
       hinweise.push_back(nummer + Angabe(wertText) + " ist keine Zahl.");
-      unlesbar = true;
+      urteil = Schlechter(urteil, Urteil::offen);
       continue;
     }
     if (!groesste || abweichung->Betrag() > groesste->Betrag()) groesste = abweichung;
-    if (abweichung->Betrag() <= grenze) continue;
-    if (++ausserhalb <= kGenannteWaegungen)
-      hinweise.push_back(nummer + std::string(wertText) + " " + g.einheitText + ", Abweichung " +
-                         abweichung->Text(d) + " " + g.einheitText + " außerhalb von ±" + k.grenze + " " +
-                         g.einheitText + ".");
+    const Urteil einzeln = Urteilen(regel, Grenzart::betragHoechstens, *abweichung, grenze, budget);
+    urteil = Schlechter(urteil, einzeln);
+    const std::string beschreibung = nummer + std::string(wertText) + " " + g.einheitText + ", Abweichung " +
+                                     abweichung->Text(d) + " " + g.einheitText;
+    if (abweichung->Betrag() > grenze) {
+      if (++ausserhalb <= kGenannteWaegungen)
+        hinweise.push_back(beschreibung + " außerhalb von ±" + k.grenze + " " + g.einheitText + ".");
+    } else if (einzeln != Urteil::bestanden && einzeln != Urteil::offen) {
+      if (++imSchutzband <= kGenannteWaegungen)
+        hinweise.push_back(beschreibung + " mit U = " + k.unsicherheit + " " + g.einheitText +
+                           " nicht sicher innerhalb von ±" + k.grenze + " " + g.einheitText + " (" +
+                           std::string(UrteilText(einzeln)) + ").");
+    }
   }
   if (ausserhalb > kGenannteWaegungen)
     hinweise.push_back("… und " + std::to_string(ausserhalb - kGenannteWaegungen) +
                        " weitere Wägungen außerhalb der Grenze.");
+  if (imSchutzband > kGenannteWaegungen)
+    hinweise.push_back("… und " + std::to_string(imSchutzband - kGenannteWaegungen) +
+                       " weitere Wägungen nicht sicher innerhalb der Grenze.");
   if (groesste) k.messwert = groesste->Text(d);
-  if (ausserhalb > 0)
-    k.urteil = Urteil::nichtBestanden;
-  else if (groesste && !unlesbar)
-    k.urteil = Urteil::bestanden;
+  k.urteil = groesste ? urteil : Urteil::offen;
   return k;
+}
+
+// The uncertainty settings when there are any; their faults go into `fehler`.
+std::optional<Unsicherheitsangaben> UnsicherheitsangabenAus(const Pruefeinstellungen& e,
+                                                            std::vector<std::string>& fehler) {
+  if (!e.unsicherheit.Gesetzt()) return std::nullopt;
+  auto angaben = UnsicherheitLesen(e.unsicherheit);
+  if (auto* f = std::get_if<std::vector<std::string>>(&angaben)) {
+    fehler.insert(fehler.end(), f->begin(), f->end());
+    return std::nullopt;
+  }
+  return std::get<Unsicherheitsangaben>(angaben);
 }
 
 // "0.001 g ≤ e ≤ 0.05 g oder e ≥ 0.1 g": the values of e the class allows.
@@ -218,10 +272,7 @@ std::optional<std::string> KlassenbereichFehler(const Grundlage& g, const std::s
 
 Urteil Gesamturteil(const std::vector<Kriterium>& kriterien) {
   Urteil gesamt = Urteil::bestanden;
-  for (const Kriterium& k : kriterien) {
-    if (k.urteil == Urteil::nichtBestanden) return Urteil::nichtBestanden;
-    if (k.urteil == Urteil::offen) gesamt = Urteil::offen;
-  }
+  for (const Kriterium& k : kriterien) gesamt = Schlechter(gesamt, k.urteil);
   return gesamt;
 }
 
@@ -253,6 +304,8 @@ Pruefergebnis Pruefen(const Pruefeinstellungen& einstellungen, const std::vector
     fehler.push_back("Keine Prüfung: die Einheit " + Angabe(einheit) + " ist keine Masseneinheit (mg, g, kg, t).");
   const std::optional<Dezimalzahl> m = PositiveZahl(lastText, "Die Last", fehler);
   const std::optional<Dezimalzahl> max = PositiveZahl(hoechstlastText, "Die Höhstlast", fehler);
+  const std::optional<Unsicherheitsangaben> angaben = UnsicherheitsangabenAus(einstellungen, fehler);
+  if (angaben) p.regel = angaben->regel;
   if (!fehler.empty()) {
     p.hinweise.insert(p.hinweise.end(), fehler.begin(), fehler.end());
     return p;
@@ -272,6 +325,21 @@ Pruefergebnis Pruefen(const Pruefeinstellungen& einstellungen, const std::vector
     return p;
   }
 
+  std::optional<Unsicherheitsgrundlage> ug;
+  if (angaben) {
+    p.messunsicherheit = Messunsicherheit{PruefmittelText(*angaben), {}};
+    ug = Unsicherheitsgrundlage{*angaben, angaben->aufloesung.value_or(Dezimalzahl(1, -d)), std::nullopt};
+    try {
+      auto referenz = Referenzbeitrag(*angaben, g.m, g.einheit, g.einheitText, ug->d);
+      if (auto* beitrag = std::get_if<Unsicherheitsbeitrag>(&referenz))
+        ug->referenz = std::move(*beitrag);
+      else
+        p.hinweise.push_back(std::get<Referenzfehler>(referenz).meldung);
+    } catch (const EDezimalUeberlauf& ueberlauf) {
+      p.hinweise.push_back("Prüflast: " + std::string(ueberlauf.what()));
+    }
+  }
+
   // Each criterion on its own: a figure too large for exact arithmetic leaves only that one open.
   const auto kriterium = [&](std::string name, auto machen) {
     try {
@@ -282,11 +350,16 @@ Pruefergebnis Pruefen(const Pruefeinstellungen& einstellungen, const std::vector
     }
   };
   if (g.klasse.kategorie == Kategorie::X) {
-    kriterium("Abweichung des Mittelwerts", [&] { return MittelwertKriterium(g, p.pruefart, auswertung, p.hinweise); });
-    kriterium("Standardabweichung (s)",
-              [&] { return StreuungsKriterium(g, p.pruefart, auswertung, zeilen.size(), p.hinweise); });
+    kriterium("Abweichung des Mittelwerts", [&] {
+      return MittelwertKriterium(g, p.pruefart, auswertung, zeilen.size(), ug, p.messunsicherheit,
+                                 p.hinweise);
+    });
+    kriterium("Standardabweichung (s)", [&] {
+      return StreuungsKriterium(g, p.pruefart, auswertung, zeilen.size(), ug, p.messunsicherheit, p.hinweise);
+    });
   } else {
-    kriterium("Abweichung jeder Wägung", [&] { return EinzelKriterium(g, p.pruefart, zeilen, d, p.hinweise); });
+    kriterium("Abweichung jeder Wägung",
+              [&] { return EinzelKriterium(g, p.pruefart, zeilen, d, ug, p.messunsicherheit, p.hinweise); });
   }
   if (mindestzahl) {
     const std::string grenze = std::to_string(*mindestzahl);
@@ -303,6 +376,7 @@ std::vector<std::string> Einstellungsfehler(const Pruefeinstellungen& einstellun
   if (const auto* k = std::get_if<Klassenfehler>(&klasse)) fehler.push_back(k->meldung);
   PositiveZahl(einstellungen.eichwert, "Der Eichwert e", fehler);
   Mindestzahl(einstellungen.mindestzahl, fehler);
+  UnsicherheitsangabenAus(einstellungen, fehler);
   return fehler;
 }
 
@@ -312,10 +386,35 @@ std::string_view UrteilText(Urteil urteil) {
       return "bestanden";
     case Urteil::nichtBestanden:
       return "nicht bestanden";
+    case Urteil::bedingtBestanden:
+      return "bedingt bestanden";
+    case Urteil::bedingtNichtBestanden:
+      return "bedingt nicht bestanden";
     case Urteil::offen:
       break;
   }
   return "noch nicht bestimmbar";
+}
+
+std::string_view RegelSatz(Entscheidungsregel regel) {
+  switch (regel) {
+    case Entscheidungsregel::schutzband:
+      return "Bestanden nur, wenn der Messwert um seine erweiterte Unsicherheit U vermehrt innerhalb der "
+             "Grenze "
+             "liegt (|Messwert| + U ≤ Grenze); ein Wert genau darauf gilt als bestanden.";
+    case Entscheidungsregel::vierstufig:
+      return "Bestanden: |Messwert| + U ≤ Grenze; bedingt bestanden: |Messwert| ≤ Grenze < |Messwert| + U; "
+             "bedingt "
+             "nicht bestanden: |Messwert| − U ≤ Grenze < |Messwert|; sonst nicht bestanden.";
+    case Entscheidungsregel::einfach:
+      break;
+  }
+  return kVergleichsregel;
+}
+
+std::string RegelZeile(Entscheidungsregel regel) {
+  return "Entscheidungsregel: " + std::string(RegelName(regel)) + " (" + std::string(RegelQuelle(regel)) +
+         ")";
 }
 
 namespace {
@@ -333,6 +432,21 @@ std::string GrenzeText(const Kriterium& k) {
 }
 
 std::string MesswertText(const Kriterium& k) { return k.messwert.empty() ? "–" : MitEinheit(k.messwert, k.einheit); }
+
+std::string UnsicherheitText(const Kriterium& k) {
+  return k.unsicherheit.empty() ? "–" : MitEinheit(k.unsicherheit, k.einheit);
+}
+
+std::string AnnahmegrenzeText(const Kriterium& k, Entscheidungsregel regel) {
+  const std::optional<Dezimalzahl> grenze = Dezimalzahl::AusText(k.grenze);
+  const std::optional<Dezimalzahl> u = Dezimalzahl::AusText(k.unsicherheit);
+  if (regel == Entscheidungsregel::einfach || k.art == Grenzart::mindestens || !grenze || !u) return "–";
+  const Dezimalzahl annahme = *grenze - *u;
+  if (annahme.Negativ()) return "keine (U > Grenze)";
+  const std::size_t punkt = k.grenze.find('.');
+  const int stellen = punkt == std::string::npos ? 0 : static_cast<int>(k.grenze.size() - punkt - 1);
+  return (k.art == Grenzart::betragHoechstens ? "±" : "≤ ") + MitEinheit(annahme.Text(stellen), k.einheit);
+}
 
 std::string EinstellungenText(const Pruefergebnis& p) {
   std::string text = "Klasse " + (p.klasse.empty() ? std::string("?") : p.klasse);

@@ -14,12 +14,9 @@
 #include <vector>
 
 #include "messreihe/MessreiheAuswerten.h"
+#include "pruefung/Entscheidungsregel.h"
+#include "pruefung/Messunsicherheit.h"
 #include "pruefung/Pruefeinstellungen.h"
-
-enum class Urteil { bestanden, nichtBestanden, offen };  // offen: not yet to be judged
-
-// How the measured figure meets its limit: |figure| ≤ limit, figure ≤ limit, figure ≥ limit.
-enum class Grenzart { betragHoechstens, hoechstens, mindestens };
 
 struct Kriterium {
   std::string name;
@@ -27,7 +24,17 @@ struct Kriterium {
   std::string grenze;    // exact, without unit, with at least the decimals of the figure
   std::string messwert;  // as the tool reports it, without unit; empty when there is none yet
   std::string einheit;   // of limit and figure; empty for a count
-  Urteil urteil = Urteil::offen;
+  Urteil urteil = Urteil::offen;  // under the decision rule
+  // With an uncertainty: the stated U of the figure, and the ratio limit / U with one decimal cut
+  // off; empty otherwise.
+  std::string unsicherheit{};
+  std::string verhaeltnis{};
+};
+
+// The budgets behind the uncertainties of the criteria, when the settings ask for them.
+struct Messunsicherheit {
+  std::string pruefmittel;  // "Gewichtsstücke F1 (Satz 7)"
+  std::vector<Unsicherheitsbudget> budgets;
 };
 
 struct Pruefergebnis {
@@ -43,6 +50,8 @@ struct Pruefergebnis {
   // one); then the notes say why.
   std::optional<Urteil> gesamt;
   std::vector<std::string> hinweise;
+  Entscheidungsregel regel = Entscheidungsregel::einfach;
+  std::optional<Messunsicherheit> messunsicherheit;
 };
 
 // Digits of the largest least number of weighings taken.
@@ -63,17 +72,26 @@ Pruefergebnis Pruefen(const Pruefeinstellungen& einstellungen, const std::vector
 // message each; empty when a verdict can be made with them.
 std::vector<std::string> Einstellungsfehler(const Pruefeinstellungen& einstellungen);
 
-// "bestanden", "nicht bestanden", "noch nicht bestimmbar".
+// "bestanden", "bedingt bestanden", "bedingt nicht bestanden", "nicht bestanden", "noch nicht
+// bestimmbar".
 std::string_view UrteilText(Urteil urteil);
 // "±0.50 g", "≤ 0.80 g", "≥ 10".
 std::string GrenzeText(const Kriterium& k);
 // "0.33 g"; "–" while there is no figure.
 std::string MesswertText(const Kriterium& k);
+// The stated U, "0.46 g"; "–" without one.
+std::string UnsicherheitText(const Kriterium& k);
+// Under a guard band the limit less U, where a figure is accepted: "±0.04 g", "≤ 0.43 g"; "keine
+// (U > Grenze)" when U exceeds the limit; "–" without a guard band or an uncertainty.
+std::string AnnahmegrenzeText(const Kriterium& k, Entscheidungsregel regel);
 // "Klasse XIII(1), e = 0.5 g, Ersteichung".
 std::string EinstellungenText(const Pruefergebnis& p);
 // "bestanden", "nicht bestanden", "noch nicht bestimmbar" or "keine Prüfung".
 std::string_view GesamtText(const Pruefergebnis& p);
 
-// The rule under every table of the verdict.
+// The rule under every table of the verdict: under simple acceptance kVergleichsregel, as always.
 inline constexpr std::string_view kVergleichsregel =
     "Verglichen werden die angezeigten Werte; ein Wert genau auf der Grenze gilt als bestanden.";
+std::string_view RegelSatz(Entscheidungsregel regel);
+// "Entscheidungsregel: Schutzband w = U (ILAC-G8:09/2019, 4.2.2)".
+std::string RegelZeile(Entscheidungsregel regel);

@@ -26,7 +26,11 @@ class Pruefung : public FensterTest {
   void SetUp() override {
     // Each test starts from a window that remembers no class.
     TSettings s;
-    for (const char* schluessel : {"Pruefung/Klasse", "Pruefung/Eichwert", "Pruefung/Art", "Pruefung/Mindestzahl"})
+    for (const char* schluessel :
+         {"Pruefung/Klasse", "Pruefung/Eichwert", "Pruefung/Art", "Pruefung/Mindestzahl",
+          "Pruefung/Entscheidungsregel", "Pruefung/Pruefmittel", "Pruefung/PruefmittelKennung",
+          "Pruefung/PruefmittelKlasse", "Pruefung/PruefmittelU", "Pruefung/PruefmittelK",
+          "Pruefung/Aufloesung", "Pruefung/Abdeckung"})
       s.WriteString(schluessel, "");
     FensterTest::SetUp();
   }
@@ -154,6 +158,58 @@ TEST_F(Pruefung, EinstellungenInDerReihendateiUndGemerkt) {
   Application.HandleEvent([&](TObject*) { EXPECT_TRUE(Z().dokument.Oeffnen(pfad)); }, nullptr);
   EXPECT_EQ(p.ComboBox_Klasse->Text(), "XIII(0.5)");
   EXPECT_EQ(Zeile(p, 0)[0], "Abweichung des Mittelwerts");
+}
+
+// A lab's tester: weights of class F1, the guard band, then the rule in four steps. The series passes
+// under simple acceptance and not under the guard band; each result stands as a word beside its
+// colour, and the settings go into the series file.
+TEST_F(Pruefung, SchutzbandMitGewichtenF1UndVierstufig) {
+  TForm_Pruefung& p = Oeffnen();
+  Ueberschreibe(*p.ComboBox_Klasse, "X(1)");
+  Ueberschreibe(*p.Edit_Eichwert, "0.5");
+  Einstellen("1000", "500", 1);
+  for (const char* wert : {"499.5", "500.5", "500.0", "500.4"}) Uebernimm(wert);
+  EXPECT_EQ(Zeile(p, 0), (Zellen{"Abweichung des Mittelwerts", "±0.50 g", "0.10 g", "bestanden"}));
+
+  WaehleAus(*p.ComboBox_Pruefmittel, 1);  // Gewichtsstücke
+  Ueberschreibe(*p.ComboBox_Gewichtsklasse, "F1");
+  Ueberschreibe(*p.Edit_PruefmittelKennung, "Satz 7");
+  EXPECT_EQ(p.Grid_Pruefung->ColumnCaption(4), "U");
+  EXPECT_EQ(Zeile(p, 0),
+            (Zellen{"Abweichung des Mittelwerts", "±0.50 g", "–", "0.10 g", "0.46 g", "bestanden"}));
+  EXPECT_EQ(p.Label_Regel->Caption(),
+            "Entscheidungsregel: einfache Akzeptanz (w = 0) (ILAC-G8:09/2019, 4.2.1)");
+
+  WaehleAus(*p.ComboBox_Entscheidungsregel, 1);  // Schutzband w = U
+  EXPECT_EQ(Zeile(p, 0), (Zellen{"Abweichung des Mittelwerts", "±0.50 g", "±0.04 g", "0.10 g", "0.46 g",
+                                 "nicht bestanden"}));
+  EXPECT_EQ(Zeile(p, 1), (Zellen{"Standardabweichung (s)", "≤ 0.80 g", "≤ 0.43 g", "0.45 g", "0.37 g",
+                                 "nicht bestanden"}));
+  EXPECT_EQ(p.Grid_Pruefung->CellColor(5, 0), kRot);
+  EXPECT_EQ(p.Label_Gesamt->Caption(), "Prüfergebnis: nicht bestanden");
+  EXPECT_EQ(p.Label_Regel->Caption(), "Entscheidungsregel: Schutzband w = U (ILAC-G8:09/2019, 4.2.2)");
+
+  WaehleAus(*p.ComboBox_Entscheidungsregel, 2);  // vierstufig
+  EXPECT_EQ(Zeile(p, 0)[5], "bedingt bestanden");
+  EXPECT_NE(p.Grid_Pruefung->CellColor(5, 0), kGruen);
+  EXPECT_NE(p.Grid_Pruefung->CellColor(5, 0), kRot);
+  EXPECT_EQ(p.Label_Gesamt->Caption(), "Prüfergebnis: bedingt bestanden");
+
+  // k = t(95.45 %, ν_eff = 3) = 3.31 widens U.
+  WaehleAus(*p.ComboBox_Abdeckung, 1);
+  EXPECT_EQ(Zeile(p, 0)[4], "0.76 g");
+
+  QTemporaryDir ordner;
+  const std::string pfad = ordner.filePath("reihe.messreihe").toStdString();
+  ASSERT_TRUE(Z().dokument.Speichern(pfad));
+  const Reihendatei gespeichert = std::get<Reihendatei>(ReihendateiLesen(DateiText(pfad)));
+  EXPECT_EQ(gespeichert.Feld("Entscheidungsregel"), "vierstufig");
+  EXPECT_EQ(gespeichert.Feld("Prüfmittel"), "gewichtsstuecke");
+  EXPECT_EQ(gespeichert.Feld("Prüfmittel Klasse"), "F1");
+  EXPECT_EQ(gespeichert.Feld("Prüfmittel Kennung"), "Satz 7");
+  EXPECT_EQ(gespeichert.Feld("Abdeckung"), "auto");
+  GanzesFenster zweites;
+  EXPECT_EQ(zweites.zusaetze.pruefung.Einstellungen.unsicherheit.regel, "vierstufig");
 }
 
 }  // namespace

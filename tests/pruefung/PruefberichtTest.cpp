@@ -66,6 +66,23 @@ TEST(BerichtAuswerten, EineReiheNichtBestanden) {
   EXPECT_EQ(e.gruende, Texte{"Prüfpunkt „nahe Max“ ist nicht bestanden: Abweichung des Mittelwerts."});
 }
 
+// Weights of class F1 and the rule in four steps: at 1000 g the mean error 0.44 g lies within
+// ±0.50 g, but 0.44 g + U = 0.074 g does not; the report is as good as its worst series.
+TEST(BerichtAuswerten, VierstufigDasSchlechtesteUrteil) {
+  Pruefbericht bericht = Gelesen(kDreiLasten);
+  bericht.pruefung.unsicherheit.regel = "vierstufig";
+  bericht.pruefung.unsicherheit.klasse = "F1";
+  bericht.punkte[2].reihe.eintraege = {"    1000.4 g            0.4 g", "    1000.5 g            0.5 g",
+                                       "    1000.4 g            0.4 g", "    1000.5 g            0.5 g",
+                                       "    1000.4 g            0.4 g"};
+  const Berichtsergebnis e = BerichtAuswerten(bericht);
+  EXPECT_EQ(Punkte(e), (Texte{"bestanden | ±0.250 g | 0.020 g", "bestanden | ±0.50 g | 0.04 g",
+                              "bedingt bestanden | ±0.50 g | 0.44 g"}));
+  EXPECT_EQ(e.punkte[2].pruefergebnis->kriterien[0].unsicherheit, "0.074");
+  EXPECT_EQ(GesamturteilText(e.gesamt), "bedingt bestanden");
+  EXPECT_EQ(e.gruende, Texte{"Prüfpunkt „nahe Max“ ist bedingt bestanden: Abweichung des Mittelwerts."});
+}
+
 TEST(BerichtAuswerten, NichtBestandenNebenEinerReiheOhneUrteil) {
   // Failing at one load and without a verdict at another: the failure decides, both are named.
   Pruefbericht bericht = Gelesen(kDreiLasten);

@@ -97,6 +97,24 @@ TEST(Pruefberichtsdatei, AussagenAnOhneSchluesselAusMitNein) {
   EXPECT_FALSE(wieder.aussageAuszuege);
   EXPECT_TRUE(Gelesen(Ersetzt(kDreiLasten, "Prüfpunkte: 3\n", "Aussage Gegenstand: ja\nPrüfpunkte: 3\n"))
                   .aussageGegenstand);
+
+// The decision rule and the test equipment stand after the class, only when set: a report under simple
+// acceptance is written byte for byte as before.
+TEST(Pruefberichtsdatei, RegelUndPruefmittelNurWennGesetzt) {
+  Pruefbericht bericht = Gelesen(kDreiLasten);
+  EXPECT_EQ(PruefberichtText(bericht), kDreiLasten);
+  bericht.pruefung.unsicherheit.regel = "schutzband";
+  bericht.pruefung.unsicherheit.klasse = "F1";
+  bericht.pruefung.unsicherheit.kennung = "Satz 7";
+  const std::string text = PruefberichtText(bericht);
+  EXPECT_NE(text.find("Mindestzahl der Wägungen: 5\n"
+                      "Entscheidungsregel: schutzband\n"
+                      "Prüfmittel Kennung: Satz 7\n"
+                      "Prüfmittel Klasse: F1\n"
+                      "Prüfpunkte: 3\n"),
+            std::string::npos)
+      << text;
+  ErwarteGleich(Gelesen(text), bericht);
 }
 
 TEST(Pruefberichtsdatei, UnbekannteSchluesselUndByteOrderMark) {

@@ -1,5 +1,6 @@
 #include "Dynamisch/Pruefung/Klassenpruefung.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 
@@ -12,6 +13,12 @@ constexpr const char* kEichwertSchluessel = "Pruefung/Eichwert";
 constexpr const char* kArtSchluessel = "Pruefung/Art";
 constexpr const char* kMindestzahlSchluessel = "Pruefung/Mindestzahl";
 
+// The settings of the uncertainty in the order of their fields.
+constexpr std::array<const char*, 8> kUnsicherheitsSchluessel{
+    "Pruefung/Entscheidungsregel", "Pruefung/Pruefmittel", "Pruefung/PruefmittelKennung",
+    "Pruefung/PruefmittelKlasse",  "Pruefung/PruefmittelU", "Pruefung/PruefmittelK",
+    "Pruefung/Aufloesung",         "Pruefung/Abdeckung"};
+
 Pruefeinstellungen Gemerkt() {
   const TSettings s;
   Pruefeinstellungen e;
@@ -19,6 +26,8 @@ Pruefeinstellungen Gemerkt() {
   e.eichwert = s.ReadString(kEichwertSchluessel);
   e.pruefart = PruefartAusWort(s.ReadString(kArtSchluessel)).value_or(Pruefart::erst);
   e.mindestzahl = s.ReadString(kMindestzahlSchluessel);
+  const auto felder = UnsicherheitsFelder(e.unsicherheit);
+  for (std::size_t i = 0; i < felder.size(); ++i) *felder[i].second = s.ReadString(kUnsicherheitsSchluessel[i]);
   return e;
 }
 
@@ -28,6 +37,8 @@ void Merken(const Pruefeinstellungen& e) {
   s.WriteString(kEichwertSchluessel, e.eichwert);
   s.WriteString(kArtSchluessel, PruefartWort(e.pruefart));
   s.WriteString(kMindestzahlSchluessel, e.mindestzahl);
+  const auto felder = UnsicherheitsFelder(e.unsicherheit);
+  for (std::size_t i = 0; i < felder.size(); ++i) s.WriteString(kUnsicherheitsSchluessel[i], *felder[i].second);
 }
 
 }  // namespace
