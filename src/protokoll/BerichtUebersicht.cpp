@@ -260,6 +260,10 @@ QColor GesamtFarbe(Gesamturteil urteil) {
       return UrteilFarbe(Urteil::bestanden);
     case Gesamturteil::nichtBestanden:
       return UrteilFarbe(Urteil::nichtBestanden);
+    case Gesamturteil::bedingtBestanden:
+      return UrteilFarbe(Urteil::bedingtBestanden);
+    case Gesamturteil::bedingtNichtBestanden:
+      return UrteilFarbe(Urteil::bedingtNichtBestanden);
     case Gesamturteil::keinePruefung:
       break;
   }

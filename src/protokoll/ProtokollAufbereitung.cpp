@@ -75,12 +75,20 @@ Pruefblock PruefblockAus(const Pruefergebnis& e) {
   b.faktor = e.faktor.empty() ? "–" : e.faktor;
   b.eichwert = e.eichwert.empty() ? "–" : e.eichwert + " " + e.einheit;
   b.pruefart = PruefartText(e.pruefart);
-  for (const Kriterium& k : e.kriterien)
-    b.kriterien.push_back(
-        {k.name, GrenzeText(k), MesswertText(k), std::string(UrteilText(k.urteil)), k.urteil});
+  // With an uncertainty the figure carries its U, and the rule applied and the test equipment are
+  // named, as in the batch program's text; without one the block is as it always was.
+  for (const Kriterium& k : e.kriterien) {
+    std::string messwert = MesswertText(k);
+    if (e.messunsicherheit && !k.unsicherheit.empty()) messwert += " (U = " + UnsicherheitText(k) + ")";
+    b.kriterien.push_back({k.name, GrenzeText(k), messwert, std::string(UrteilText(k.urteil)), k.urteil});
+  }
   b.gesamt = GesamtText(e);
   b.gesamtUrteil = e.gesamt;
-  if (e.gesamt) b.anmerkungen.emplace_back(kVergleichsregel);
+  if (e.messunsicherheit) {
+    b.anmerkungen.push_back(RegelZeile(e.regel));
+    b.anmerkungen.push_back("Prüfmittel: " + e.messunsicherheit->pruefmittel);
+  }
+  if (e.gesamt) b.anmerkungen.emplace_back(RegelSatz(e.regel));
   b.anmerkungen.insert(b.anmerkungen.end(), e.hinweise.begin(), e.hinweise.end());
   return b;
 }

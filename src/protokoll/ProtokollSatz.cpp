@@ -137,6 +137,11 @@ QColor UrteilFarbe(Urteil urteil) {
       return QColor(0x1b, 0x6e, 0x20);
     case Urteil::nichtBestanden:
       return QColor(0xb0, 0x10, 0x20);
+    // The conditional results in colours of their own; their words stand beside them.
+    case Urteil::bedingtBestanden:
+      return QColor(0x80, 0x5a, 0x00);
+    case Urteil::bedingtNichtBestanden:
+      return QColor(0xa8, 0x40, 0x00);
     case Urteil::offen:
       break;
   }

@@ -33,6 +33,21 @@ TEST(ProtokollPruefung, BlockMitKriterienUndGesamtergebnis) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(erwartet))) << erwartet << "\nin:\n" << text.toStdString();
 }
 
+// Under a guard band the block names the rule applied and its test equipment, each figure carries its U,
+// and the sentence of simple acceptance is not claimed.
+TEST(ProtokollPruefung, SchutzbandNenntRegelPruefmittelUndU) {
+  ProtokollDaten d = DreiWerte();
+  d.pruefung = {"XIII(0.5)", "1", Pruefart::betrieb, "3"};
+  d.pruefung.unsicherheit.regel = "schutzband";
+  d.pruefung.unsicherheit.klasse = "F1";
+  ErgebnisseAuswerten(d);
+  const QString text = Text(d);
+  for (const char* erwartet : {" Entscheidungsregel: Schutzband w = U (ILAC-G8:09/2019, 4.2.2)\n",
+                               " Prüfmittel: Gewichtsstücke F1", "(U = ", " Bestanden nur, wenn der Messwert"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(erwartet))) << erwartet << "\nin:\n" << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("Verglichen werden"))) << text.toStdString();
+}
+
 TEST(ProtokollPruefung, OhneUrteilNenntDenGrund) {
   ProtokollDaten d = DreiWerte();
   d.einheit = "lb";

@@ -97,6 +97,7 @@ TEST(Pruefberichtsdatei, AussagenAnOhneSchluesselAusMitNein) {
   EXPECT_FALSE(wieder.aussageAuszuege);
   EXPECT_TRUE(Gelesen(Ersetzt(kDreiLasten, "Prüfpunkte: 3\n", "Aussage Gegenstand: ja\nPrüfpunkte: 3\n"))
                   .aussageGegenstand);
+}
 
 // The decision rule and the test equipment stand after the class, only when set: a report under simple
 // acceptance is written byte for byte as before.
