@@ -1,9 +1,9 @@
 #pragma once
 // The 128-bit integer steps of the software extended type: the product of two 64-bit words and the
 // quotient of a 128-bit value by a 64-bit word, also by the divisor's reciprocal where the divisor is
-// known beforehand. With the compiler's 128-bit integer where it has
-// one; the portable steps on 32-bit halves are compiled everywhere, so that a test can hold the two
-// against each other on every platform. WAEGEN_OHNE_INT128 takes the portable steps throughout.
+// known beforehand. With the compiler's 128-bit integer where it has one; the portable steps on
+// 32-bit halves are compiled everywhere, so that a test can hold the two against each other on every
+// platform. WAEGEN_OHNE_INT128 takes the portable steps throughout.
 
 #include <cstdint>
 

@@ -198,15 +198,15 @@ class WeichesExtended {
     return RundenNormal(Vorzeichenbit(a) != Vorzeichenbit(b), feld, oben, unten);
   }
   friend WeichesExtended operator/(WeichesExtended a, WeichesExtended b) {
-    return QuotientNormal(a, b, [](std::uint64_t oben, std::uint64_t unten, std::uint64_t teiler, std::uint64_t& r) {
-      return Ganzzahl128::Teilen(oben, unten, teiler, r);
+    return QuotientNormal(a, b, [](std::uint64_t oben, std::uint64_t unten, std::uint64_t d, std::uint64_t& r) {
+      return Ganzzahl128::Teilen(oben, unten, d, r);
     });
   }
   // a / b for a divisor known beforehand, as the powers of ten are: `kehrwert` is
   // Ganzzahl128::Kehrwert of b's significand, and the division two products.
   static WeichesExtended QuotientMitKehrwert(WeichesExtended a, WeichesExtended b, std::uint64_t kehrwert) {
-    return QuotientNormal(a, b, [kehrwert](std::uint64_t oben, std::uint64_t unten, std::uint64_t teiler, std::uint64_t& r) {
-      return Ganzzahl128::TeilenMitKehrwert(oben, unten, teiler, kehrwert, r);
+    return QuotientNormal(a, b, [kehrwert](std::uint64_t oben, std::uint64_t unten, std::uint64_t d, std::uint64_t& r) {
+      return Ganzzahl128::TeilenMitKehrwert(oben, unten, d, kehrwert, r);
     });
   }
   friend constexpr WeichesExtended operator-(WeichesExtended a) {
@@ -311,8 +311,8 @@ class WeichesExtended {
     return true;
   }
   // QuadratInEinheiten for two normal doubles of one sign and binade, as a value of a series and its
-  // mean nearly always are, where the count lies below 2^63 and the units below the square's unit
-  // (and not 2^64 times that): false where it does not apply. The difference is that of the bits,
+  // mean nearly always are, where the count lies below 2^63 and its unit is 2 to 2^63 times the
+  // square's unit 2^(2 (feld − 1075)): false where it does not apply. The difference is that of the bits,
   // below 2^52 units, and its square exact in 128 bits; the square's rounding to 64 bits changes the
   // count only where the bits it drops reach a tie of the count, which the general steps then take.
   // So the common case goes without normalising and without a branch that depends on the value.

@@ -42,9 +42,6 @@ inline constexpr std::array<Extended, 32> kBis31 = [] {
   return p;
 }();
 
-// ZehnerPotenz(v, n) for |n| < 32, which is one step by kBis31[|n|], for a finite v that is below
-// 2^64 when n > 0. Such a step can neither overflow nor divide by zero nor meet a NaN, so it needs
-// none of the checks and gives what the checked step gives.
 #if WAEGEN_WEICHES_EXTENDED
 // The reciprocals of their significands, so that the software type divides by them without a
 // division.
@@ -55,6 +52,9 @@ inline constexpr std::array<std::uint64_t, 32> kKehrwerteBis31 = [] {
 }();
 #endif
 
+// ZehnerPotenz(v, n) for |n| < 32, which is one step by kBis31[|n|], for a finite v that is below
+// 2^64 when n > 0. Such a step can neither overflow nor divide by zero nor meet a NaN, so it needs
+// none of the checks and gives what the checked step gives.
 inline Extended EinSchritt(Extended v, std::int32_t n) {
   if (n >= 0) return v * kBis31[static_cast<std::size_t>(n)];
   const auto i = static_cast<std::size_t>(-n);
