@@ -33,9 +33,11 @@ Zeilenpuffer& Zeilenpuffer::operator=(Zeilenpuffer andere) noexcept {
 Zeilenpuffer::Ort Zeilenpuffer::Platz(std::size_t laenge) {
   if (laenge > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("Zeile zu lang");
   if (bloecke_.empty() || bloecke_.back().groesse - bloecke_.back().belegt < laenge) {
-    // A line longer than a block gets a block of its own size. The characters are left as they
-    // are until written, so a block is resident only as far as it is filled.
-    const std::size_t groesse = std::max(laenge, kBlockgroesse);
+    // Each block twice the one before, from 256 bytes up to 1 MiB, so that a few lines take little;
+    // a longer line gets a block of its own size. The characters are left as they are until
+    // written, so a block is resident only as far as it is filled.
+    const std::size_t vorige = bloecke_.empty() ? 128 : bloecke_.back().groesse;
+    const std::size_t groesse = std::max(laenge, std::min(2 * vorige, kBlockgroesse));
     bloecke_.push_back({std::make_unique_for_overwrite<char[]>(groesse), groesse, 0});
   }
   Block& block = bloecke_.back();

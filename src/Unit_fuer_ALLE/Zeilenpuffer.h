@@ -1,6 +1,6 @@
 #pragma once
-// Text lines kept compactly: the characters of all lines one after the other in blocks of 1 MiB,
-// and for each line where it lies. A line costs its characters and 12 bytes, where a std::string
+// Text lines kept compactly: the characters of all lines one after the other in blocks of up to
+// 1 MiB, and for each line where it lies. A line costs its characters and 12 bytes, where a std::string
 // of a list's line costs 32 bytes and a heap block of its own. Appending never moves what is kept
 // (a new block is begun when the last one is full), so the first line added to a long list costs no
 // more than any other. Standard library only.
