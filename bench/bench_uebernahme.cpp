@@ -3,9 +3,12 @@
 // - BM_Uebernahme/N: one click on "übernehmen" with N values opened from a file, from the click to
 //   the result labels updated; against a plain QListWidget::addItem of the same line;
 // - BM_ErsteUebernahme/N: the same click as the first after opening the file, when the list and the
-//   values meet their first growth beyond what the file filled;
-// - BM_Oeffnen/N: opening a file of N plain values, up to the evaluated labels;
-// - BM_Speicher/N: the resident memory and its peak holding N values, beside the lines' own bytes;
+//   values meet their first growth beyond what the file filled; of a file of plain values and of a
+//   series file (.messreihe, the settings and the entry lines);
+// - BM_Oeffnen/N: opening a file of N plain values, up to the evaluated labels; the same of a series
+//   file;
+// - BM_Speicher/N: the resident memory and its peak holding N values opened from either kind of
+//   file, beside the lines' own bytes and beside a bare vector of N doubles;
 // - BM_Eingabe/10000: 10,000 values typed in one after the other, each taken over by a click.
 
 #include <benchmark/benchmark.h>
@@ -15,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <charconv>
+#include <malloc.h>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -23,6 +27,7 @@
 #include "Dynamisch/Zusammenbau.h"
 #include "Unit_fuer_ALLE/Unit_fuer_ALLE.h"
 #include "messreihe/MesswertUebernehmen.h"
+#include "messreihe/Reihendatei.h"
 
 namespace {
 
@@ -52,11 +57,30 @@ std::string Wertedatei(const QTemporaryDir& ordner, int anzahl) {
   return pfad;
 }
 
-// The series as a tester gets it: a file of plain values opened, the next value typed.
-std::unique_ptr<Hauptfenster> FensterMitReihe(int anzahl) {
+// A series file of `anzahl` values in `ordner`, taken over with one decimal against the load 1000 g,
+// as the window saves it.
+std::string Reihendateipfad(const QTemporaryDir& ordner, int anzahl) {
+  Reihendatei reihe;
+  reihe.kopf = {{"Einheit", "g"}, {"Nachkommastellen", "1"}, {"Höhstlast", "2000"},
+                {"Last", "1000"},  {"statische Anzeige", "1000"}};
+  reihe.eintraege.reserve(static_cast<std::size_t>(anzahl));
+  for (int i = 0; i < anzahl; ++i) reihe.eintraege.push_back(*MesswertUebernehmen(Wert(i), "1000", 1, "g").zeile);
+  const std::string pfad = ordner.filePath("reihe.messreihe").toStdString();
+  std::ofstream(pfad, std::ios::binary) << ReihendateiText(reihe);
+  return pfad;
+}
+
+// Which kind of file a benchmark opens: its argument 1 for a series file, else plain values.
+enum Dateiart { werte = 0, reihe = 1 };
+std::string Datei(const QTemporaryDir& ordner, int anzahl, std::int64_t art) {
+  return art == reihe ? Reihendateipfad(ordner, anzahl) : Wertedatei(ordner, anzahl);
+}
+
+// The series as a tester gets it: a file opened, the next value typed.
+std::unique_ptr<Hauptfenster> FensterMitReihe(int anzahl, std::int64_t art = werte) {
   auto fenster = Fenster();
   QTemporaryDir ordner;
-  if (!fenster->zusaetze.dokument.Oeffnen(Wertedatei(ordner, anzahl))) return nullptr;
+  if (!fenster->zusaetze.dokument.Oeffnen(Datei(ordner, anzahl, art))) return nullptr;
   (*fenster)->Edit_Messw->SetText("1000.5");
   QApplication::processEvents();
   return fenster;
@@ -82,7 +106,7 @@ void BM_ErsteUebernahme(benchmark::State& state) {
   const int anzahl = static_cast<int>(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
-    auto fenster = FensterMitReihe(anzahl);
+    auto fenster = FensterMitReihe(anzahl, state.range(1));
     if (!fenster) return state.SkipWithError("the file was not opened");
     state.ResumeTiming();
     QTest::mouseClick((*fenster)->Button_uebern->Widget(), Qt::LeftButton);
@@ -110,7 +134,7 @@ void BM_Baseline_QListWidget_addItem(benchmark::State& state) {
 void BM_Oeffnen(benchmark::State& state) {
   const int anzahl = static_cast<int>(state.range(0));
   QTemporaryDir ordner;
-  const std::string pfad = Wertedatei(ordner, anzahl);
+  const std::string pfad = Datei(ordner, anzahl, state.range(1));
   for (auto _ : state) {
     state.PauseTiming();
     auto fenster = Fenster();
@@ -138,18 +162,29 @@ double ProzessMiB(const std::string& feld) {
 }
 
 // The resident memory of the window holding N values opened from a file, and its peak, beside the
-// bytes of the lines themselves. Runs first, so that the peak is its own.
+// bytes of the lines themselves and beside a bare vector of N doubles. The file is written first,
+// what that freed given back to the system, and the process's peak set back to what is resident
+// (Linux's clear_refs), so that both figures are those of the opening alone. Each kind of file wants a process of its own
+// (--benchmark_filter=BM_Speicher/1000000/1): what one window freed stays with the allocator and
+// lowers the resident figure of the next.
 void BM_Speicher(benchmark::State& state) {
   const int anzahl = static_cast<int>(state.range(0));
+  QTemporaryDir ordner;
+  const std::string pfad = Datei(ordner, anzahl, state.range(1));
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
   const double vorher = ProzessMiB("VmRSS");
   std::unique_ptr<Hauptfenster> fenster;
-  for (auto _ : state) fenster = FensterMitReihe(anzahl);
-  if (!fenster) return state.SkipWithError("the file was not opened");
+  for (auto _ : state) {
+    fenster = Fenster();
+    if (!fenster->zusaetze.dokument.Oeffnen(pfad)) return state.SkipWithError("the file was not opened");
+  }
   double zeilen = 0;
-  for (const std::string& zeile : (*fenster)->ListBox_Messr->Items()) zeilen += static_cast<double>(zeile.size());
+  for (std::string_view zeile : (*fenster)->ListBox_Messr->Items()) zeilen += static_cast<double>(zeile.size());
   state.counters["resident_MiB"] = ProzessMiB("VmRSS") - vorher;
   state.counters["peak_MiB"] = ProzessMiB("VmHWM") - vorher;
   state.counters["lines_MiB"] = zeilen / (1024.0 * 1024.0);
+  state.counters["doubles_MiB"] = static_cast<double>(anzahl) * sizeof(double) / (1024.0 * 1024.0);
 }
 
 void BM_Eingabe(benchmark::State& state) {
@@ -173,11 +208,13 @@ void BM_Eingabe(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Speicher)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Speicher)->Args({1'000'000, werte})->Args({1'000'000, reihe})->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Uebernahme)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ErsteUebernahme)->Arg(1'000'000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ErsteUebernahme)->Args({1'000'000, werte})->Args({1'000'000, reihe})->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_QListWidget_addItem)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Oeffnen)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Oeffnen)->ArgsProduct({{10'000, 100'000, 1'000'000}, {werte, reihe}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Eingabe)->Arg(10'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

@@ -18,6 +18,7 @@ MESSUNGEN = [
     ("Ausgeben (Breite 10, 2 Stellen)", "bench_zahltext", "ZahlAlsText_10_2", 1),
     ("Auswertung je Zeile (aus Zeilen)", "bench_messreihe", "BM_MessreiheAuswerten/10000", 10_000),
     ("Auswertung je Zeile (aus Werten)", "bench_messreihe", "BM_MessreiheAuswerten_Werte/10000", 10_000),
+    ("  dieselbe bei 10^6 Werten", "bench_messreihe", "BM_MessreiheAuswerten_Werte/1000000", 1_000_000),
 ]
 
 

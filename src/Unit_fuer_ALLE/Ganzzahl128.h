@@ -1,8 +1,9 @@
 #pragma once
 // The 128-bit integer steps of the software extended type: the product of two 64-bit words and the
-// quotient of a 128-bit value by a 64-bit word. With the compiler's 128-bit integer where it has
-// one; the portable steps on 32-bit halves are compiled everywhere, so that a test can hold the two
-// against each other on every platform. WAEGEN_OHNE_INT128 takes the portable steps throughout.
+// quotient of a 128-bit value by a 64-bit word, also by the divisor's reciprocal where the divisor is
+// known beforehand. With the compiler's 128-bit integer where it has one; the portable steps on
+// 32-bit halves are compiled everywhere, so that a test can hold the two against each other on every
+// platform. WAEGEN_OHNE_INT128 takes the portable steps throughout.
 
 #include <cstdint>
 
@@ -22,8 +23,8 @@ inline void MultiplizierenPortabel(std::uint64_t a, std::uint64_t b, std::uint64
 // in 64 bits; `rest` is the remainder. Long division in two digits of 32 bits, each digit estimated
 // from the top half of the divisor and corrected at most twice (Knuth's algorithm D, which needs the
 // divisor's top bit set, as it is here).
-inline std::uint64_t TeilenPortabel(std::uint64_t oben, std::uint64_t unten, std::uint64_t teiler,
-                                    std::uint64_t& rest) {
+constexpr std::uint64_t TeilenPortabel(std::uint64_t oben, std::uint64_t unten, std::uint64_t teiler,
+                                       std::uint64_t& rest) {
   constexpr std::uint64_t kBasis = std::uint64_t{1} << 32;
   constexpr std::uint64_t kMaske = kBasis - 1;
   const std::uint64_t t1 = teiler >> 32, t0 = teiler & kMaske;
@@ -55,7 +56,7 @@ inline void Multiplizieren(std::uint64_t a, std::uint64_t b, std::uint64_t& oben
   unten = static_cast<std::uint64_t>(p);
 }
 
-inline std::uint64_t Teilen(std::uint64_t oben, std::uint64_t unten, std::uint64_t teiler, std::uint64_t& rest) {
+constexpr std::uint64_t Teilen(std::uint64_t oben, std::uint64_t unten, std::uint64_t teiler, std::uint64_t& rest) {
   const unsigned __int128 n = static_cast<unsigned __int128>(oben) << 64 | unten;
   const auto q = static_cast<std::uint64_t>(n / teiler);
   rest = unten - q * teiler;  // the remainder is below teiler, so its low word is all of it
@@ -68,10 +69,38 @@ inline void Multiplizieren(std::uint64_t a, std::uint64_t b, std::uint64_t& oben
   MultiplizierenPortabel(a, b, oben, unten);
 }
 
-inline std::uint64_t Teilen(std::uint64_t oben, std::uint64_t unten, std::uint64_t teiler, std::uint64_t& rest) {
+constexpr std::uint64_t Teilen(std::uint64_t oben, std::uint64_t unten, std::uint64_t teiler, std::uint64_t& rest) {
   return TeilenPortabel(oben, unten, teiler, rest);
 }
 
 #endif
+
+// The reciprocal of a divisor with its top bit set, for TeilenMitKehrwert: floor((2^128 − 1) / teiler)
+// − 2^64, which is (2^64 − 1 − teiler, 2^64 − 1) / teiler.
+constexpr std::uint64_t Kehrwert(std::uint64_t teiler) {
+  std::uint64_t rest = 0;
+  return Teilen(~teiler, ~std::uint64_t{0}, teiler, rest);
+}
+
+// Teilen by way of the divisor's reciprocal: two products and a correction instead of a division
+// (Möller and Granlund, "Improved division by invariant integers", 2011, algorithm 4).
+inline std::uint64_t TeilenMitKehrwert(std::uint64_t oben, std::uint64_t unten, std::uint64_t teiler,
+                                       std::uint64_t kehrwert, std::uint64_t& rest) {
+  std::uint64_t q1 = 0, q0 = 0;
+  Multiplizieren(kehrwert, oben, q1, q0);
+  q0 += unten;
+  q1 += oben + 1 + (q0 < unten ? 1 : 0);
+  std::uint64_t r = unten - q1 * teiler;
+  // The first correction comes often and unpredictably: made without a branch.
+  const std::uint64_t zuGross = 0 - static_cast<std::uint64_t>(r > q0);
+  q1 += zuGross;
+  r += zuGross & teiler;
+  if (r >= teiler) {  // rarely: one too small
+    ++q1;
+    r -= teiler;
+  }
+  rest = r;
+  return q1;
+}
 
 }  // namespace Ganzzahl128

@@ -122,6 +122,8 @@ class WeichesExtended {
   // (a − b)², each step rounded in this format, counted in units 2^exponent as InEinheiten counts:
   // the square of a value's difference from its mean. Inline where Differenz is.
   static std::uint64_t QuadratInEinheiten(double a, double b, std::int32_t exponent) {
+    std::uint64_t anzahl = 0;
+    if (QuadratImBinade(a, b, exponent, anzahl)) return anzahl;
     Abstand d;
     if (!AbstandNaherDoubles(a, b, d)) {
       const WeichesExtended differenz = WeichesExtended(a) - WeichesExtended(b);
@@ -196,20 +198,16 @@ class WeichesExtended {
     return RundenNormal(Vorzeichenbit(a) != Vorzeichenbit(b), feld, oben, unten);
   }
   friend WeichesExtended operator/(WeichesExtended a, WeichesExtended b) {
-    if (!BeideNormal(a, b)) return QuotientAllgemein(a, b);
-    // The dividend shifted so that the quotient has exactly 64 bits.
-    std::int32_t feld = a.Exponentfeld() - b.Exponentfeld() + kBias;
-    std::uint64_t oben = a.signifikand_, unten = 0;
-    if (a.signifikand_ >= b.signifikand_) {
-      unten = oben << 63;
-      oben >>= 1;
-    } else {
-      --feld;
-    }
-    if (feld < 1 || feld > kExponentmaske - 1) return QuotientAllgemein(a, b);
-    std::uint64_t r = 0;
-    const std::uint64_t quotient = Ganzzahl128::Teilen(oben, unten, b.signifikand_, r);
-    return RundenNormal(Vorzeichenbit(a) != Vorzeichenbit(b), feld, quotient, RestAlsBruch(r, b.signifikand_));
+    return QuotientNormal(a, b, [](std::uint64_t oben, std::uint64_t unten, std::uint64_t d, std::uint64_t& r) {
+      return Ganzzahl128::Teilen(oben, unten, d, r);
+    });
+  }
+  // a / b for a divisor known beforehand, as the powers of ten are: `kehrwert` is
+  // Ganzzahl128::Kehrwert of b's significand, and the division two products.
+  static WeichesExtended QuotientMitKehrwert(WeichesExtended a, WeichesExtended b, std::uint64_t kehrwert) {
+    return QuotientNormal(a, b, [kehrwert](std::uint64_t oben, std::uint64_t unten, std::uint64_t d, std::uint64_t& r) {
+      return Ganzzahl128::TeilenMitKehrwert(oben, unten, d, kehrwert, r);
+    });
   }
   friend constexpr WeichesExtended operator-(WeichesExtended a) {
     return AusBits(static_cast<std::uint16_t>(a.kopf_ ^ kVorzeichen), a.signifikand_);
@@ -246,6 +244,20 @@ class WeichesExtended {
     return static_cast<unsigned>(a.Exponentfeld() - 1) < kNormaleFelder &&
            static_cast<unsigned>(b.Exponentfeld() - 1) < kNormaleFelder;
   }
+  // a / b with `teilen`, the 128-bit division of Ganzzahl128, where operands and result are normal.
+  template <typename Teilen>
+  static WeichesExtended QuotientNormal(WeichesExtended a, WeichesExtended b, Teilen teilen) {
+    if (!BeideNormal(a, b)) return QuotientAllgemein(a, b);
+    // The dividend shifted so that the quotient has exactly 64 bits; without a branch, since which
+    // significand is the larger is a coin toss.
+    const auto rueck = static_cast<std::uint64_t>(a.signifikand_ >= b.signifikand_);
+    const std::int32_t feld = a.Exponentfeld() - b.Exponentfeld() + kBias - 1 + static_cast<std::int32_t>(rueck);
+    const std::uint64_t oben = a.signifikand_ >> rueck, unten = (a.signifikand_ << 63) & (0 - rueck);
+    if (feld < 1 || feld > kExponentmaske - 1) return QuotientAllgemein(a, b);
+    std::uint64_t r = 0;
+    const std::uint64_t quotient = teilen(oben, unten, b.signifikand_, r);
+    return RundenNormal(Vorzeichenbit(a) != Vorzeichenbit(b), feld, quotient, RestAlsBruch(r, b.signifikand_));
+  }
   // oben × 2^(feld - kBias - 63), plus rest / 2^64 units of its last place, rounded to nearest with
   // ties to even; the top bit of `oben` set and feld from 1 to 0x7FFE. A carry out of the largest
   // finite exponent gives infinity's encoding by itself.
@@ -265,11 +277,10 @@ class WeichesExtended {
   }
   // What a remainder r of a division by d says of the digits beyond the quotient, in the form of
   // `rest` for the rounding: nothing, below half, exactly half or above half of a unit.
+  // Without a branch: over a series each is a coin toss.
   static constexpr std::uint64_t RestAlsBruch(std::uint64_t r, std::uint64_t d) {
-    if (r == 0) return 0;
-    if (r > d - r) return kGanzzahlbit | 1;
-    if (r == d - r) return kGanzzahlbit;
-    return 1;
+    const std::uint64_t bisDivisor = d - r;
+    return static_cast<std::uint64_t>(r >= bisDivisor) << 63 | static_cast<std::uint64_t>(r != 0 && r != bisDivisor);
   }
   // |a − b| = betrag × 2^exponent, exactly, for two normal doubles of one sign at most 11 binary
   // places apart (their significands aligned then fit 64 bits); false for any other pair.
@@ -293,8 +304,38 @@ class WeichesExtended {
     const std::uint64_t y = ((bbits & (kEins - 1)) | kEins) << (abstand < 0 ? -abstand : 0);
     // Of one sign: |a| - |b|, with the common sign when |a| is the larger.
     d.negativ = (x < y) != ((abits >> 63) != 0);
-    d.betrag = x > y ? x - y : y - x;
+    // Without a branch: over a series the sign of a value's difference from the mean is a coin toss.
+    const std::uint64_t kleiner = 0 - static_cast<std::uint64_t>(x < y);
+    d.betrag = ((x - y) ^ kleiner) - kleiner;
     d.exponent = (abstand > 0 ? bfeld : afeld) - 1075;
+    return true;
+  }
+  // QuadratInEinheiten for two normal doubles of one sign and binade, as a value of a series and its
+  // mean nearly always are, where the count lies below 2^63 and its unit is 2 to 2^63 times the
+  // square's unit 2^(2 (feld − 1075)): false where it does not apply. The difference is that of the bits,
+  // below 2^52 units, and its square exact in 128 bits; the square's rounding to 64 bits changes the
+  // count only where the bits it drops reach a tie of the count, which the general steps then take.
+  // So the common case goes without normalising and without a branch that depends on the value.
+  static bool QuadratImBinade(double a, double b, std::int32_t exponent, std::uint64_t& anzahl) {
+    const auto abits = std::bit_cast<std::uint64_t>(a), bbits = std::bit_cast<std::uint64_t>(b);
+    const auto feld = static_cast<std::int32_t>(bbits >> 52 & 0x7FF);
+    const std::int32_t unter = exponent - 2 * (feld - 1075);  // bits of the square below the unit
+    if ((abits ^ bbits) >> 52 != 0 || static_cast<unsigned>(feld - 1) >= 0x7FE ||
+        static_cast<unsigned>(unter - 1) >= 63) {
+      return false;
+    }
+    const std::uint64_t kleiner = 0 - static_cast<std::uint64_t>(abits < bbits);
+    const std::uint64_t betrag = ((abits - bbits) ^ kleiner) - kleiner;
+    std::uint64_t oben = 0, unten = 0;
+    Ganzzahl128::Multiplizieren(betrag, betrag, oben, unten);
+    if (oben >> (unter - 1) != 0) return false;  // a count of 2^63 or more
+    const std::uint64_t ganz = oben << (64 - unter) | unten >> unter;
+    const std::uint64_t rest = unten & ((std::uint64_t{1} << unter) - 1);
+    const std::uint64_t halb = std::uint64_t{1} << (unter - 1);
+    // The rounding to 64 bits drops the square's bits below 2^(its length − 64), so it moves the
+    // square by at most half of that, which is no more than `oben`.
+    if (rest - halb + oben <= 2 * oben) return false;  // that near a tie, a tie itself included
+    anzahl = ganz + static_cast<std::uint64_t>(rest > halb);
     return true;
   }
   // signifikand / 2^rechts rounded to the nearest integer, ties to even; 2^63 where it does not fit.

@@ -42,11 +42,27 @@ inline constexpr std::array<Extended, 32> kBis31 = [] {
   return p;
 }();
 
+#if WAEGEN_WEICHES_EXTENDED
+// The reciprocals of their significands, so that the software type divides by them without a
+// division.
+inline constexpr std::array<std::uint64_t, 32> kKehrwerteBis31 = [] {
+  std::array<std::uint64_t, 32> k{};
+  for (std::size_t i = 0; i < 32; ++i) k[i] = Ganzzahl128::Kehrwert(kBis31[i].Signifikand());
+  return k;
+}();
+#endif
+
 // ZehnerPotenz(v, n) for |n| < 32, which is one step by kBis31[|n|], for a finite v that is below
 // 2^64 when n > 0. Such a step can neither overflow nor divide by zero nor meet a NaN, so it needs
 // none of the checks and gives what the checked step gives.
 inline Extended EinSchritt(Extended v, std::int32_t n) {
-  return n >= 0 ? v * kBis31[static_cast<std::size_t>(n)] : v / kBis31[static_cast<std::size_t>(-n)];
+  if (n >= 0) return v * kBis31[static_cast<std::size_t>(n)];
+  const auto i = static_cast<std::size_t>(-n);
+#if WAEGEN_WEICHES_EXTENDED
+  return Extended::QuotientMitKehrwert(v, kBis31[i], kKehrwerteBis31[i]);
+#else
+  return v / kBis31[i];
+#endif
 }
 
 }  // namespace Zehnerpotenzen

@@ -1,6 +1,5 @@
 #include "messreihe/Quadratsumme.h"
 
-#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -22,33 +21,22 @@ double Schritt(double wert, double mittel, double summe) {
 // 2^(e−63): its rounding adds the square counted in these units (M's part is even), and the rounding
 // to double then rounds away the low 11 bits. So each step is integer work on M, and the chain from
 // one sum to the next is two additions, where the extended addition and the rounding through memory
-// took a dozen cycles. The squares are counted a block ahead, apart from the chain.
+// took a dozen cycles. The squares of the next values, which do not wait for the chain, are counted
+// while it runs.
 // Returns where it stopped: the end, or a step whose sum leaves the binade, not taken.
 std::size_t StufenImBinade(std::span<const double> werte, std::size_t i, double mittel, double& summe) {
   const auto bits = std::bit_cast<std::uint64_t>(summe);
   const int e = static_cast<int>(bits >> 52) - 1023;
   std::uint64_t m = (bits & (kEins - 1)) | kEins;
   const InEinheiten zaehlen(e - 63);
-  constexpr std::size_t kBlock = 256;
-  std::uint64_t quadrate[kBlock];
-  bool draussen = false;
-  while (i < werte.size() && !draussen) {
-    const std::size_t ende = std::min(werte.size(), i + kBlock);
-    for (std::size_t k = i; k < ende; ++k) quadrate[k - i] = zaehlen.QuadratDerDifferenz(werte[k], mittel);
-    std::size_t k = i;
-    for (; k < ende; ++k) {
-      const std::uint64_t q = quadrate[k - i];
-      const std::uint64_t oben = m + (q >> 11), unten = q & 2047;
-      // From 2^53 on the extended sum has a coarser unit (or the square did not fit): not here.
-      if (oben >= 2 * kEins) {
-        draussen = true;
-        break;
-      }
-      // Up above half a unit of the double, and at half to the even neighbour; without a branch. A
-      // sum rounded up to 2^(e+1) leaves at the next step.
-      m = oben + ((unten + 1023 + (oben & 1)) >> 11);
-    }
-    i = k;
+  for (; i < werte.size(); ++i) {
+    const std::uint64_t q = zaehlen.QuadratDerDifferenz(werte[i], mittel);
+    const std::uint64_t oben = m + (q >> 11), unten = q & 2047;
+    // From 2^53 on the extended sum has a coarser unit (or the square did not fit): not here.
+    if (oben >= 2 * kEins) break;
+    // Up above half a unit of the double, and at half to the even neighbour; without a branch. A
+    // sum rounded up to 2^(e+1) leaves at the next step.
+    m = oben + ((unten + 1023 + (oben & 1)) >> 11);
   }
   // M = 2^53 carries into the exponent: 2^(e+1), infinity above the largest binade.
   summe = std::bit_cast<double>((static_cast<std::uint64_t>(e + 1023) << 52) + (m - kEins));

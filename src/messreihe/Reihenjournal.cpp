@@ -113,9 +113,9 @@ bool Anwenden(Journalstand& stand, std::string_view zeile, std::size_t nummer) {
 // A snapshot is written in pieces of about this size: a long series needs no second copy as text.
 constexpr std::size_t kSnapshotStueck = 1 << 20;
 
-std::optional<Speicherfehler> SnapshotSchreiben(AtomareDatei& datei, const Reihendatei& kopf,
-                                                const std::vector<std::string>& eintraege, bool ungesichert,
-                                                std::string_view gespeichertIn) {
+template <class Zeilen>
+std::optional<Speicherfehler> SnapshotSchreiben(AtomareDatei& datei, const Reihendatei& kopf, const Zeilen& eintraege,
+                                                bool ungesichert, std::string_view gespeichertIn) {
   std::string text(kJournalKennung);
   text += '\n';
   for (const auto& [schluessel, wert] : kopf.kopf) {
@@ -125,7 +125,7 @@ std::optional<Speicherfehler> SnapshotSchreiben(AtomareDatei& datei, const Reihe
     ReihendateiMaskiert(text, wert);
     text += '\n';
   }
-  for (const std::string& zeile : eintraege) {
+  for (std::string_view zeile : eintraege) {
     text += "+ ";
     ReihendateiMaskiert(text, zeile);
     text += '\n';
@@ -144,8 +144,9 @@ std::optional<Speicherfehler> SnapshotSchreiben(AtomareDatei& datei, const Reihe
 }
 
 // Written all or nothing, like AtomarSpeichern.
+template <class Zeilen>
 std::optional<Speicherfehler> SnapshotSpeichern(const std::string& pfad, const Reihendatei& kopf,
-                                                const std::vector<std::string>& eintraege, bool ungesichert,
+                                                const Zeilen& eintraege, bool ungesichert,
                                                 std::string_view gespeichertIn) {
   AtomareDatei datei(pfad);
   if (auto fehler = datei.Oeffnen()) return fehler;
@@ -343,12 +344,17 @@ std::optional<Speicherfehler> Reihenjournal::Synchronisieren() {
 }
 
 std::optional<Speicherfehler> Reihenjournal::Verdichten(const Journalstand& stand) {
-  return Verdichten(stand.reihe, stand.reihe.eintraege, stand.ungesichert, stand.gespeichertIn);
+  return VerdichtenAus(stand.reihe, stand.reihe.eintraege, stand.ungesichert, stand.gespeichertIn);
 }
 
-std::optional<Speicherfehler> Reihenjournal::Verdichten(const Reihendatei& kopf,
-                                                        const std::vector<std::string>& eintraege,
+std::optional<Speicherfehler> Reihenjournal::Verdichten(const Reihendatei& kopf, const Zeilenpuffer& eintraege,
                                                         bool ungesichert, std::string_view gespeichertIn) {
+  return VerdichtenAus(kopf, eintraege, ungesichert, gespeichertIn);
+}
+
+template <class Zeilen>
+std::optional<Speicherfehler> Reihenjournal::VerdichtenAus(const Reihendatei& kopf, const Zeilen& eintraege,
+                                                           bool ungesichert, std::string_view gespeichertIn) {
   // Closed for the snapshot, since Windows replaces no open file, and opened again in either case.
   if (fd_ >= 0) JournalSchliessen(fd_);
   fd_ = -1;

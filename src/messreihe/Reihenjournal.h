@@ -31,6 +31,7 @@
 #include <variant>
 #include <vector>
 
+#include "Unit_fuer_ALLE/Zeilenpuffer.h"
 #include "dateien/AtomareDatei.h"
 #include "messreihe/Reihendatei.h"
 
@@ -87,8 +88,7 @@ class Reihenjournal {
   [[nodiscard]] std::optional<Speicherfehler> Verdichten(const Journalstand& stand);
   // The same from the header fields of `kopf` and the entry lines where they are kept, so that a long
   // series is not copied for it.
-  [[nodiscard]] std::optional<Speicherfehler> Verdichten(const Reihendatei& kopf,
-                                                         const std::vector<std::string>& eintraege,
+  [[nodiscard]] std::optional<Speicherfehler> Verdichten(const Reihendatei& kopf, const Zeilenpuffer& eintraege,
                                                          bool ungesichert, std::string_view gespeichertIn);
   // Records written since the last snapshot: a measure of when the next one pays.
   std::size_t SaetzeSeitVerdichtung() const { return saetze_; }
@@ -109,6 +109,9 @@ class Reihenjournal {
  private:
   Reihenjournal(std::string pfad, std::string sperre, int sperrFd);
   std::optional<Speicherfehler> Fehlschlag(const char* schritt);
+  template <class Zeilen>
+  std::optional<Speicherfehler> VerdichtenAus(const Reihendatei& kopf, const Zeilen& eintraege, bool ungesichert,
+                                              std::string_view gespeichertIn);
   void Satz(char art, std::string_view rest);
 
   std::string pfad_, sperre_;

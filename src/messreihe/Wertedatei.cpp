@@ -36,7 +36,7 @@ std::variant<Werteuebernahme, Reihendateifehler> WertedateiUebernehmen(std::stri
     if (grund.empty()) {
       Uebernahme u = MesswertUebernehmen(zeile, lastText, d, einheit);
       if (!u.fehler) {
-        uebernahme.zeilen.push_back(std::move(*u.zeile));
+        uebernahme.zeilen.push_back(*u.zeile);
         uebernahme.messwertText = std::move(*u.messwertText);
         continue;
       }

@@ -10,14 +10,15 @@
 #include <variant>
 #include <vector>
 
+#include "Unit_fuer_ALLE/Zeilenpuffer.h"
 #include "messreihe/Reihendatei.h"
 
 // Longest line taken, in bytes.
 inline constexpr std::size_t kWertzeilenGrenze = 1000;
 
 struct Werteuebernahme {
-  std::vector<std::string> zeilen;  // the entry lines, in file order
-  std::string messwertText;         // the last value as the take-over leaves it in the field
+  Zeilenpuffer zeilen;       // the entry lines, in file order
+  std::string messwertText;  // the last value as the take-over leaves it in the field
 };
 
 // Takes every value over with the given settings, as "übernehmen" would one after the other.

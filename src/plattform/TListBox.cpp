@@ -27,21 +27,27 @@ class Zeilenmodell : public QAbstractListModel {
     return QAbstractListModel::headerData(section, richtung, role);
   }
 
-  void Einfuegen(int index, std::vector<std::string>::const_iterator von,
-                 std::vector<std::string>::const_iterator bis) {
-    beginInsertRows({}, index, index + static_cast<int>(bis - von) - 1);
-    zeilen.insert(zeilen.begin() + index, von, bis);
+  void Einfuegen(int index, std::string_view zeile) {
+    beginInsertRows({}, index, index);
+    zeilen.insert(static_cast<std::size_t>(index), zeile);
+    endInsertRows();
+  }
+  void Anfuegen(const Zeilenpuffer& neue) {
+    const int erste = static_cast<int>(zeilen.size());
+    beginInsertRows({}, erste, erste + static_cast<int>(neue.size()) - 1);
+    zeilen.reserve(zeilen.size() + neue.size());
+    for (std::string_view zeile : neue) zeilen.push_back(zeile);
     endInsertRows();
   }
   // Into an empty list: the lines are taken over as they are.
-  void Uebernehmen(std::vector<std::string>&& neue) {
+  void Uebernehmen(Zeilenpuffer&& neue) {
     beginInsertRows({}, 0, static_cast<int>(neue.size()) - 1);
     zeilen = std::move(neue);
     endInsertRows();
   }
   void Loeschen(int index) {
     beginRemoveRows({}, index, index);
-    zeilen.erase(zeilen.begin() + index);
+    zeilen.erase(static_cast<std::size_t>(index));
     endRemoveRows();
   }
   void Leeren() {
@@ -50,7 +56,7 @@ class Zeilenmodell : public QAbstractListModel {
     endResetModel();
   }
 
-  std::vector<std::string> zeilen;
+  Zeilenpuffer zeilen;
   QString spaltentitel;
 };
 
@@ -145,10 +151,10 @@ int TListBox::Count() const { return static_cast<int>(zeilen_->zeilen.size()); }
 
 std::string TListBox::Item(int index) const {
   if (index < 0 || index >= Count()) throw std::out_of_range("Listenindex außerhalb des gültigen Bereichs");
-  return zeilen_->zeilen[static_cast<std::size_t>(index)];
+  return std::string(zeilen_->zeilen[static_cast<std::size_t>(index)]);
 }
 
-const std::vector<std::string>& TListBox::Items() const { return zeilen_->zeilen; }
+const Zeilenpuffer& TListBox::Items() const { return zeilen_->zeilen; }
 
 void TListBox::Add(std::string_view line) { Einfuegen(Change::added, Count(), line); }
 
@@ -157,24 +163,35 @@ void TListBox::Insert(int index, std::string_view line) { Einfuegen(Change::inse
 void TListBox::Einfuegen(Change::Kind kind, int index, std::string_view line) {
   if (static_cast<std::size_t>(Count()) >= capacity_) throw EListBoxVoll();
   if (index < 0 || index > Count()) throw std::out_of_range("Listenindex außerhalb des gültigen Bereichs");
-  const std::vector<std::string> lines{std::string(line)};
+  const Zeilenpuffer lines{line};
   ProgrammAenderung programm(programmAendert_);
-  zeilen_->Einfuegen(index, lines.begin(), lines.end());
+  zeilen_->Einfuegen(index, line);
   if (OnItemsChange) OnItemsChange({kind, index, &lines});
 }
 
 void TListBox::AddStrings(const std::vector<std::string>& lines) {
+  // Room for as many lines again, which takes no memory until written: the series goes on in the
+  // list, and the first line added after a long series then moves nothing.
+  Zeilenpuffer kompakt;
+  kompakt.reserve(2 * lines.size());
+  for (const std::string& zeile : lines) kompakt.push_back(zeile);
+  AddStrings(std::move(kompakt));
+}
+
+void TListBox::AddStrings(const Zeilenpuffer& lines) { Anfuegen(lines); }
+
+void TListBox::Anfuegen(const Zeilenpuffer& lines) {
   if (static_cast<std::size_t>(Count()) + lines.size() > capacity_) throw EListBoxVoll();
   if (lines.empty()) return;
   ProgrammAenderung programm(programmAendert_);
   const int erste = Count();
-  zeilen_->Einfuegen(erste, lines.begin(), lines.end());
+  zeilen_->Anfuegen(lines);
   if (OnItemsChange) OnItemsChange({Change::added, erste, &lines});
 }
 
-void TListBox::AddStrings(std::vector<std::string>&& lines) {
+void TListBox::AddStrings(Zeilenpuffer&& lines) {
   // Below other lines the new ones are copied, so that the report can still show them by themselves.
-  if (Count() > 0) return AddStrings(std::as_const(lines));
+  if (Count() > 0) return Anfuegen(lines);
   if (lines.size() > capacity_) throw EListBoxVoll();
   if (lines.empty()) return;
   ProgrammAenderung programm(programmAendert_);

@@ -2,7 +2,8 @@
 // A list of text lines, not sorted, one line selectable, a vertical scroll bar when the lines do
 // not fit. OnClick fires when the operator changes the selection, by mouse or keyboard; never when
 // the program changes the lines. Adding, inserting or deleting a line costs the same whatever the
-// number of lines: only the lines in view are laid out and drawn.
+// number of lines: only the lines in view are laid out and drawn. The lines are kept compactly
+// (Zeilenpuffer), as text, and turned into Qt's text only for the lines in view.
 
 #include <cstddef>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Unit_fuer_ALLE/Zeilenpuffer.h"
 #include "plattform/TControl.h"
 
 class Listenansicht;
@@ -32,16 +34,17 @@ class TListBox : public TWinControl {
 
   int Count() const;
   std::string Item(int index) const;  // std::out_of_range for an index outside 0..Count()-1
-  const std::vector<std::string>& Items() const;  // valid until the lines next change
+  const Zeilenpuffer& Items() const;  // valid until the lines next change
 
   void Add(std::string_view line);  // at the end; EListBoxVoll when the list is full
   // Before the line at index (Count(): at the end); the selection stays on its line.
   void Insert(int index, std::string_view line);
   // Many lines at the end in one step; EListBoxVoll, and no line added, when they do not all fit.
   void AddStrings(const std::vector<std::string>& lines);
+  void AddStrings(const Zeilenpuffer& lines);
   // The same, taking the lines over without copying them when the list is empty (a series opened
   // whole); `lines` is left empty or as it was.
-  void AddStrings(std::vector<std::string>&& lines);
+  void AddStrings(Zeilenpuffer&& lines);
   void Delete(int index);  // an index outside 0..Count()-1 (e.g. -1) deletes nothing
   void Clear();
 
@@ -65,7 +68,7 @@ class TListBox : public TWinControl {
   struct Change {
     enum Kind { added, inserted, deleted, cleared } kind;
     int index;
-    const std::vector<std::string>* lines;  // the lines added or inserted, else nullptr
+    const Zeilenpuffer* lines;  // the lines added or inserted, else nullptr
   };
   std::function<void(const Change&)> OnItemsChange;
 
@@ -74,6 +77,7 @@ class TListBox : public TWinControl {
 
  private:
   void Einfuegen(Change::Kind kind, int index, std::string_view line);
+  void Anfuegen(const Zeilenpuffer& lines);
 
   Zeilenmodell* zeilen_;
   Listenansicht* list_;

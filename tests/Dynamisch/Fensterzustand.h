@@ -21,7 +21,7 @@ inline std::map<std::string, std::string> Fensterzustand(const TForm_Haupt& f) {
       z += (c->Visible() ? "sichtbar" : "verborgen") + (" „" + c->Hint() + "“");
     if (auto* u = dynamic_cast<TUpDown*>(k)) z += " Position " + std::to_string(u->Position());
     if (auto* l = dynamic_cast<TListBox*>(k))
-      for (const std::string& zeile : l->Items()) z += "\n" + zeile;
+      for (std::string_view zeile : l->Items()) (z += "\n") += zeile;
   }
   return zustand;
 }

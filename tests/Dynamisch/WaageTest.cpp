@@ -197,7 +197,7 @@ TEST_P(WaageWaehrendEinerMeldung, KeinGuterWertGehtVerloren) {
       << F().ListBox_Messr->Count();
   Abwarten();
   std::vector<std::string> werte;
-  for (const std::string& zeile : F().ListBox_Messr->Items()) werte.push_back(zeile.substr(0, 10));
+  for (std::string_view zeile : F().ListBox_Messr->Items()) werte.emplace_back(zeile.substr(0, 10));
   EXPECT_EQ(werte, f.uebernommen);
   EXPECT_EQ(dialoge.Gesehen().size(), f.meldungen);
 }

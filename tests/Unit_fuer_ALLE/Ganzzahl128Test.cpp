@@ -1,7 +1,8 @@
 // The 128-bit steps of the software extended type: the division with the compiler's 128-bit integer
-// (where there is one) and the portable one on 32-bit halves, each against cases worked out by hand
-// and against plain long division bit by bit on random operands. The random sweep runs on every
-// platform, so the portable path stays tested where the other is the one in use.
+// (where there is one), the portable one on 32-bit halves and the one by the divisor's reciprocal,
+// each against cases worked out by hand and against plain long division bit by bit on random
+// operands. The random sweep runs on every platform, so the portable path stays tested where the
+// other is the one in use.
 //   GANZZAHL128_PAARE=n  random divisions (default 1,000,000)
 
 #include <gtest/gtest.h>
@@ -47,7 +48,10 @@ testing::AssertionResult BeideWege(const Division& soll) {
   const std::uint64_t q = Ganzzahl128::Teilen(soll.oben, soll.unten, soll.teiler, rest);
   if (auto ergebnis = Gleich("Teilen", q, rest, soll); !ergebnis) return ergebnis;
   const std::uint64_t qPortabel = Ganzzahl128::TeilenPortabel(soll.oben, soll.unten, soll.teiler, rest);
-  return Gleich("TeilenPortabel", qPortabel, rest, soll);
+  if (auto ergebnis = Gleich("TeilenPortabel", qPortabel, rest, soll); !ergebnis) return ergebnis;
+  const std::uint64_t kehrwert = Ganzzahl128::Kehrwert(soll.teiler);
+  const std::uint64_t qKehrwert = Ganzzahl128::TeilenMitKehrwert(soll.oben, soll.unten, soll.teiler, kehrwert, rest);
+  return Gleich("TeilenMitKehrwert", qKehrwert, rest, soll);
 }
 
 // clang-format off

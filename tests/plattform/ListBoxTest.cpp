@@ -96,12 +96,12 @@ TEST_F(ListBoxTest, AenderungenDerZeilenWerdenGemeldet) {
   liste->OnItemsChange = [this](const TListBox::Change& c) {
     std::string eintrag = std::to_string(c.kind) + "@" + std::to_string(c.index);
     if (c.lines)
-      for (const std::string& zeile : *c.lines) eintrag += " " + zeile;
+      for (std::string_view zeile : *c.lines) (eintrag += " ") += zeile;
     protokoll.push_back(eintrag + " (" + std::to_string(liste->Count()) + ")");
   };
   liste->Add("a");
-  liste->AddStrings({"b", "c"});
-  liste->AddStrings({});
+  liste->AddStrings(std::vector<std::string>{"b", "c"});
+  liste->AddStrings(std::vector<std::string>{});
   liste->Insert(1, "x");
   liste->Delete(0);
   liste->Delete(7);  // nothing deleted, nothing reported
@@ -115,16 +115,17 @@ TEST_F(ListBoxTest, AenderungenDerZeilenWerdenGemeldet) {
 TEST_F(ListBoxTest, UebergebeneZeilenWerdenGemeldet) {
   liste->OnItemsChange = [this](const TListBox::Change& c) {
     std::string eintrag = std::to_string(c.kind) + "@" + std::to_string(c.index);
-    for (const std::string& zeile : *c.lines) eintrag += " " + zeile;
+    for (std::string_view zeile : *c.lines) (eintrag += " ") += zeile;
     protokoll.push_back(eintrag + " (" + std::to_string(liste->Count()) + ")");
   };
   liste->SetCapacity(3);
-  std::vector<std::string> zuViele{"a", "b", "c", "d"};
+  Zeilenpuffer zuViele{"a", "b", "c", "d"};
   EXPECT_THROW(liste->AddStrings(std::move(zuViele)), EListBoxVoll);
   EXPECT_EQ(zuViele, (std::vector<std::string>{"a", "b", "c", "d"}));
-  std::vector<std::string> zeilen{"a", "b"};
+  Zeilenpuffer zeilen{"a", "b"};
   liste->AddStrings(std::move(zeilen));
-  std::vector<std::string> weitere{"c"};
+  EXPECT_TRUE(zeilen.empty());  // NOLINT: taken over, and left empty as the list says
+  Zeilenpuffer weitere{"c"};
   liste->AddStrings(std::move(weitere));
   EXPECT_EQ(liste->Items(), (std::vector<std::string>{"a", "b", "c"}));
   EXPECT_EQ(liste->Item(1), "b");

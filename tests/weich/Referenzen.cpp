@@ -42,6 +42,7 @@ const char* Name(Operation op) {
     case Operation::differenz: return "Differenz";
     case Operation::produkt: return "Produkt";
     case Operation::quotient: return "Quotient";
+    case Operation::quotientMitKehrwert: return "QuotientMitKehrwert";
     case Operation::wurzel: return "Wurzel";
     case Operation::alsDouble: return "AlsDouble";
     case Operation::differenzDerDoubles: return "DifferenzDerDoubles";
@@ -58,6 +59,11 @@ W Weich(Operation op, W a, W b) {
     case Operation::differenz: return a - b;
     case Operation::produkt: return a * b;
     case Operation::quotient: return a / b;
+    case Operation::quotientMitKehrwert: {
+      // The reciprocal exists for a normalised significand only, and only a normal divisor uses it.
+      const std::uint64_t kehrwert = b.Signifikand() >> 63 != 0 ? Ganzzahl128::Kehrwert(b.Signifikand()) : 0;
+      return W::QuotientMitKehrwert(a, b, kehrwert);
+    }
     case Operation::wurzel: return Quadratwurzel(a);
     case Operation::alsDouble: return static_cast<double>(a);
     case Operation::differenzDerDoubles: return W::Differenz(static_cast<double>(a), static_cast<double>(b));
@@ -77,7 +83,8 @@ W X87(Operation op, W a, W b) {
     case Operation::differenz:
     case Operation::differenzDerDoubles: return AusX87(x - y);
     case Operation::produkt: return AusX87(x * y);
-    case Operation::quotient: return AusX87(x / y);
+    case Operation::quotient:
+    case Operation::quotientMitKehrwert: return AusX87(x / y);
     case Operation::wurzel: return AusX87(std::sqrt(static_cast<long double>(x)));
     case Operation::alsDouble: return static_cast<double>(x);
     case Operation::summeAlsDouble: return static_cast<double>(x + y);
@@ -114,7 +121,8 @@ W Mpfr::Rechne(Operation op, W a, W b) {
     case Operation::differenz:
     case Operation::differenzDerDoubles: richtung = mpfr_sub(r_, a_, b_, MPFR_RNDN); break;
     case Operation::produkt: richtung = mpfr_mul(r_, a_, b_, MPFR_RNDN); break;
-    case Operation::quotient: richtung = mpfr_div(r_, a_, b_, MPFR_RNDN); break;
+    case Operation::quotient:
+    case Operation::quotientMitKehrwert: richtung = mpfr_div(r_, a_, b_, MPFR_RNDN); break;
     case Operation::wurzel: richtung = mpfr_sqrt(r_, a_, MPFR_RNDN); break;
     case Operation::alsDouble: return mpfr_get_d(a_, MPFR_RNDN);
     case Operation::summeAlsDouble:

@@ -61,8 +61,9 @@ TEST_P(Vergleich, GleichWieX87UndMpfr) {
 
 INSTANTIATE_TEST_SUITE_P(Operationen, Vergleich,
                          testing::Values(Operation::summe, Operation::differenz, Operation::produkt,
-                                         Operation::quotient, Operation::wurzel, Operation::alsDouble,
-                                         Operation::differenzDerDoubles, Operation::summeAlsDouble,
+                                         Operation::quotient, Operation::quotientMitKehrwert, Operation::wurzel,
+                                         Operation::alsDouble, Operation::differenzDerDoubles,
+                                         Operation::summeAlsDouble,
                                          Operation::inEinheiten, Operation::quadratInEinheiten),
                          [](const auto& info) { return std::string(Name(info.param)); });
 

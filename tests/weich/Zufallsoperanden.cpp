@@ -57,7 +57,7 @@ std::pair<W, W> Zufallsoperanden::DoublePaar() {
     default:
       break;
   }
-  const int bfeld = std::clamp(feld + Zwischen(-13, 13), 0, 0x7FF);
+  const int bfeld = Zwischen(0, 1) == 0 ? feld : std::clamp(feld + Zwischen(-13, 13), 0, 0x7FF);
   const std::uint64_t b = ((Zwischen(0, 7) == 0 ? ~vorzeichen : vorzeichen) & std::uint64_t{1} << 63) |
                           static_cast<std::uint64_t>(bfeld) << 52 | bruch;
   return {W(std::bit_cast<double>(a)), W(std::bit_cast<double>(b))};
@@ -80,6 +80,7 @@ std::pair<W, W> Zufallsoperanden::SummandUndSumme() {
 }
 
 std::pair<W, W> Zufallsoperanden::Paar(Operation op) {
+  if (op == Operation::quotientMitKehrwert) op = Operation::quotient;
   if (op == Operation::differenzDerDoubles || op == Operation::quadratInEinheiten) return DoublePaar();
   if (op == Operation::summeAlsDouble) return SummandUndSumme();
   if (op == Operation::inEinheiten) return QuadratUndEinheit();

@@ -11,8 +11,8 @@
 
 #include "Unit_fuer_ALLE/WeichesExtended.h"
 
-enum class Operation { summe, differenz, produkt, quotient, wurzel, alsDouble, differenzDerDoubles, summeAlsDouble,
-                       inEinheiten, quadratInEinheiten };
+enum class Operation { summe, differenz, produkt, quotient, quotientMitKehrwert, wurzel, alsDouble,
+                       differenzDerDoubles, summeAlsDouble, inEinheiten, quadratInEinheiten };
 
 class Zufallsoperanden {
  public:
@@ -31,7 +31,8 @@ class Zufallsoperanden {
   std::uint64_t Kurz() { return Bits() << Zwischen(1, 63) | WeichesExtended::kGanzzahlbit; }
   WeichesExtended Besonderer();
   // Two doubles, mostly as a value of a series and its mean are: one sign, exponents a few places
-  // apart, often with equal leading bits; otherwise any pair rounded to double.
+  // apart and half of the time equal, often with equal leading bits; otherwise any pair rounded to
+  // double.
   std::pair<WeichesExtended, WeichesExtended> DoublePaar();
   // A square and a sum of squares (a double) as they meet in a growing sum: both positive, the sum
   // mostly the larger, often near a tie of the rounding to double; otherwise any pair.

@@ -3,7 +3,7 @@
 // anything with Anhaengen, Einfuegen, Loeschen and Leeren.
 
 #include <cstddef>
-#include <string>
+#include <string_view>
 
 #include "plattform/TListBox.h"
 
@@ -11,7 +11,7 @@ template <class Kopie>
 void ListenaenderungNachfuehren(Kopie& kopie, const TListBox::Change& aenderung) {
   switch (aenderung.kind) {
     case TListBox::Change::added:
-      for (const std::string& zeile : *aenderung.lines) kopie.Anhaengen(zeile);
+      for (std::string_view zeile : *aenderung.lines) kopie.Anhaengen(zeile);
       break;
     case TListBox::Change::inserted:
       kopie.Einfuegen(static_cast<std::size_t>(aenderung.index), aenderung.lines->front());
