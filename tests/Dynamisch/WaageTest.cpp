@@ -269,7 +269,7 @@ TEST_P(WaageInJederFamilie, NurStabileWaegungenInDieReihe) {
       10000));
   Abwarten();
   std::vector<std::string> werte, meldungen;
-  for (const std::string& zeile : F().ListBox_Messr->Items()) werte.push_back(zeile.substr(0, 10));
+  for (std::string_view zeile : F().ListBox_Messr->Items()) werte.emplace_back(zeile.substr(0, 10));
   for (const GesehenerDialog& d : dialoge.Gesehen()) meldungen.push_back(d.text);
   EXPECT_EQ(werte, f.uebernommen);
   EXPECT_EQ(meldungen, f.meldungen);
