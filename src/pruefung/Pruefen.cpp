@@ -150,7 +150,7 @@ Kriterium StreuungsKriterium(const Grundlage& g, Pruefart art, const Auswertung&
                        ug ? ug->angaben.regel : Entscheidungsregel::einfach, budget, mu, hinweise);
 }
 
-Kriterium EinzelKriterium(const Grundlage& g, Pruefart art, const std::vector<std::string>& zeilen,
+Kriterium EinzelKriterium(const Grundlage& g, Pruefart art, const Eintragszeilen& zeilen,
                           std::int32_t d, const std::optional<Unsicherheitsgrundlage>& ug,
                           std::optional<Messunsicherheit>& mu, std::vector<std::string>& hinweise) {
   Dezimalzahl grenze = *FehlergrenzeInE(Kategorie::Y, g.klasse.stufe, art, g.m, g.e) * g.e;
@@ -178,8 +178,8 @@ Kriterium EinzelKriterium(const Grundlage& g, Pruefart art, const std::vector<st
   std::optional<Dezimalzahl> groesste;
   std::size_t ausserhalb = 0, imSchutzband = 0;
   Urteil urteil = Urteil::bestanden;
-  for (std::size_t i = 0; i < zeilen.size(); ++i) {
-    const std::string_view wertText = OhneRandblanks(WertText(zeilen[i]));
+  for (std::size_t i = 0; i < zeilen.anzahl; ++i) {
+    const std::string_view wertText = OhneRandblanks(WertText(zeilen.zeile(i)));
     const std::string nummer = "Wägung " + std::to_string(i + 1) + ": ";
     std::optional<Dezimalzahl> abweichung;
     try {
@@ -278,12 +278,12 @@ Urteil Gesamturteil(const std::vector<Kriterium>& kriterien) {
 
 }  // namespace
 
-Pruefergebnis Pruefen(const Pruefeinstellungen& einstellungen, const std::vector<std::string>& zeilen,
+Pruefergebnis Pruefen(const Pruefeinstellungen& einstellungen, const Eintragszeilen& zeilen,
                       std::string_view lastText, std::string_view hoechstlastText, std::int32_t d, std::string_view einheit,
                       const Auswertung& auswertung) {
   Pruefergebnis p;
   p.pruefart = einstellungen.pruefart;
-  p.anzahl = zeilen.size();
+  p.anzahl = zeilen.anzahl;
   p.einheit = std::string(einheit);
   p.eichwert = std::string(OhneRandblanks(einstellungen.eichwert));
 
@@ -351,11 +351,11 @@ Pruefergebnis Pruefen(const Pruefeinstellungen& einstellungen, const std::vector
   };
   if (g.klasse.kategorie == Kategorie::X) {
     kriterium("Abweichung des Mittelwerts", [&] {
-      return MittelwertKriterium(g, p.pruefart, auswertung, zeilen.size(), ug, p.messunsicherheit,
+      return MittelwertKriterium(g, p.pruefart, auswertung, zeilen.anzahl, ug, p.messunsicherheit,
                                  p.hinweise);
     });
     kriterium("Standardabweichung (s)", [&] {
-      return StreuungsKriterium(g, p.pruefart, auswertung, zeilen.size(), ug, p.messunsicherheit, p.hinweise);
+      return StreuungsKriterium(g, p.pruefart, auswertung, zeilen.anzahl, ug, p.messunsicherheit, p.hinweise);
     });
   } else {
     kriterium("Abweichung jeder Wägung",
@@ -363,8 +363,8 @@ Pruefergebnis Pruefen(const Pruefeinstellungen& einstellungen, const std::vector
   }
   if (mindestzahl) {
     const std::string grenze = std::to_string(*mindestzahl);
-    p.kriterien.push_back(Kriterium{"Zahl der Wägungen", Grenzart::mindestens, grenze, std::to_string(zeilen.size()),
-                                    "", zeilen.size() >= *mindestzahl ? Urteil::bestanden : Urteil::nichtBestanden});
+    p.kriterien.push_back(Kriterium{"Zahl der Wägungen", Grenzart::mindestens, grenze, std::to_string(zeilen.anzahl),
+                                    "", zeilen.anzahl >= *mindestzahl ? Urteil::bestanden : Urteil::nichtBestanden});
   }
   p.gesamt = Gesamturteil(p.kriterien);
   return p;

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,9 +65,22 @@ inline constexpr std::size_t kGenannteWaegungen = 10;
 // decimals and the unit it was evaluated with, and the record of that evaluation. No verdict where
 // the class does not allow e, or the maximum capacity gives a number of intervals n = Max/e outside
 // the range of the class with that e.
-Pruefergebnis Pruefen(const Pruefeinstellungen& einstellungen, const std::vector<std::string>& zeilen,
-                      std::string_view lastText, std::string_view hoechstlastText, std::int32_t nachkommastellen,
-                      std::string_view einheit, const Auswertung& auswertung);
+// The entry lines of a series however they are kept (a vector, the window's list): their number and
+// the line at an index, so that the window's verdict, made after every event, copies none of them.
+struct Eintragszeilen {
+  std::size_t anzahl = 0;
+  std::function<std::string_view(std::size_t)> zeile;
+};
+Pruefergebnis Pruefen(const Pruefeinstellungen& einstellungen, const Eintragszeilen& zeilen, std::string_view lastText,
+                      std::string_view hoechstlastText, std::int32_t nachkommastellen, std::string_view einheit,
+                      const Auswertung& auswertung);
+inline Pruefergebnis Pruefen(const Pruefeinstellungen& einstellungen, const std::vector<std::string>& zeilen,
+                             std::string_view lastText, std::string_view hoechstlastText,
+                             std::int32_t nachkommastellen, std::string_view einheit, const Auswertung& auswertung) {
+  return Pruefen(einstellungen,
+                 Eintragszeilen{zeilen.size(), [&zeilen](std::size_t i) { return std::string_view(zeilen[i]); }},
+                 lastText, hoechstlastText, nachkommastellen, einheit, auswertung);
+}
 
 // What is wrong with the settings themselves (the class, e, the least number of weighings), one German
 // message each; empty when a verdict can be made with them.

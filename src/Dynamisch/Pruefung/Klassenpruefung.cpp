@@ -70,14 +70,15 @@ void Klassenpruefung::Auffrischen() {
   if (!fenster_ || !fenster_->Visible()) return;
   // An opened series may bring its own class.
   if (fenster_->Einstellungen() != Einstellungen) fenster_->SetEinstellungen(Einstellungen);
-  const std::vector<std::string>& zeilen = f_.ListBox_Messr->Items();
+  const Zeilenpuffer& zeilen = f_.ListBox_Messr->Items();
   std::optional<Pruefergebnis> ergebnis;
   if (Einstellungen.Gesetzt()) {
     // Evaluated afresh: the result labels wait for the next change of the series, the verdict does not.
     const Auswertung a = MessreiheAuswerten(
-        f_.Werte(), [&zeilen](std::size_t i) { return zeilen[i]; }, f_.Edit_Last->Text(),
+        f_.Werte(), [&zeilen](std::size_t i) { return std::string(zeilen[i]); }, f_.Edit_Last->Text(),
         f_.Edit_maxLast->Text(), f_.UpDown_NkStellen->Position(), f_.ComboBox_Einheit->Text());
-    ergebnis = Pruefen(Einstellungen, zeilen, f_.Edit_Last->Text(), f_.Edit_maxLast->Text(),
+    ergebnis = Pruefen(Einstellungen, Eintragszeilen{zeilen.size(), [&zeilen](std::size_t i) { return zeilen[i]; }},
+                       f_.Edit_Last->Text(), f_.Edit_maxLast->Text(),
                        f_.UpDown_NkStellen->Position(), f_.ComboBox_Einheit->Text(), a);
   }
   fenster_->Anzeigen(ergebnis, zeilen.size(), f_.ComboBox_Einheit->Text());
